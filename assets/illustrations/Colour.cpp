@@ -1,0 +1,73 @@
+#include "illustrations/Colour.h"
+
+#include <array>
+
+namespace tallimo::illustrations {
+namespace {
+
+struct ColourLook {
+    Colour colour;
+    std::string_view name;
+    QRgb fill;
+    Pattern pattern;
+};
+
+constexpr std::array kLooks{
+    ColourLook{Colour::White, "white", 0xffffff, Pattern::None},
+    ColourLook{Colour::Yellow, "yellow", 0xffd93b, Pattern::Dots},
+    ColourLook{Colour::Orange, "orange", 0xff8c1a, Pattern::HorizontalLines},
+    ColourLook{Colour::Red, "red", 0xe0302b, Pattern::RisingLines},
+    ColourLook{Colour::Pink, "pink", 0xf7a1c4, Pattern::Rings},
+    ColourLook{Colour::Purple, "purple", 0x8e3fbf, Pattern::FallingLines},
+    ColourLook{Colour::Blue, "blue", 0x1f5fd6, Pattern::VerticalLines},
+    ColourLook{Colour::LightBlue, "light blue", 0x9fdcf7, Pattern::Waves},
+    ColourLook{Colour::Green, "green", 0x3fa34d, Pattern::Grid},
+    ColourLook{Colour::Brown, "brown", 0x8b5a2b, Pattern::CrossHatch},
+    ColourLook{Colour::Gray, "gray", 0xa3a3a3, Pattern::Checks},
+};
+
+const ColourLook& lookOf(Colour colour)
+{
+    for (const ColourLook& look : kLooks) {
+        if (look.colour == colour)
+            return look;
+    }
+    return kLooks.front();
+}
+
+} // namespace
+
+std::string_view colourName(Colour colour)
+{
+    return lookOf(colour).name;
+}
+
+std::optional<Colour> colourNamed(std::string_view name)
+{
+    for (const ColourLook& look : kLooks) {
+        if (look.name == name)
+            return look.colour;
+    }
+    return std::nullopt;
+}
+
+QColor fillOf(Colour colour)
+{
+    return QColor::fromRgb(lookOf(colour).fill);
+}
+
+Pattern patternOf(Colour colour)
+{
+    return lookOf(colour).pattern;
+}
+
+QColor patternInkOf(Colour colour)
+{
+    // Light fills take a darker ink than dark ones, so every pattern shows about as much.
+    const QColor fill = fillOf(colour);
+    QColor ink = fill.lightness() > 150 ? fill.darker(165) : fill.darker(150);
+    ink.setAlphaF(0.55f);
+    return ink;
+}
+
+} // namespace tallimo::illustrations

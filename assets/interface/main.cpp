@@ -1,0 +1,75 @@
+// Draws the interface pictures into the bundle's Resources folder given as the only argument.
+// Each is stored at twice its size on screen, for high-density displays.
+
+#include "Pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+namespace
+{
+
+struct InterfacePicture {
+    const char* fileName;
+    QSize logicalSize;
+    const char* format;
+    void (*paint)(QPainter&);
+};
+
+const InterfacePicture pictures[] = {
+    {"TallimoTitlePict", {281, 83}, "PNG", tallimo::paintTitle},
+    {"ChooseLevelBorder", {78, 394}, "PNG", tallimo::paintChooserBorder},
+    {"chooselevelpiechart.pict", {86, 69}, "PNG", tallimo::paintChooserPieChart},
+    {"pAlert.pict", {68, 68}, "PNG", tallimo::paintAlertSign},
+    {"divider.pict", {585, 15}, "PNG", tallimo::paintDivider},
+    {"VumoCompNamPict.bmp", {392, 62}, "BMP", tallimo::paintMakerName},
+    {"Brenvak.bmp", {137, 133}, "BMP", tallimo::paintMakerLogo},
+};
+
+constexpr int scale = 2;
+
+QImage render(const InterfacePicture& picture)
+{
+    QImage image(picture.logicalSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    picture.paint(painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawing needs no screen: the build may run without one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 2) {
+        err << "usage: " << arguments.value(0) << " <resources folder>\n";
+        return 2;
+    }
+    const QDir folder(arguments.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        err << "cannot create " << folder.path() << '\n';
+        return 1;
+    }
+
+    for (const InterfacePicture& picture : pictures) {
+        const QString path = folder.filePath(QString::fromLatin1(picture.fileName));
+        if (!render(picture).save(path, picture.format)) {
+            err << "cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "app/App.h"
+
+#include "app/TallimoWindow.h"
+#include "app/mGlobals.h"
+#include "app/Platform.h"
+#include "help/HelpCommands.h"
+#include "platform/BundlePaths.h"
+#include "platform/SoundPlayer.h"
+#include "platform/Wait.h"
+#include "results/MarkloKeyFile.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QWindow>
+
+namespace tallimo {
+namespace {
+bool soundAndPicturesAvailable()
+{
+    return SoundPlayer::libraryAvailable() &&
+           QImageReader::supportedImageFormats().contains(QByteArrayLiteral("png"));
+}
+
+void showModalMessage(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("message"));
+    box.exec();
+}
+} // namespace
+
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv), m_menu(new Menu(this)), m_versionQuery(&systemVersion),
+      m_multimediaCheck(&soundAndPicturesAvailable), m_presenter(&showModalMessage)
+{
+    setApplicationName(QStringLiteral("Vumo Tallimo"));
+    setApplicationVersion(QStringLiteral("2.2"));
+    setQuitOnLastWindowClosed(false);
+
+    connect(m_menu->item(QStringLiteral("AppleAbout")), &QAction::triggered, this,
+            &App::_AppleAbout_Action);
+    connect(m_menu->item(QStringLiteral("FileQuit")), &QAction::triggered, this,
+            &App::_FileQuit_Action);
+    connect(m_menu->item(QStringLiteral("VutalHelp")), &QAction::triggered, this,
+            &App::_VutalHelp_Action);
+    connect(this, &QApplication::focusChanged, this, &App::Event_EnableMenuItems);
+    connect(this, &QGuiApplication::focusWindowChanged, this, &App::Event_EnableMenuItems);
+}
+
+App::~App() = default;
+
+App* App::instance()
+{
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
+
+bool App::Event_Open()
+{
+    if (!mCheckForQuickTime())
+        return false;
+    if (!mCheckMacSystemRequirements())
+        return false;
+    mCheckForMarklo();
+    return true;
+}
+
+bool App::mCheckForQuickTime()
+{
+    // Without the means to play the program's sounds and show its pictures there is no program;
+    // a machine without an audio device still runs it, silently.
+    return m_multimediaCheck();
+}
+
+bool App::mCheckMacSystemRequirements()
+{
+    QAction* quit = m_menu->item(QStringLiteral("FileQuit"));
+    quit->setText(tr("Quit Vumo Tallimo"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    if (const std::optional<std::int32_t> version = m_versionQuery();
+        version && *version < kMinimumSystemVersion) {
+        m_presenter(tr("This version of this program requires Mac OS X 10.7 or higher."));
+        return false;
+    }
+
+    mGlobals::sTheFont = platformFontFamily();
+    mGlobals::iTheFontSize = 12;
+    return true;
+}
+
+void App::mCheckForMarklo()
+{
+    const MarkloKey key = readMarkloKeyFile(BundlePaths::applicationFolder() +
+                                            QStringLiteral("/MarkloKeyFile"));
+    mGlobals::bMarkloActive = key.active;
+    mGlobals::sMarkloProgID = key.programId;
+}
+
+void App::Event_EnableMenuItems()
+{
+    m_menu->item(QStringLiteral("AppleAbout"))->setEnabled(true);
+    m_menu->item(QStringLiteral("FileQuit"))->setEnabled(true);
+    m_menu->item(QStringLiteral("VutalHelp"))->setEnabled(true);
+    m_menu->item(QStringLiteral("FileEndThisRound"))->setEnabled(false);
+    if (auto* front = qobject_cast<TallimoWindow*>(activeWindow()); front && !front->isClosed())
+        front->Event_EnableMenuItems();
+}
+
+bool App::_AppleAbout_Action()
+{
+    showAboutWindow();
+    return false;
+}
+
+bool App::_VutalHelp_Action()
+{
+    showHelpWindow();
+    return false;
+}
+
+bool App::_FileQuit_Action()
+{
+    quitProgram();
+    return false;
+}
+
+void App::quitProgram()
+{
+    setQuitting(true);
+    closeAllWindows();
+    exit(0);
+}
+
+void App::showFatalAndQuit(const QString& message)
+{
+    m_presenter(message);
+    quitProgram();
+}
+
+} // namespace tallimo

@@ -1,0 +1,12 @@
+#include "app/mGlobals.h"
+
+#include "results/WordReverse.h"
+
+namespace tallimo::mGlobals {
+
+QString mEncodeWordReverse(const QString& text)
+{
+    return tallimo::mEncodeWordReverse(text);
+}
+
+} // namespace tallimo::mGlobals

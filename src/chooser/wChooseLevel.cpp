@@ -1,0 +1,136 @@
+#include "chooser/wChooseLevel.h"
+
+#include "app/Appearance.h"
+#include "app/Canvas.h"
+#include "app/SingleInstance.h"
+#include "app/SoundWait.h"
+#include "app/mGlobals.h"
+#include "chooser/wAlertPractMode.h"
+#include "drill/DrillWindows.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tallimo {
+namespace {
+struct ModeButton {
+    int mode;
+    const char* caption;
+    QRect geometry;
+};
+
+// In mode order, which is the focus order; on screen they stand in the order 1, 5, 4, 2, 3.
+constexpr ModeButton kModeButtons[] = {
+    {1, "Simple Recognition", {65, 100, 250, 20}},
+    {2, "Addition Practice", {65, 190, 230, 20}},
+    {3, "Subtraction Practice", {65, 222, 230, 20}},
+    {4, "Reduce Fractions", {65, 159, 230, 20}},
+    {5, "Estimate Fractional Values", {65, 129, 275, 20}},
+};
+} // namespace
+
+wChooseLevel::wChooseLevel()
+    : TallimoWindow(QStringLiteral("wChooseLevel"), {440, 264}, Frame::NoCloseBox,
+                    Placement::CentredOnScreen),
+      m_title(new Canvas(QStringLiteral("Canvas1"), {58, 0, 281, 83}, content())),
+      m_border(new Canvas(QStringLiteral("Canvas2"), {-33, -37, 78, 394}, content())),
+      m_pieChart(new Canvas(QStringLiteral("Canvas3"), {334, 11, 86, 69}, content())),
+      m_version(new QLabel(QStringLiteral("Version -.-"), content())),
+      m_modeGroup(new QButtonGroup(this))
+{
+    setWindowTitle(QString());
+    m_title->setBackdrop(bundlePicture(QStringLiteral("TallimoTitlePict")));
+    m_border->setBackdrop(bundlePicture(QStringLiteral("ChooseLevelBorder")));
+    m_pieChart->setBackdrop(bundlePicture(QStringLiteral("chooselevelpiechart.pict")));
+
+    m_version->setObjectName(QStringLiteral("StaticText3"));
+    m_version->setGeometry(218, 77, 90, 20);
+    m_version->setFont(layoutFont(10));
+    m_version->setStyleSheet(QStringLiteral("color: #6876E7;"));
+    m_version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (const ModeButton& spec : kModeButtons) {
+        auto* button = new QRadioButton(QString::fromLatin1(spec.caption), content());
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(spec.mode));
+        button->setGeometry(spec.geometry);
+        button->setFont(layoutFont(14));
+        m_modeGroup->addButton(button, spec.mode);
+        m_modeButtons[spec.mode - 1] = button;
+    }
+    connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
+        if (checked)
+            RadioButtonAction(mode);
+    });
+
+    m_begin = new QPushButton(QStringLiteral("Begin"), content());
+    m_begin->setObjectName(QStringLiteral("PushButton1"));
+    m_begin->setGeometry(318, 211, 95, 29);
+    m_begin->setFont(layoutFont(14));
+    connect(m_begin, &QPushButton::clicked, this, &wChooseLevel::PushButton1_Action);
+    setDefaultButtons({m_begin});
+
+    m_border->lower();
+}
+
+void wChooseLevel::Event_Open()
+{
+    mGlobals::pillustration.reset();
+    mAppearanceUpdate();
+    m_version->setText(QStringLiteral("Version 2.2"));
+    mGlobals::iScore = 0;
+    mGlobals::iTotalQuestions = 0;
+
+    // Showing the last round's mode is no new choice: no sound.
+    const QSignalBlocker blocker(m_modeGroup);
+    m_modeGroup->setExclusive(false);
+    for (QRadioButton* button : m_modeButtons)
+        button->setChecked(false);
+    m_modeGroup->setExclusive(true);
+    if (mGlobals::iPracticeMode >= 1 && mGlobals::iPracticeMode <= 5)
+        m_modeButtons[mGlobals::iPracticeMode - 1]->setChecked(true);
+}
+
+void wChooseLevel::mAppearanceUpdate()
+{
+    applyPlatformFont(m_version, -2);
+    for (QRadioButton* button : m_modeButtons)
+        applyPlatformFont(button, +2);
+    applyPlatformFont(m_begin, +2);
+}
+
+void wChooseLevel::RadioButtonAction(int mode)
+{
+    if (!m_modeButtons[mode - 1]->isChecked())
+        return;
+    playSound(QStringLiteral("sContinue.wav"));
+    mGlobals::iPracticeMode = mode;
+}
+
+void wChooseLevel::PushButton1_Action()
+{
+    if (m_beginning)
+        return;
+    m_beginning = true;
+    playSound(QStringLiteral("sContinue2.wav"));
+    mGlobals::iTotalQuestions = 10;
+    if (!waitForSounds(this, {QStringLiteral("sContinue2.wav")}))
+        return;
+
+    const int mode = mGlobals::iPracticeMode;
+    if (mode >= 1 && mode <= 5) {
+        showDrillWindow(mode);
+        close();
+        return;
+    }
+    SingleInstance<wAlertPractMode>::show();
+    m_beginning = false;
+}
+
+void showChooser()
+{
+    SingleInstance<wChooseLevel>::show();
+}
+
+} // namespace tallimo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/TallimoWindow.h"
+
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tallimo {
+
+class Canvas;
+
+// The practice-mode chooser: the first window, and the one every round returns to.
+class wChooseLevel : public TallimoWindow {
+    Q_OBJECT
+public:
+    wChooseLevel();
+
+    void Event_Open() override;
+    void mAppearanceUpdate();
+
+    void RadioButtonAction(int mode); // RadioButton1_Action .. RadioButton5_Action
+    void PushButton1_Action();        // Begin
+
+private:
+    Canvas* m_title;
+    Canvas* m_border;
+    Canvas* m_pieChart;
+    QLabel* m_version;
+    std::array<QRadioButton*, 5> m_modeButtons{}; // index mode - 1
+    QButtonGroup* m_modeGroup;
+    QPushButton* m_begin = nullptr;
+    bool m_beginning = false;
+};
+
+// Shows the chooser (creates it, or brings it to the front).
+void showChooser();
+
+} // namespace tallimo

@@ -1,0 +1,290 @@
+#include "drill/DrillWindow.h"
+
+#include "app/App.h"
+#include "app/Appearance.h"
+#include "app/Canvas.h"
+#include "app/SoundWait.h"
+#include "app/mGlobals.h"
+#include "banks/Banks.h"
+#include "chooser/wChooseLevel.h"
+#include "platform/Wait.h"
+#include "results/wResults.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tallimo {
+namespace {
+const QString kContinue = QStringLiteral("sContinue.wav");
+const QString kCorrect = QStringLiteral("sCorrectOctaves.wav");
+const QString kWrong = QStringLiteral("sWrongLaser.wav");
+
+constexpr int kSlideSteps = 100;
+constexpr std::chrono::microseconds kSlidePause{3500};
+
+constexpr int kAnswerLefts[] = {64, 156, 245, 334};
+
+QLabel* makeText(const QString& name, const QString& text, QRect geometry, int size,
+                 const char* colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(layoutFont(size));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* makeButton(const QString& name, const QString& caption, QRect geometry,
+                        QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(layoutFont(18));
+    return button;
+}
+} // namespace
+
+DrillWindow::DrillWindow(DrillLayout layout)
+    : TallimoWindow(layout.className, {layout.width, 400}, Frame::NoCloseBox,
+                    Placement::CentredOnScreen),
+      m_layout(std::move(layout)), m_selector(m_layout.bank->size()),
+      m_illustration(new Canvas(QStringLiteral("Canvas1"), {5, 59, 343, 272}, content())),
+      m_question(makeText(QStringLiteral("StaticText1"), QStringLiteral("Question goes here."),
+                          {m_layout.questionLeft, m_layout.questionTop, 214, 174},
+                          m_layout.questionSize, "#000000", content())),
+      m_score(makeText(QStringLiteral("StaticText2"), QStringLiteral("Score: -"), {55, 11, 200, 20},
+                       18, "#ED181E", content())),
+      m_remaining(makeText(QStringLiteral("StaticText3"), QStringLiteral("Questions Remaining: -"),
+                           {337, 11, 225, 20}, 18, "#2F8B20", content())),
+      m_answerGroup(new QButtonGroup(this))
+{
+    setWindowTitle(m_layout.title);
+    m_question->setWordWrap(true);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* answer = new QRadioButton(QStringLiteral("-/-"), content());
+        answer->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        answer->setGeometry(kAnswerLefts[i], m_layout.answersTop, 80, 20);
+        answer->setFont(layoutFont(18));
+        m_answerGroup->addButton(answer, i + 1);
+        m_answers[i] = answer;
+    }
+    connect(m_answerGroup, &QButtonGroup::idToggled, this, [this](int position, bool checked) {
+        if (checked)
+            RadioButtonAction(position);
+    });
+
+    m_enter = makeButton(QStringLiteral("PushButton1"), QStringLiteral("Enter"),
+                         {429, m_layout.enterTop, 76, 24}, content());
+    m_feedback = makeText(QStringLiteral("StaticText4"), QStringLiteral("The correct answer was -/-."),
+                          {55, m_layout.feedbackTop, 360, 20}, 18, "#000000", content());
+    m_feedback->hide();
+    m_ok = makeButton(QStringLiteral("PushButton2"), QStringLiteral("OK"),
+                      {429, m_layout.okTop, 76, 24}, content());
+    m_ok->hide();
+    m_ok->setEnabled(false);
+    connect(m_enter, &QPushButton::clicked, this, &DrillWindow::PushButton1_Action);
+    connect(m_ok, &QPushButton::clicked, this, &DrillWindow::PushButton2_Action);
+    setDefaultButtons({m_enter, m_ok});
+
+    const QPixmap divider = bundlePicture(QStringLiteral("divider.pict"));
+    m_topDivider = new Canvas(QStringLiteral("Canvas2"), {2, 37, 585, 15}, content());
+    m_topDivider->setBackdrop(divider);
+    m_bottomDivider =
+        new Canvas(QStringLiteral("Canvas3"), {2, m_layout.dividerHomeTop, 585, 15}, content());
+    m_bottomDivider->setBackdrop(divider);
+
+    if (App* app = App::instance()) {
+        connect(app->menu().item(QStringLiteral("FileEndThisRound")), &QAction::triggered, this,
+                [this] {
+                    if (QApplication::activeWindow() == this)
+                        _FileEndThisRound_Action();
+                });
+    }
+}
+
+void DrillWindow::Event_Open()
+{
+    mAppearanceUpdate();
+    showScore();
+    mGlobals::iQuestionsRemaining = mGlobals::iTotalQuestions;
+    showRemaining();
+    mSelectProblem();
+}
+
+void DrillWindow::Event_EnableMenuItems()
+{
+    if (App* app = App::instance())
+        app->menu().item(QStringLiteral("FileEndThisRound"))->setEnabled(true);
+}
+
+void DrillWindow::mAppearanceUpdate()
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_question), static_cast<QWidget*>(m_score),
+                             static_cast<QWidget*>(m_remaining), static_cast<QWidget*>(m_feedback),
+                             static_cast<QWidget*>(m_answers[0]), static_cast<QWidget*>(m_answers[1]),
+                             static_cast<QWidget*>(m_answers[2]), static_cast<QWidget*>(m_answers[3]),
+                             static_cast<QWidget*>(m_enter), static_cast<QWidget*>(m_ok)})
+        applyPlatformFont(control);
+}
+
+void DrillWindow::mSelectProblem()
+{
+    sQuestionString.clear();
+    const ProblemDraw drawn = m_selector.draw(programRandom());
+    const Bank& bank = *m_layout.bank;
+    const ProblemRecord& problem = bank.problem(drawn.problemNumber);
+    const Arrangement& arrangement = problem.arrangements[drawn.arrangement - 1];
+
+    const QString question = QString::fromStdString(questionText(bank, problem));
+    std::array<QString, 4> answers;
+    for (int i = 0; i < 4; ++i)
+        answers[i] = QString::fromUtf8(arrangement.answers[i].data(),
+                                       qsizetype(arrangement.answers[i].size()));
+
+    // A picture that cannot be loaded ends the program; nothing of the problem is shown then.
+    if (!mGlobals::mSetPicture(problem.illustrationId))
+        return;
+
+    sQuestionString = question;
+    sAns = answers;
+    iCorrectAnswerIs = arrangement.correctPosition;
+    m_illustration->setBackdrop(*mGlobals::pillustration);
+    m_question->setText(sQuestionString);
+    for (int i = 0; i < 4; ++i)
+        m_answers[i]->setText(sAns[i]);
+    sCorrectAnswerString =
+        QStringLiteral("The correct answer was ") + sAns[iCorrectAnswerIs - 1] + QLatin1Char('.');
+    m_selector.markAsked(drawn.problemNumber);
+}
+
+void DrillWindow::RadioButtonAction(int position)
+{
+    if (!m_answers[position - 1]->isChecked())
+        return;
+    playSound(kContinue);
+    iMyAnswer = position;
+}
+
+void DrillWindow::PushButton1_Action()
+{
+    if (m_busy || !m_enter->isEnabled())
+        return;
+    if (!m_answerGroup->checkedButton()) {
+        QApplication::beep();
+        return;
+    }
+    if (iMyAnswer == iCorrectAnswerIs) {
+        playSound(kCorrect);
+        ++mGlobals::iScore;
+        showScore();
+        --mGlobals::iQuestionsRemaining;
+        showRemaining();
+        clearAnswers();
+        if (mGlobals::iQuestionsRemaining > 0)
+            mSelectProblem();
+        else
+            endRound({kCorrect, kWrong});
+        return;
+    }
+
+    playSound(kWrong);
+    if (!slideDivider(+1))
+        return;
+    m_bottomDivider->hide();
+    setAnswersEnabled(false);
+    m_feedback->setText(sCorrectAnswerString);
+    m_ok->setEnabled(true);
+    m_feedback->show();
+    m_ok->show();
+    m_enter->setEnabled(false);
+}
+
+void DrillWindow::PushButton2_Action()
+{
+    if (m_busy || !m_ok->isEnabled())
+        return;
+    --mGlobals::iQuestionsRemaining;
+    showRemaining();
+    if (mGlobals::iQuestionsRemaining < 1) {
+        endRound({kContinue, kWrong, kCorrect});
+        return;
+    }
+    playSound(kContinue);
+    m_bottomDivider->show();
+    m_feedback->hide();
+    m_ok->hide();
+    m_ok->setEnabled(false);
+    if (!slideDivider(-1))
+        return;
+    setAnswersEnabled(true);
+    clearAnswers();
+    m_enter->setEnabled(true);
+    mSelectProblem();
+}
+
+bool DrillWindow::_FileEndThisRound_Action()
+{
+    showChooser();
+    close();
+    return false;
+}
+
+bool DrillWindow::slideDivider(int step)
+{
+    const QPointer<DrillWindow> self(this);
+    const auto abandoned = [&] { return !self || isClosed(); };
+    m_busy = true;
+    for (int i = 0; i < kSlideSteps; ++i) {
+        m_bottomDivider->move(m_bottomDivider->x(), m_bottomDivider->y() + step);
+        m_bottomDivider->repaint();
+        if (!pause(kSlidePause, abandoned))
+            return false;
+    }
+    m_busy = false;
+    return true;
+}
+
+void DrillWindow::endRound(const QStringList& soundsToAwait)
+{
+    m_busy = true;
+    if (!waitForSounds(this, soundsToAwait))
+        return;
+    showResultsWindow();
+    close();
+}
+
+void DrillWindow::setAnswersEnabled(bool enabled)
+{
+    for (QRadioButton* answer : m_answers)
+        answer->setEnabled(enabled);
+}
+
+void DrillWindow::clearAnswers()
+{
+    m_answerGroup->setExclusive(false);
+    for (QRadioButton* answer : m_answers)
+        answer->setChecked(false);
+    m_answerGroup->setExclusive(true);
+}
+
+void DrillWindow::showScore()
+{
+    m_score->setText(QStringLiteral("Score: ") + QString::number(mGlobals::iScore));
+}
+
+void DrillWindow::showRemaining()
+{
+    m_remaining->setText(QStringLiteral("Questions Remaining: ") +
+                         QString::number(mGlobals::iQuestionsRemaining));
+}
+
+} // namespace tallimo

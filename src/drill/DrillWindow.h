@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/TallimoWindow.h"
+#include "drill/DrillLayout.h"
+#include "drill/ProblemSelection.h"
+
+#include <QStringList>
+
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tallimo {
+
+class Canvas;
+
+// The one drill window design that all five practice modes share: a round of problems, each an
+// illustration, a question and four answers, scored and counted down.
+//
+// Two states: Answering (Enter enabled, the bottom divider covering the feedback line) and
+// Correction (after a wrong answer: the divider slid away, the correct answer and OK shown).
+class DrillWindow : public TallimoWindow {
+    Q_OBJECT
+public:
+    explicit DrillWindow(DrillLayout layout);
+
+    void Event_Open() override;
+    void Event_EnableMenuItems() override;
+    void mAppearanceUpdate();
+    void mSelectProblem();
+
+    void RadioButtonAction(int position); // RadioButton1_Action .. RadioButton4_Action
+    void PushButton1_Action();            // Enter
+    void PushButton2_Action();            // OK
+    bool _FileEndThisRound_Action();
+
+    const DrillLayout& layoutOfMode() const { return m_layout; }
+    int iCorrectAnswerIs = 0;
+    std::array<QString, 4> sAns; // sAns1..sAns4
+    int iMyAnswer = 0;
+    QString sQuestionString;
+    QString sCorrectAnswerString;
+    const ProblemSelector& problemsAsked() const { return m_selector; }
+
+private:
+    // The divider moves 100 one-pixel steps, redrawn at once, with a short pause after each.
+    // Returns false when the window closed or the program quit meanwhile.
+    bool slideDivider(int step);
+    void endRound(const QStringList& soundsToAwait);
+    void setAnswersEnabled(bool enabled);
+    void clearAnswers();
+    void showScore();
+    void showRemaining();
+
+    DrillLayout m_layout;
+    ProblemSelector m_selector;
+    Canvas* m_illustration;
+    QLabel* m_question;
+    QLabel* m_score;
+    QLabel* m_remaining;
+    std::array<QRadioButton*, 4> m_answers{};
+    QButtonGroup* m_answerGroup;
+    QPushButton* m_enter;
+    QLabel* m_feedback;
+    QPushButton* m_ok;
+    Canvas* m_topDivider;
+    Canvas* m_bottomDivider;
+    bool m_busy = false; // a handler is inside a slide or a wait
+};
+
+} // namespace tallimo

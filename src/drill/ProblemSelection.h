@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+namespace tallimo {
+
+// A source of uniform random numbers in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+};
+
+// The program's random source, seeded once at start. Tests may install their own.
+RandomSource& programRandom();
+void setProgramRandom(std::unique_ptr<RandomSource> source);
+
+// A random source with a fixed seed.
+std::unique_ptr<RandomSource> seededRandom(unsigned long long seed);
+
+struct ProblemDraw {
+    int problemNumber; // 1..N
+    int arrangement;   // 1..3
+};
+
+// Which problems one drill window has posed. It lives as long as its window, so no problem is
+// posed twice within a round and every new round may pose any problem again.
+class ProblemSelector {
+public:
+    static constexpr int kMaxBankSize = 100;
+
+    explicit ProblemSelector(int bankSize);
+
+    // An arrangement, drawn afresh, and a problem number not yet asked, by rejection sampling.
+    ProblemDraw draw(RandomSource& random) const;
+
+    void markAsked(int problemNumber);
+    bool wasAsked(int problemNumber) const;
+    int bankSize() const { return m_bankSize; }
+
+private:
+    int m_bankSize;
+    std::array<bool, kMaxBankSize + 1> bProblemAsked{}; // index 0 is never used
+};
+
+} // namespace tallimo

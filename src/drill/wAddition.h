@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drill/DrillWindow.h"
+
+namespace tallimo {
+
+// Addition Practice: the sum of the fractions in the picture.
+class wAddition : public DrillWindow {
+    Q_OBJECT
+public:
+    wAddition();
+};
+
+} // namespace tallimo

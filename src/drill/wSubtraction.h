@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drill/DrillWindow.h"
+
+namespace tallimo {
+
+// Subtraction Practice: the difference of the fractions in the picture.
+class wSubtraction : public DrillWindow {
+    Q_OBJECT
+public:
+    wSubtraction();
+};
+
+} // namespace tallimo

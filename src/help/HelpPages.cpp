@@ -1,0 +1,43 @@
+#include "help/HelpPages.h"
+
+#include "platform/BundlePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QStringDecoder>
+
+namespace tallimo::HelpPages {
+namespace {
+struct CachedPage {
+    bool loaded = false;
+    QString text;
+};
+
+QString readPage(const QString& fileName)
+{
+    const QDir resources(BundlePaths::resourcesDir());
+    if (!resources.exists())
+        return {};
+    QFile file(resources.filePath(fileName));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
+    QString text = utf8(file.readAll());
+    file.close();
+    return text;
+}
+} // namespace
+
+QString page(const QString& fileName)
+{
+    static QHash<QString, CachedPage> cache;
+    CachedPage& cached = cache[fileName];
+    if (!cached.loaded) {
+        cached.loaded = true;
+        cached.text = readPage(fileName);
+    }
+    return cached.text;
+}
+
+} // namespace tallimo::HelpPages

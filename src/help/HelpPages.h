@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace tallimo::HelpPages {
+
+// The text of a help page, a file in the bundle's Resources folder. Help pages are UTF-8 text.
+// Each page is read on its first use and kept for the rest of the run: a page that could not be
+// read then stays empty, and a file changed later is not seen until the next start.
+QString page(const QString& fileName);
+
+} // namespace tallimo::HelpPages

@@ -1,0 +1,117 @@
+#include "help/wAbout.h"
+
+#include "app/Appearance.h"
+#include "app/Canvas.h"
+#include "app/mGlobals.h"
+#include "help/LinkLabel.h"
+#include "help/ProductAddresses.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
+
+namespace tallimo {
+namespace {
+const QColor kLinkColour(0xED, 0x18, 0x1E);
+
+QLabel* staticText(const QString& name, QRect geometry, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(layoutFont(12));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+LinkLabel* linkText(const QString& name, QRect geometry, const QColor& colour, bool underlined,
+                    QWidget* parent)
+{
+    auto* link = new LinkLabel(name, geometry, colour, underlined, parent);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return link;
+}
+
+Canvas* picture(const QString& name, QRect geometry, const QString& fileName, QWidget* parent)
+{
+    auto* canvas = new Canvas(name, geometry, parent);
+    canvas->setBackdrop(bundlePicture(fileName));
+    return canvas;
+}
+} // namespace
+
+wAbout::wAbout()
+    : TallimoWindow(QStringLiteral("wAbout"), {571, 356}, Frame::CloseBox,
+                    Placement::CentredOnScreen)
+{
+    setWindowTitle(QStringLiteral("About"));
+
+    picture(QStringLiteral("Canvas1"), {132, 7, 392, 62}, QStringLiteral("VumoCompNamPict.bmp"),
+            content());
+    m_version = staticText(QStringLiteral("StaticText2"), {432, 125, 101, 24}, {}, content());
+    m_notice = staticText(QStringLiteral("StaticText5"), {97, 182, 376, 20}, {}, content());
+    m_questions = staticText(QStringLiteral("StaticText3"), {97, 207, 426, 20},
+                             QStringLiteral("Please send questions or comments to"), content());
+    m_findInfo =
+        staticText(QStringLiteral("StaticText6"), {97, 247, 415, 20},
+                   QStringLiteral("Find info and any available updates on the web at"), content());
+
+    m_mailLink =
+        linkText(QStringLiteral("StaticText7"), {97, 223, 392, 20}, kLinkColour, true, content());
+    m_mailLink->setText(ProductAddresses::supportEmail());
+    connect(m_mailLink, &LinkLabel::activated, this, &wAbout::StaticText7_Action);
+
+    m_webLink =
+        linkText(QStringLiteral("StaticText8"), {97, 263, 426, 21}, kLinkColour, true, content());
+    m_webLink->setText(ProductAddresses::productPage());
+    connect(m_webLink, &LinkLabel::activated, this, &wAbout::StaticText8_Action);
+
+    m_markloInfo =
+        linkText(QStringLiteral("stMarkloInfo"), {97, 296, 426, 40}, Qt::black, false, content());
+    connect(m_markloInfo, &LinkLabel::activated, this, &wAbout::stMarkloInfo_Action);
+
+    picture(QStringLiteral("Canvas3"), {0, 7, 137, 133}, QStringLiteral("Brenvak.bmp"), content());
+    picture(QStringLiteral("Canvas4"), {141, 72, 277, 91}, QStringLiteral("TallimoTitlePict"),
+            content());
+}
+
+void wAbout::Event_Open()
+{
+    mAppearanceUpdate();
+    m_version->setText(QStringLiteral("Version 2.2"));
+    m_notice->setText(QStringLiteral("Copyright © 2026 Vumo. Free software under the GNU GPL."));
+    if (mGlobals::bMarkloActive) {
+        m_markloInfo->setText(QStringLiteral("Vumo Marklo compatibility is active."));
+    } else {
+        // In a Qt text a line ends with '\n' on every platform.
+        m_markloInfo->setText(
+            QStringLiteral("Collect score results automatically with Vumo Marklo.") +
+            QLatin1Char('\n') + ProductAddresses::collectorPage());
+    }
+}
+
+void wAbout::mAppearanceUpdate()
+{
+    for (QLabel* text :
+         {m_version, m_questions, m_notice, m_findInfo, static_cast<QLabel*>(m_mailLink),
+          static_cast<QLabel*>(m_webLink), static_cast<QLabel*>(m_markloInfo)})
+        applyPlatformFont(text);
+}
+
+void wAbout::StaticText7_Action()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + ProductAddresses::supportEmail()));
+}
+
+void wAbout::StaticText8_Action()
+{
+    QDesktopServices::openUrl(QUrl(ProductAddresses::productPage()));
+}
+
+void wAbout::stMarkloInfo_Action()
+{
+    QDesktopServices::openUrl(QUrl(ProductAddresses::collectorPage()));
+}
+
+} // namespace tallimo

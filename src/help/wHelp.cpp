@@ -1,0 +1,101 @@
+#include "help/wHelp.h"
+
+#include "app/Appearance.h"
+#include "help/HelpPages.h"
+#include "help/LinkLabel.h"
+#include "help/ProductAddresses.h"
+
+#include <QDesktopServices>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace tallimo {
+namespace {
+const QString kOpeningPage = QStringLiteral("ReadMeFirstMac0.txt");
+
+struct Topic {
+    const char* name;
+    int top;
+    const char* title;
+    const char* page;
+};
+
+// The opening page has no link of its own.
+constexpr Topic kTopics[] = {
+    {"StaticText2", 32, "General Information", "ReadMeFirstMac1.txt"},
+    {"StaticText3", 62, "System Requirements", "ReadMeFirstMac2.txt"},
+    {"StaticText4", 92, "What's new in this version?", "ReadMeFirstMac3.txt"},
+    {"StaticText5", 122, "Frequently Asked Questions", "ReadMeFirstMac4.txt"},
+    {"StaticText7", 182, "Support", "ReadMeFirst6.txt"},
+    {"StaticText8", 212, "Use and Distribution", "ReadMeFirst7.txt"},
+    {"StaticText9", 242, "Other Titles", "ReadMeFirstMac8.txt"},
+};
+
+const QColor kWebLinkColour(0xFF, 0x00, 0x00);
+const QColor kTopicColour(0x00, 0x00, 0xFF);
+} // namespace
+
+wHelp::wHelp()
+    : TallimoWindow(QStringLiteral("wHelp"), {700, 500}, Frame::CloseBox,
+                    Placement::PlatformDefault),
+      m_page(new QTextEdit(content())),
+      m_webLink(new LinkLabel(QStringLiteral("StaticText1"), {201, 473, 493, 20}, kWebLinkColour,
+                              true, content()))
+{
+    setWindowTitle(QStringLiteral("Help"));
+
+    m_page->setObjectName(QStringLiteral("EditField1"));
+    m_page->setGeometry(201, 8, 493, 461);
+    m_page->setFont(layoutFont(12));
+    m_page->setReadOnly(true);
+    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_page->setAlignment(Qt::AlignLeft);
+    QPalette palette = m_page->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    m_page->setPalette(palette);
+
+    m_webLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_webLink->setText(ProductAddresses::productPage());
+    connect(m_webLink, &LinkLabel::activated, this, &wHelp::StaticText1_Action);
+
+    for (const Topic& topic : kTopics) {
+        auto* link = new LinkLabel(QString::fromLatin1(topic.name), {20, topic.top, 175, 20},
+                                   kTopicColour, true, content());
+        link->setText(QString::fromUtf8(topic.title));
+        link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QString page = QString::fromLatin1(topic.page);
+        connect(link, &LinkLabel::activated, this, [this, page] { showPage(page); });
+        m_topics.append(link);
+    }
+}
+
+void wHelp::Event_Open()
+{
+    mAppearanceUpdate();
+    m_page->setPlainText(HelpPages::page(kOpeningPage));
+}
+
+void wHelp::mAppearanceUpdate()
+{
+    applyPlatformFont(m_page, 2);
+    applyPlatformFont(m_webLink, 2);
+    for (LinkLabel* topic : std::as_const(m_topics))
+        applyPlatformFont(topic, 0);
+    m_webLink->setText(ProductAddresses::productPage());
+}
+
+void wHelp::StaticText1_Action()
+{
+    QDesktopServices::openUrl(QUrl(ProductAddresses::productPage()));
+}
+
+void wHelp::showPage(const QString& fileName)
+{
+    m_page->setPlainText(HelpPages::page(fileName));
+    m_page->viewport()->update();
+}
+
+} // namespace tallimo

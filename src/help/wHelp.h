@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/TallimoWindow.h"
+
+#include <QList>
+
+class QTextEdit;
+
+namespace tallimo {
+
+class LinkLabel;
+
+// The program's help: topic links on the left, the chosen topic's page on the right, and a link
+// to the product's web page under it.
+class wHelp : public TallimoWindow {
+    Q_OBJECT
+public:
+    wHelp();
+
+    void Event_Open() override;
+    void mAppearanceUpdate();
+
+    void StaticText1_Action(); // the product's web page
+    void showPage(const QString& fileName);
+
+private:
+    QTextEdit* m_page;
+    LinkLabel* m_webLink;
+    QList<LinkLabel*> m_topics;
+};
+
+} // namespace tallimo

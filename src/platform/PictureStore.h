@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+
+namespace tallimo {
+
+// The illustrations live in one SQLite file, "ProgramResources", one PNG per illustration id.
+// The file carries its own application id, so a foreign or damaged file is told apart from ours.
+inline constexpr std::int32_t kPictureStoreApplicationId = 0x56546c6d; // "VTlm"
+
+struct PictureLookup {
+    enum class Status {
+        Found,         // png holds the picture
+        NotAStore,     // the file cannot be opened as our store (foreign, truncated, corrupt)
+        MissingPicture // the store is fine but holds no picture for that id
+    };
+    Status status = Status::NotAStore;
+    QByteArray png;
+};
+
+// Opens the store read-only, fetches one picture and closes the file again; nothing is cached.
+PictureLookup readPicture(const QString& storePath, std::int32_t illustrationId);
+
+// Writes a new store holding exactly these pictures (id -> PNG bytes), replacing any old file.
+// Returns false and leaves no half-written file behind on failure.
+bool writePictureStore(const QString& storePath, const QMap<std::int32_t, QByteArray>& pictures);
+
+} // namespace tallimo

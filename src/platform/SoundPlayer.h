@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+struct Mix_Chunk;
+
+namespace tallimo {
+
+// Plays the bundle's sounds. Each sound file is loaded once, on first use, and kept for the run.
+//
+// "Still playing" means: started, and its own length (from the file) has not yet passed. That is
+// what every wait in the program relies on, so no backend quirk can make a wait hang. Without an
+// audio device, or with a missing file, play() does nothing and isPlaying() answers no.
+class SoundPlayer {
+public:
+    static SoundPlayer& instance();
+
+    void play(const QString& fileName);
+    bool isPlaying(const QString& fileName) const;
+
+    // The sound's length, or zero when it cannot be played.
+    std::chrono::milliseconds length(const QString& fileName);
+
+    // Whether the sound library is present at all; an absent audio device is not a failure.
+    static bool libraryAvailable();
+
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+private:
+    SoundPlayer();
+    ~SoundPlayer();
+
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        std::chrono::milliseconds length{0};
+        QElapsedTimer sinceStart;
+    };
+
+    bool openAudio();
+    Sound* load(const QString& fileName);
+
+    enum class Device { Unopened, Open, Unavailable };
+    Device m_device = Device::Unopened;
+    QHash<QString, std::shared_ptr<Sound>> m_sounds;
+};
+
+} // namespace tallimo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace tallimo {
+
+// Long steps inside a handler (sound waits, divider slides) yield to the event loop through these.
+// They hold back user input, which is handled once the handler returns, and they end early when
+// `abandoned` says so (the window closed, the program is quitting).
+//
+// Returns true when the wait ran to its end, false when it was abandoned.
+using AbandonCheck = std::function<bool()>;
+
+bool waitWhile(const std::function<bool()>& busy, const AbandonCheck& abandoned,
+               std::chrono::milliseconds cap);
+
+bool pause(std::chrono::microseconds duration, const AbandonCheck& abandoned);
+
+// Set once the program has begun to quit; every wait then ends at once.
+void setQuitting(bool quitting);
+bool isQuitting();
+
+} // namespace tallimo

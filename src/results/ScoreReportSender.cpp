@@ -1,0 +1,34 @@
+#include "results/ScoreReportSender.h"
+
+#include "results/GroupMessage.h"
+#include "results/myEasyUDPSocket.h"
+
+namespace tallimo
+{
+
+bool scoreReportFits(const QString& scrambledRecord)
+{
+    // A UTF-8 byte count never falls below the UTF-16 length, so a far too long text is
+    // refused before it is converted.
+    if (scrambledRecord.size() > kMaxGroupMessageSize - kGroupMessageHeaderSize)
+        return false;
+    return kGroupMessageHeaderSize + scrambledRecord.toUtf8().size() <= kMaxGroupMessageSize;
+}
+
+bool sendScoreReport(const QString& programId, const QString& scrambledRecord)
+{
+    if (!scoreReportFits(scrambledRecord))
+        return false;
+    myEasyUDPSocket socket;
+    if (!socket.Bind(kScoreReportPort))
+        return false;
+    socket.SetSendToSelf(true);
+    if (!socket.Register(programId))
+        return false;
+    const bool sent = socket.SendMessageToGroup(programId, kScoreReportCommand, scrambledRecord);
+    socket.Unregister(programId);
+    socket.close();
+    return sent;
+}
+
+} // namespace tallimo

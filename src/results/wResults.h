@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/TallimoWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallimo {
+
+class Canvas;
+
+// Ends a round: the mode and the score, and either the pupil's name (when scores are collected)
+// or the time and date. Closing it, however that happens, builds the score record and reports it.
+class wResults : public TallimoWindow {
+    Q_OBJECT
+public:
+    wResults();
+
+    void Event_Open() override;
+    void mAppearanceUpdate();
+    void PushButton1_Action(); // More Practice
+    void PushButton2_Action(); // Quit
+
+protected:
+    void Event_Close() override;
+
+private:
+    QPushButton* m_morePractice;
+    QPushButton* m_quit;
+    QLabel* m_results;
+    QLabel* m_nameLabel;
+    QLineEdit* m_name;
+    bool m_leaving = false;
+};
+
+// Shows the results window of the round just finished.
+void showResultsWindow();
+
+} // namespace tallimo

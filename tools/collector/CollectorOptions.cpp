@@ -1,0 +1,120 @@
+#include "CollectorOptions.h"
+
+#include <QCommandLineParser>
+#include <limits>
+
+namespace tallimo::collector
+{
+
+namespace
+{
+
+const char* const kDescription = R"(
+Collects the results that Vumo Tallimo sends over the classroom network when a
+round ends, and prints each one as a line of CSV:
+  name, product, skill level, score, time and date
+
+Setting up a classroom:
+  1. Make a key file once (it holds a new, random program id):
+       tallimo-collector --new-key-file MarkloKeyFile
+  2. Copy that file, named exactly MarkloKeyFile, into the folder that holds
+     Vumo Tallimo on every pupil's computer. Vumo Tallimo then asks for the
+     pupil's name at the end of a round and sends the result.
+  3. On the teacher's computer, start collecting and keep it running:
+       tallimo-collector --key-file MarkloKeyFile --append-to results.csv
+     Stop it with Ctrl+C. The CSV file opens in any spreadsheet program.
+
+All computers must be on the same local network, and UDP port 5563 must be
+allowed in by the teacher's firewall. Results sent while the collector is not
+running are lost; nothing is sent again.)";
+
+std::optional<qint64> positiveNumber(const QString& text, double scale)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value > 0) || value * scale > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<qint64>(value * scale);
+}
+
+ParsedOptions usageError(const QString& message)
+{
+    return {std::nullopt,
+            QStringLiteral("tallimo-collector: %1\nTry 'tallimo-collector --help'.").arg(message),
+            2};
+}
+
+} // namespace
+
+ParsedOptions parseCollectorOptions(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption keyFile(
+        {QStringLiteral("k"), QStringLiteral("key-file")},
+        QStringLiteral("Collect for the program id in line 2 of this key file."),
+        QStringLiteral("file"));
+    const QCommandLineOption newKeyFile(
+        QStringLiteral("new-key-file"),
+        QStringLiteral("Write a new key file with a fresh random program id, then collect for "
+                       "it. An existing file is never overwritten."),
+        QStringLiteral("file"));
+    const QCommandLineOption appendTo(
+        {QStringLiteral("o"), QStringLiteral("append-to")},
+        QStringLiteral("Also append every result to this CSV file (a header line is written "
+                       "when the file is new)."),
+        QStringLiteral("file"));
+    const QCommandLineOption count({QStringLiteral("n"), QStringLiteral("count")},
+                                   QStringLiteral("Stop after this many results."),
+                                   QStringLiteral("number"));
+    const QCommandLineOption timeout(
+        {QStringLiteral("t"), QStringLiteral("timeout")},
+        QStringLiteral("Stop after this many seconds (with --count: exit status 3 if fewer "
+                       "results arrived)."),
+        QStringLiteral("seconds"));
+    parser.addOptions({help, keyFile, newKeyFile, appendTo, count, timeout});
+    parser.addPositionalArgument(
+        QStringLiteral("program-id"),
+        QStringLiteral("Collect for this program id (line 2 of the pupils' key file)."),
+        QStringLiteral("[program-id]"));
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help))
+        return {std::nullopt, parser.helpText(), 0};
+
+    CollectorOptions options;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return usageError(QStringLiteral("give only one program id"));
+    options.programId = positional.value(0);
+    options.keyFile = parser.value(keyFile);
+    options.newKeyFile = parser.value(newKeyFile);
+    options.appendTo = parser.value(appendTo);
+    const int sources =
+        int(!positional.isEmpty()) + int(parser.isSet(keyFile)) + int(parser.isSet(newKeyFile));
+    if (sources != 1)
+        return usageError(
+            QStringLiteral("give exactly one of: a program id, --key-file or --new-key-file"));
+    if (!positional.isEmpty() && options.programId.isEmpty())
+        return usageError(QStringLiteral("the program id is empty"));
+    if (parser.isSet(count)) {
+        const QString text = parser.value(count);
+        bool ok = false;
+        const qint64 value = text.toLongLong(&ok);
+        if (!ok || value < 1)
+            return usageError(QStringLiteral("--count needs a whole number of 1 or more"));
+        options.count = value;
+    }
+    if (parser.isSet(timeout)) {
+        options.timeoutMs = positiveNumber(parser.value(timeout), 1000.0);
+        if (!options.timeoutMs)
+            return usageError(
+                QStringLiteral("--timeout needs a number of seconds above 0 (at most 24 days)"));
+    }
+    return {options, {}, 0};
+}
+
+} // namespace tallimo::collector
