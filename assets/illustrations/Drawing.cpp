@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -30,8 +29,7 @@ void strokeLines(QPainter& painter, const QRectF& box, qreal angleDegrees)
     }
 }
 
-template <typename Mark>
-void stampGrid(const QRectF& box, qreal step, bool staggered, Mark mark)
+template <typename Mark> void stampGrid(const QRectF& box, qreal step, bool staggered, Mark mark)
 {
     const qreal top = std::floor(box.top() / step) * step;
     const qreal left = std::floor(box.left() / step) * step - step;
@@ -125,6 +123,11 @@ void paintColoured(QPainter& painter, const QPainterPath& area, Colour colour)
     painter.restore();
 }
 
+qreal dividerWidthFor(int pieces)
+{
+    return pieces > 10 ? 1.2 : pieces > 6 ? 1.5 : kDividerWidth;
+}
+
 QPainterPath slice(QPointF centre, qreal radius, int first, int count, int slices)
 {
     const qreal step = 360.0 / slices;
@@ -159,9 +162,8 @@ qreal drawStackedFraction(QPainter& painter, QPointF centre, Fraction fraction, 
 
     painter.setFont(type);
     painter.setPen(kInk);
-    painter.drawText(QPointF(centre.x() - metrics.horizontalAdvance(top) / 2,
-                             centre.y() - bar / 2 - gap),
-                     top);
+    painter.drawText(
+        QPointF(centre.x() - metrics.horizontalAdvance(top) / 2, centre.y() - bar / 2 - gap), top);
     painter.drawText(QPointF(centre.x() - metrics.horizontalAdvance(bottom) / 2,
                              centre.y() + bar / 2 + gap + digitHeight),
                      bottom);
@@ -180,9 +182,8 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
         const QFontMetricsF metrics(font(pixelSize));
         qreal widest = 0;
         for (const Colour colour : colours)
-            widest = std::max(widest, metrics.horizontalAdvance(
-                                          QString::fromUtf8(colourName(colour).data(),
-                                                            colourName(colour).size())));
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(
+                                          colourName(colour).data(), colourName(colour).size())));
         if (swatch + gap + widest <= width)
             break;
     }

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-
 #include <vector>
 
 class QPainter;
@@ -27,6 +26,9 @@ QFont font(qreal pixelSize, bool bold = false);
 
 // Fills an area in a named colour with that colour's faint pattern on top.
 void paintColoured(QPainter& painter, const QPainterPath& area, Colour colour);
+
+// Many pieces crowd together at the centre of a pie; thinner lines keep it readable.
+qreal dividerWidthFor(int pieces);
 
 // A slice of a circle, clockwise from twelve o'clock by whole slices of `slices`.
 QPainterPath slice(QPointF centre, qreal radius, int first, int count, int slices);

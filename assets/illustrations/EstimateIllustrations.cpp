@@ -5,14 +5,14 @@ namespace {
 
 using enum Colour;
 
-Illustration tiles(std::int32_t id, TileLayout layout, int columns, std::vector<Colour> tiles)
+Illustration tiled(std::int32_t id, TileLayout layout, int columns, std::vector<Colour> tiles)
 {
     return {id, TiledPicture{layout, columns, std::move(tiles)}};
 }
 
 Illustration grid(std::int32_t id, int columns, std::vector<Colour> tiles)
 {
-    return tiles(id, TileLayout::Grid, columns, std::move(tiles));
+    return tiled(id, TileLayout::Grid, columns, std::move(tiles));
 }
 
 Illustration battery(std::int32_t id, int cells, int charged)
@@ -28,13 +28,13 @@ std::vector<Illustration> estimateIllustrations()
 {
     using enum TileLayout;
     return {
-        tiles(169, BeachBall, 0, {Red, Yellow, Red, Yellow, Red, Yellow}),
+        tiled(169, BeachBall, 0, {Red, Yellow, Red, Yellow, Red, Yellow}),
         grid(170, 3, {Red, Red, Red, Green, Green, Green, Green, Green, Green}),
         grid(171, 3, {Yellow, Red, Green, Red, Green, Yellow, Green, Yellow, Red}),
         grid(172, 3, {Yellow, Red, Red, Red, Yellow, Red, Red, Red, Yellow}),
         grid(173, 3, {Red, Green, Red, Green, Yellow, Green, Red, Red, Red}),
         // Read in sixths: six equal triangles.
-        tiles(174, Hexagon, 0, {Purple, Purple, Purple, Yellow, Yellow, Green}),
+        tiled(174, Hexagon, 0, {Purple, Purple, Purple, Yellow, Yellow, Green}),
         grid(175, 2, {Red, Red, Red, Blue}),
         {176, BoxesPicture{{1, 2}}},
         grid(177, 4, {Gray, Purple, Gray, Purple, Purple, Gray, Purple, Gray}),
@@ -44,17 +44,18 @@ std::vector<Illustration> estimateIllustrations()
         battery(181, 3, 1),
         battery(182, 4, 2),
         battery(183, 4, 3),
-        tiles(184, Hexagon, 0, {Green, Green, Green, Green, Green, Yellow}),
-        tiles(185, BeachBall, 0, {Blue, Green, Green, Green}),
-        tiles(186, Stripes, 0, {Pink, Pink, Blue, Pink}),
-        tiles(187, Bands, 0, {Blue, Pink, Blue}),
-        tiles(188, BeachBall, 0, {Green, Blue, Green, Blue, Green, Blue, Green, Blue}),
-        grid(189, 4, {Pink, Blue, Pink, Blue, Blue, Pink, Blue, Pink, Pink, Blue, Pink, Blue,
-                      Blue, Pink, Blue, Pink}),
+        tiled(184, Hexagon, 0, {Green, Green, Green, Green, Green, Yellow}),
+        tiled(185, BeachBall, 0, {Blue, Green, Green, Green}),
+        tiled(186, Stripes, 0, {Pink, Pink, Blue, Pink}),
+        tiled(187, Bands, 0, {Blue, Pink, Blue}),
+        tiled(188, BeachBall, 0, {Green, Blue, Green, Blue, Green, Blue, Green, Blue}),
+        grid(189, 4,
+             {Pink, Blue, Pink, Blue, Blue, Pink, Blue, Pink, Pink, Blue, Pink, Blue, Blue, Pink,
+              Blue, Pink}),
         grid(190, 5, {Blue, Blue, Blue, Blue, Blue, Blue, Blue, Green, Blue, Blue}),
         {191, CutSpherePicture{{1, 2}}},
         {192, CutSpherePicture{{1, 4}}},
-        tiles(193, Hexagon, 0, {Yellow, Purple, Yellow, Purple, Yellow, Purple}),
+        tiled(193, Hexagon, 0, {Yellow, Purple, Yellow, Purple, Yellow, Purple}),
     };
 }
 

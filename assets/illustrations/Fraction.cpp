@@ -40,9 +40,9 @@ std::optional<Fraction> Fraction::expressedIn(int newDenominator) const
 {
     if (newDenominator <= 0 || (static_cast<long long>(numerator) * newDenominator) % denominator)
         return std::nullopt;
-    return Fraction{static_cast<int>(static_cast<long long>(numerator) * newDenominator /
-                                     denominator),
-                    newDenominator};
+    return Fraction{
+        static_cast<int>(static_cast<long long>(numerator) * newDenominator / denominator),
+        newDenominator};
 }
 
 std::string Fraction::text() const

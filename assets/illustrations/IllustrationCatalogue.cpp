@@ -25,11 +25,10 @@ const std::vector<Illustration>& illustrationCatalogue()
 const Illustration* findIllustration(std::int32_t id)
 {
     const auto& catalogue = illustrationCatalogue();
-    const auto found =
-        std::lower_bound(catalogue.begin(), catalogue.end(), id,
-                         [](const Illustration& illustration, std::int32_t wanted) {
-                             return illustration.id < wanted;
-                         });
+    const auto found = std::lower_bound(catalogue.begin(), catalogue.end(), id,
+                                        [](const Illustration& illustration, std::int32_t wanted) {
+                                            return illustration.id < wanted;
+                                        });
     return found != catalogue.end() && found->id == id ? &*found : nullptr;
 }
 

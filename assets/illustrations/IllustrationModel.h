@@ -52,11 +52,11 @@ struct OperationPicture {
 };
 
 enum class TileLayout {
-    Grid,       // rows of square tiles, `columns` to a row
-    Stripes,    // a flag of upright stripes, left to right
-    Bands,      // a flag of lying bands, top to bottom
-    Hexagon,    // six triangles, clockwise from the top right
-    BeachBall,  // equal slices of a ball, clockwise from twelve o'clock
+    Grid,      // rows of square tiles, `columns` to a row
+    Stripes,   // a flag of upright stripes, left to right
+    Bands,     // a flag of lying bands, top to bottom
+    Hexagon,   // six triangles, clockwise from the top right
+    BeachBall, // equal slices of a ball, clockwise from twelve o'clock
 };
 
 // An illustration made of equal tiles, each of one colour.

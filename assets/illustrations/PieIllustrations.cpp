@@ -25,15 +25,13 @@ std::vector<Illustration> pieIllustrations()
         // Read in tenths (brown, light blue) and in sevenths (white): two separate pies, and
         // each colour the questions name appears in only one of them.
         {150, PiePicture{{
-                  Pie{{Brown, Brown, Brown, Brown, LightBlue, Green, Green, Green, Yellow,
-                       Yellow}},
+                  Pie{{Brown, Brown, Brown, Brown, LightBlue, Green, Green, Green, Green, Green}},
                   Pie{{White, Red, Red, Red, Orange, Orange, Orange}},
               }}},
         pie(151, {Brown, Brown, Brown, Brown, Brown, Yellow, Yellow, Green, Green, Green}),
-        pie(152,
-            {Brown, Brown, Brown, Brown, White, White, White, Yellow, Yellow, Red, Red, Red}),
-        pie(153, {Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Red,
-                  Red, Red}),
+        pie(152, {Brown, Brown, Brown, Brown, White, White, White, Yellow, Yellow, Red, Red, Red}),
+        pie(153, {Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Red, Red,
+                  Red}),
         pie(154, {Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow, Yellow,
                   Yellow, Red}),
         pie(155, {Blue, Blue, Blue, Blue, Green}),

@@ -93,9 +93,9 @@ void wAbout::Event_Open()
 
 void wAbout::mAppearanceUpdate()
 {
-    for (QLabel* text :
-         {m_version, m_questions, m_notice, m_findInfo, static_cast<QLabel*>(m_mailLink),
-          static_cast<QLabel*>(m_webLink), static_cast<QLabel*>(m_markloInfo)})
+    const std::initializer_list<QLabel*> texts{m_version,  m_questions, m_notice,    m_findInfo,
+                                               m_mailLink, m_webLink,   m_markloInfo};
+    for (QLabel* text : texts)
         applyPlatformFont(text);
 }
 

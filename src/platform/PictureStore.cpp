@@ -8,10 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 // SQLite only notices a cut-off file when a query reaches a missing page, which may never happen
 // for the row asked for; the page count in the file's header tells at once.
@@ -95,6 +93,10 @@ bool writePictureStore(const QString& storePath, const QMap<std::int32_t, QByteA
         SqliteDatabase database = SqliteDatabase::openForWriting(temporaryPath);
         written = database.isOpen() && fillStore(database, pictures);
     }
+    // The temporary file is private to its owner; the store is read by everyone.
+    written =
+        written && QFile::setPermissions(temporaryPath, QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ReadGroup | QFile::ReadOther);
     std::error_code error;
     if (written)
         std::filesystem::rename(QFile::encodeName(temporaryPath).toStdString(),

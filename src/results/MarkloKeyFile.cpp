@@ -5,11 +5,9 @@
 #include <QStringDecoder>
 #include <optional>
 
-namespace tallimo
-{
+namespace tallimo {
 
-namespace
-{
+namespace {
 
 constexpr qint64 kReadChunkBytes = 4096;
 
@@ -99,7 +97,7 @@ MarkloKey readMarkloKeyFile(const QString& path)
     const std::optional<QByteArray> lineTwo = readLineTwo(file);
     if (!lineTwo)
         return key;
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString programId = utf8.decode(*lineTwo);
     if (utf8.hasError())
         return key;

@@ -19,7 +19,18 @@ namespace tallimo {
 namespace {
 const QString kChime = QStringLiteral("sChime.wav");
 const QString kContinue = QStringLiteral("sContinue.wav");
+
+wResults::ReportSender& reportSender()
+{
+    static wResults::ReportSender sender = &sendScoreReport;
+    return sender;
+}
 } // namespace
+
+void wResults::setReportSender(ReportSender sender)
+{
+    reportSender() = sender ? std::move(sender) : ReportSender(&sendScoreReport);
+}
 
 wResults::wResults()
     : TallimoWindow(QStringLiteral("wResults"), {449, 249}, Frame::NoCloseBox,
@@ -124,7 +135,7 @@ void wResults::Event_Close()
     const QString record = buildScoreRecord(m_name->text(), m_results->text(), timeAndDate);
     const QString scrambled = mGlobals::mEncodeWordReverse(record);
     if (mGlobals::bMarkloActive)
-        sendScoreReport(mGlobals::sMarkloProgID, scrambled);
+        reportSender()(mGlobals::sMarkloProgID, scrambled);
 }
 
 void showResultsWindow()

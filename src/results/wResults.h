@@ -2,6 +2,8 @@
 
 #include "app/TallimoWindow.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +23,10 @@ public:
     void mAppearanceUpdate();
     void PushButton1_Action(); // More Practice
     void PushButton2_Action(); // Quit
+
+    // Sends a scrambled score record to the collector's group; tests put their own in its place.
+    using ReportSender = std::function<bool(const QString& programId, const QString& record)>;
+    static void setReportSender(ReportSender sender);
 
 protected:
     void Event_Close() override;

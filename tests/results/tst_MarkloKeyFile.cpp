@@ -74,6 +74,8 @@ void tst_MarkloKeyFile::contents_data()
     QTest::newRow("invalid UTF-8 in line 2") << QByteArray("Marklo\nab\xff\xfe"
                                                            "cd\n")
                                              << false << "";
+    QTest::newRow("UTF-8 cut at the end of line 2")
+        << QByteArray("Marklo\nabcde\xc3\nx") << false << "";
     QTest::newRow("line 1 longer than the limit") << QByteArray(kMaxKeyFileBytes, 'x') + "\nabcde\n"
                                                   << false << "";
     QTest::newRow("line 2 fills the limit") << QByteArray("\n") + limitFiller + "\n"

@@ -5,8 +5,7 @@
 
 #include <QStringDecoder>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 ScoreReport readScoreReport(const QByteArray& datagram)
 {
@@ -19,7 +18,8 @@ ScoreReport readScoreReport(const QByteArray& datagram)
         return {DatagramFault::WrongLength, {}};
     if (message->command != kScoreReportCommand)
         return {DatagramFault::WrongCommand, {}};
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString scrambled = utf8.decode(message->data);
     if (utf8.hasError())
         return {DatagramFault::InvalidUtf8, {}};

@@ -1,0 +1,40 @@
+// Draws every illustration and writes them into the picture store:
+//   tallimo_make_program_resources <path of ProgramResources>
+
+#include "illustrations/Drawing.h"
+#include "illustrations/IllustrationCatalogue.h"
+#include "illustrations/IllustrationRenderer.h"
+#include "platform/PictureStore.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <cstdio>
+
+using namespace tallimo::illustrations;
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <ProgramResources path>\n", argv[0]);
+        return 2;
+    }
+    // A stand-in font would change every picture from one machine to the next.
+    const QFontInfo type(drawing::font(16));
+    if (type.family() != QLatin1String("DejaVu Sans")) {
+        std::fprintf(stderr, "The DejaVu Sans font is missing (fonts-dejavu-core); found %s\n",
+                     qPrintable(type.family()));
+        return 1;
+    }
+
+    QMap<std::int32_t, QByteArray> pictures;
+    for (const Illustration& illustration : illustrationCatalogue())
+        pictures.insert(illustration.id, encodePng(renderIllustration(illustration.model)));
+
+    if (!tallimo::writePictureStore(QString::fromLocal8Bit(argv[1]), pictures)) {
+        std::fprintf(stderr, "Could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,178 @@
+#include "drill/IllustrationLoader.h"
+#include "platform/PictureStore.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace tallimo;
+
+namespace {
+QByteArray pngOf(QColor colour)
+{
+    QImage image(686, 544, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+// A folder holding a small but complete bundle: <root>/Vumo Tallimo.app/Contents/{MacOS,Resources}
+struct FixtureBundle {
+    QTemporaryDir root;
+    QString bundle() const { return root.path() + "/Vumo Tallimo.app"; }
+    QString resources() const { return bundle() + "/Contents/Resources"; }
+    QString store() const { return resources() + "/ProgramResources"; }
+    QString executableDir() const { return bundle() + "/Contents/MacOS"; }
+
+    FixtureBundle()
+    {
+        QDir().mkpath(executableDir());
+        QDir().mkpath(resources());
+        QMap<std::int32_t, QByteArray> pictures{{147, pngOf(Qt::darkYellow)}};
+        // Enough other pictures that the file spans many pages.
+        for (std::int32_t id = 200; id < 230; ++id)
+            pictures.insert(id, noise(20000));
+        if (!writePictureStore(store(), pictures))
+            qFatal("cannot write the fixture store");
+    }
+};
+
+using Damage = std::function<void(FixtureBundle&)>;
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class IllustrationLoaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void errorCodes_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("code");
+
+        QTest::newRow("intact") << Damage([](FixtureBundle&) {}) << 147 << 0;
+        QTest::newRow("same id twice in a row") << Damage([](FixtureBundle& f) {
+            QCOMPARE(fetchIllustration(f.root.path(), 147).errorCode, 0);
+        }) << 147 << 0;
+        QTest::newRow("bundle renamed") << Damage([](FixtureBundle& f) {
+            QVERIFY(QDir().rename(f.bundle(), f.root.path() + "/Tallimo.app"));
+        }) << 147 << 100;
+        QTest::newRow("no Contents") << Damage([](FixtureBundle& f) {
+            QVERIFY(QDir().rename(f.bundle() + "/Contents", f.bundle() + "/Other"));
+        }) << 147 << 200;
+        QTest::newRow("no Resources") << Damage([](FixtureBundle& f) {
+            QVERIFY(QDir(f.resources()).removeRecursively());
+        }) << 147 << 300;
+        QTest::newRow("store missing") << Damage([](FixtureBundle& f) {
+            QVERIFY(QFile::remove(f.store()));
+        }) << 147 << 600;
+        QTest::newRow("store is a text file") << Damage([](FixtureBundle& f) {
+            QFile file(f.store());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("These are not the pictures you are looking for.\n");
+        }) << 147 << 500;
+        QTest::newRow("store cut in half") << Damage([](FixtureBundle& f) {
+            QFile file(f.store());
+            QVERIFY(file.resize(file.size() / 2));
+        }) << 147 << 500;
+        QTest::newRow("store is a folder") << Damage([](FixtureBundle& f) {
+            QVERIFY(QFile::remove(f.store()));
+            QVERIFY(QDir().mkpath(f.store()));
+        }) << 147 << 500;
+        QTest::newRow("no picture for the id") << Damage([](FixtureBundle&) {}) << 148 << 700;
+    }
+
+    void errorCodes()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(int, id);
+        QFETCH(int, code);
+        FixtureBundle fixture;
+        damage(fixture);
+        const IllustrationFetch fetched = fetchIllustration(fixture.root.path(), id);
+        QCOMPARE(fetched.errorCode, code);
+        QCOMPARE(fetched.png.isEmpty(), code != 0);
+        if (code == 0)
+            QCOMPARE(QImage::fromData(fetched.png).size(), QSize(686, 544));
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("100") << 100 << "Program has been renamed.  Error. [100]";
+        QTest::newRow("200") << 200 << "Program resources damaged. [200]";
+        QTest::newRow("300") << 300 << "Program resources damaged. [300]";
+        QTest::newRow("400") << 400 << "Program resources damaged. [400]";
+        QTest::newRow("500") << 500 << "ProgramResources file missing or damaged.  [500]";
+        QTest::newRow("600") << 600 << "ProgramResources file missing or damaged.  [600]";
+        QTest::newRow("700") << 700 << "ProgramResources file missing or damaged.  [700]";
+    }
+
+    void messages()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QCOMPARE(illustrationErrorMessage(code), message);
+    }
+
+    // The real fatal path: a message box, dismissed, then the process ends with status 0.
+    void fatalMessageEndsTheProgramWithStatusZero_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("loads") << Damage([](FixtureBundle&) {}) << 147 << "loaded 343x272";
+        QTest::newRow("renamed") << Damage([](FixtureBundle& f) {
+            QVERIFY(QDir().rename(f.bundle(), f.root.path() + "/Renamed.app"));
+        }) << 147 << "message: Program has been renamed.  Error. [100]";
+        QTest::newRow("foreign file") << Damage([](FixtureBundle& f) {
+            QFile file(f.store());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(noise(4096));
+        }) << 147 << "message: ProgramResources file missing or damaged.  [500]";
+        QTest::newRow("missing id") << Damage([](FixtureBundle&) {}) << 300
+                                    << "message: ProgramResources file missing or damaged.  [700]";
+    }
+
+    void fatalMessageEndsTheProgramWithStatusZero()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(int, id);
+        QFETCH(QString, output);
+        FixtureBundle fixture;
+        const QString executableDir = fixture.executableDir();
+        damage(fixture);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(environment);
+        child.start(LOADER_CHILD, {executableDir, QString::number(id)});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), output);
+    }
+};
+
+QTEST_MAIN(IllustrationLoaderTest)
+#include "IllustrationLoaderTest.moc"
