@@ -22,8 +22,8 @@ constexpr std::array kLooks{
     ColourLook{Colour::Blue, "blue", 0x1f5fd6, Pattern::VerticalLines},
     ColourLook{Colour::LightBlue, "light blue", 0x9fdcf7, Pattern::Waves},
     ColourLook{Colour::Green, "green", 0x3fa34d, Pattern::Grid},
-    ColourLook{Colour::Brown, "brown", 0x8b5a2b, Pattern::CrossHatch},
-    ColourLook{Colour::Gray, "gray", 0xa3a3a3, Pattern::Checks},
+    ColourLook{Colour::Brown, "brown", 0x8b5a2b, Pattern::Checks},
+    ColourLook{Colour::Gray, "gray", 0xa3a3a3, Pattern::CrossHatch},
 };
 
 const ColourLook& lookOf(Colour colour)
@@ -63,9 +63,15 @@ Pattern patternOf(Colour colour)
 
 QColor patternInkOf(Colour colour)
 {
-    // Light fills take a darker ink than dark ones, so every pattern shows about as much.
+    // Light ink on dark fills and dark ink on light ones, so every pattern shows about as much,
+    // also on a pale projector image.
     const QColor fill = fillOf(colour);
-    QColor ink = fill.lightness() > 150 ? fill.darker(165) : fill.darker(150);
+    if (fill.lightness() < 140) {
+        QColor ink = fill.lighter(175);
+        ink.setAlphaF(0.6f);
+        return ink;
+    }
+    QColor ink = fill.darker(175);
     ink.setAlphaF(0.55f);
     return ink;
 }

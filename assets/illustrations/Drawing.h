@@ -18,6 +18,8 @@ namespace tallimo::illustrations::drawing {
 inline const QColor kInk{0x22, 0x22, 0x22};
 inline const QColor kDivider{0x33, 0x33, 0x33};
 inline const QColor kPaper{Qt::white};
+// Where a cut-out part of a shape was.
+inline const QColor kGap{0xf2, 0xf2, 0xf2};
 inline constexpr qreal kOutlineWidth = 2.4;
 inline constexpr qreal kDividerWidth = 1.8;
 

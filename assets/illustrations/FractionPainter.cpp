@@ -7,12 +7,17 @@ namespace tallimo::illustrations::painters {
 
 using namespace drawing;
 
+QRectF fractionBar()
+{
+    return {26, 200, kWidth - 52, 46};
+}
+
 void paint(QPainter& painter, const FractionPicture& picture)
 {
     drawStackedFraction(painter, {kWidth / 2, 98}, picture.shown, 62);
 
     // The same fraction as a bar cut into its parts.
-    const QRectF bar(26, 200, kWidth - 52, 46);
+    const QRectF bar = fractionBar();
     const int parts = picture.shown.denominator;
     const qreal part = bar.width() / parts;
     const QRectF shaded(bar.left(), bar.top(), part * picture.shown.numerator, bar.height());

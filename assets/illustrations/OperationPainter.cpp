@@ -25,8 +25,10 @@ void paintOperandPie(QPainter& painter, QPointF centre, qreal radius, Fraction v
 
     for (int i = 0; i < slices && slices > 1; ++i) {
         const bool bold = i % section == 0;
-        painter.setPen(QPen(kDivider, bold ? dividerWidthFor(slices / section) : 0.9, Qt::SolidLine,
-                            Qt::RoundCap));
+        // The finer cuts in a lighter grey, so the coarser pieces stand out.
+        painter.setPen(
+            bold ? QPen(kDivider, dividerWidthFor(slices / section), Qt::SolidLine, Qt::RoundCap)
+                 : QPen(QColor(0x8c, 0x8c, 0x8c), 1.0, Qt::SolidLine, Qt::RoundCap));
         const qreal angle = qDegreesToRadians(-90.0 + 360.0 * i / slices);
         painter.drawLine(centre, centre + QPointF(std::cos(angle), std::sin(angle)) * radius);
     }
@@ -35,33 +37,45 @@ void paintOperandPie(QPainter& painter, QPointF centre, qreal radius, Fraction v
     painter.drawEllipse(centre, radius, radius);
 }
 
+constexpr qreal kFractionsY = 70;
+constexpr qreal kFirstX = 64, kSignX = 132, kSecondX = 200, kEqualsX = 262, kAnswerX = 311;
+
+// Read in a second denominator, both pies are cut into the common pieces, and the pieces of that
+// denominator are outlined in bold.
+int sectionOf(const OperationPicture& picture)
+{
+    return picture.alsoReadIn > 0 ? picture.commonDenominator() / picture.alsoReadIn : 1;
+}
+
 } // namespace
+
+std::array<Circle, 2> operandCircles()
+{
+    return {{{{kFirstX, 196}, 59}, {{kSecondX, 196}, 59}}};
+}
+
+int operandSlices(const OperationPicture& picture, Fraction operand)
+{
+    return picture.alsoReadIn > 0 ? picture.commonDenominator() : operand.denominator;
+}
 
 void paint(QPainter& painter, const OperationPicture& picture)
 {
-    constexpr qreal fractionsY = 70;
-    constexpr qreal firstX = 64, signX = 132, secondX = 200, equalsX = 262, answerX = 311;
-    constexpr qreal pieY = 196, pieRadius = 59;
-
-    drawStackedFraction(painter, {firstX, fractionsY}, picture.first, 37);
-    drawStackedFraction(painter, {secondX, fractionsY}, picture.second, 37);
+    drawStackedFraction(painter, {kFirstX, kFractionsY}, picture.first, 37);
+    drawStackedFraction(painter, {kSecondX, kFractionsY}, picture.second, 37);
     const QFont signs = font(40, true);
-    drawCentredText(painter, {signX, fractionsY},
+    drawCentredText(painter, {kSignX, kFractionsY},
                     picture.operation == Operation::Addition ? QStringLiteral("+")
                                                              : QStringLiteral("\u2212"),
                     signs);
-    drawCentredText(painter, {equalsX, fractionsY}, QStringLiteral("="), signs);
-    drawCentredText(painter, {answerX, fractionsY}, QStringLiteral("?"), font(52, true));
+    drawCentredText(painter, {kEqualsX, kFractionsY}, QStringLiteral("="), signs);
+    drawCentredText(painter, {kAnswerX, kFractionsY}, QStringLiteral("?"), font(52, true));
 
-    // Read in a second denominator: both pies in the common pieces, its sections in bold.
-    const bool twoReadings = picture.alsoReadIn > 0;
-    const int common = picture.commonDenominator();
-    const auto slicesOf = [&](Fraction f) { return twoReadings ? common : f.denominator; };
-    const auto sectionOf = [&](Fraction) { return twoReadings ? common / picture.alsoReadIn : 1; };
-    paintOperandPie(painter, {firstX, pieY}, pieRadius, picture.first, slicesOf(picture.first),
-                    sectionOf(picture.first), kFirstShade);
-    paintOperandPie(painter, {secondX, pieY}, pieRadius, picture.second, slicesOf(picture.second),
-                    sectionOf(picture.second), kSecondShade);
+    const auto [firstPie, secondPie] = operandCircles();
+    paintOperandPie(painter, firstPie.centre, firstPie.radius, picture.first,
+                    operandSlices(picture, picture.first), sectionOf(picture), kFirstShade);
+    paintOperandPie(painter, secondPie.centre, secondPie.radius, picture.second,
+                    operandSlices(picture, picture.second), sectionOf(picture), kSecondShade);
 }
 
 } // namespace tallimo::illustrations::painters

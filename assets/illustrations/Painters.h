@@ -2,21 +2,48 @@
 
 #include "illustrations/IllustrationModel.h"
 
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <array>
+#include <vector>
+
 class QPainter;
 
-// One painter per kind of illustration, each drawing on the 343 × 272 plane.
+// One painter per kind of illustration, each drawing on the 343 × 272 plane, and the layout
+// each one follows, so that a test can look at the drawn picture where the model's parts are.
 namespace tallimo::illustrations::painters {
 
 inline constexpr qreal kWidth = 343.0;
 inline constexpr qreal kHeight = 272.0;
 
+struct Circle {
+    QPointF centre;
+    qreal radius;
+};
+
 void paint(QPainter& painter, const PiePicture& picture);
+std::vector<Circle> pieCircles(const PiePicture& picture);
+
 void paint(QPainter& painter, const FractionPicture& picture);
+QRectF fractionBar();
+
 void paint(QPainter& painter, const OperationPicture& picture);
+std::array<Circle, 2> operandCircles();
+// How many pieces an operand's pie is cut into.
+int operandSlices(const OperationPicture& picture, Fraction operand);
+
 void paint(QPainter& painter, const TiledPicture& picture);
+std::vector<QPainterPath> tileShapes(const TiledPicture& picture);
+
 void paint(QPainter& painter, const BoxesPicture& picture);
+
 void paint(QPainter& painter, const CutCirclePicture& picture);
 void paint(QPainter& painter, const CutSpherePicture& picture);
+// The circle, or the ball's outline; the cut-out part starts at twelve o'clock and runs clockwise.
+Circle cutShapeCircle();
+
 void paint(QPainter& painter, const BatteryPicture& picture);
+std::vector<QRectF> batteryCells(const BatteryPicture& picture);
 
 } // namespace tallimo::illustrations::painters

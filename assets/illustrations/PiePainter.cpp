@@ -28,22 +28,32 @@ void paintPie(QPainter& painter, QPointF centre, qreal radius, const Pie& pie)
 
 } // namespace
 
+std::vector<Circle> pieCircles(const PiePicture& picture)
+{
+    if (picture.pies.size() == 1)
+        return {{{120, kHeight / 2}, 108}};
+    // Side by side, each with its own colour key beneath it.
+    std::vector<Circle> circles;
+    const qreal columnWidth = kWidth / picture.pies.size();
+    for (std::size_t i = 0; i < picture.pies.size(); ++i)
+        circles.push_back({{columnWidth * (i + 0.5), 84}, 74});
+    return circles;
+}
+
 void paint(QPainter& painter, const PiePicture& picture)
 {
+    const std::vector<Circle> circles = pieCircles(picture);
+    for (std::size_t i = 0; i < picture.pies.size(); ++i)
+        paintPie(painter, circles[i].centre, circles[i].radius, picture.pies[i]);
+
     if (picture.pies.size() == 1) {
-        const Pie& pie = picture.pies.front();
-        paintPie(painter, {120, kHeight / 2}, 108, pie);
-        drawColourKey(painter, 243, kHeight / 2, kWidth - 243 - 4, pie.colours());
+        drawColourKey(painter, 243, kHeight / 2, kWidth - 243 - 4, picture.pies[0].colours());
         return;
     }
-    // Side by side, each with its own colour key beneath it.
     const qreal columnWidth = kWidth / picture.pies.size();
-    for (std::size_t i = 0; i < picture.pies.size(); ++i) {
-        const Pie& pie = picture.pies[i];
-        const qreal middle = columnWidth * (i + 0.5);
-        paintPie(painter, {middle, 84}, 74, pie);
-        drawColourKey(painter, middle - 56, 214, columnWidth - 24, pie.colours());
-    }
+    for (std::size_t i = 0; i < picture.pies.size(); ++i)
+        drawColourKey(painter, circles[i].centre.x() - 56, 214, columnWidth - 24,
+                      picture.pies[i].colours());
 }
 
 } // namespace tallimo::illustrations::painters

@@ -74,7 +74,9 @@ std::vector<QPainterPath> ballTiles(int count)
     return tiles;
 }
 
-std::vector<QPainterPath> tilesOf(const TiledPicture& picture)
+} // namespace
+
+std::vector<QPainterPath> tileShapes(const TiledPicture& picture)
 {
     const int count = static_cast<int>(picture.tiles.size());
     switch (picture.layout) {
@@ -92,11 +94,9 @@ std::vector<QPainterPath> tilesOf(const TiledPicture& picture)
     return {};
 }
 
-} // namespace
-
 void paint(QPainter& painter, const TiledPicture& picture)
 {
-    const std::vector<QPainterPath> tiles = tilesOf(picture);
+    const std::vector<QPainterPath> tiles = tileShapes(picture);
     QPainterPath whole;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         paintColoured(painter, tiles[i], picture.tiles[i]);

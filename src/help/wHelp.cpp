@@ -51,7 +51,6 @@ wHelp::wHelp()
     m_page->setReadOnly(true);
     m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_page->setAlignment(Qt::AlignLeft);
     QPalette palette = m_page->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

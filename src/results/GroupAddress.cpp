@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace tallimo
-{
+namespace tallimo {
 
-namespace
-{
+namespace {
 
 // One decimal part of a dotted address; leading zeros are allowed and read as decimal.
 std::optional<std::uint32_t> dottedPart(QStringView part)

@@ -3,8 +3,7 @@
 #include <QHostAddress>
 #include <QString>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // The IPv4 multicast group a group name (the program id) stands for. A name that is already
 // a dotted multicast address (224.x.x.x to 239.x.x.x) is that address; any other name is

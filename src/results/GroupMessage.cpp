@@ -2,8 +2,7 @@
 
 #include <QtEndian>
 
-namespace tallimo
-{
+namespace tallimo {
 
 QByteArray groupMessage(qint32 command, const QByteArray& data)
 {

@@ -4,8 +4,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // Where and how a score report travels: one UDP datagram to the program id's group.
 inline constexpr quint16 kScoreReportPort = 5563;

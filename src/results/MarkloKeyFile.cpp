@@ -25,17 +25,13 @@ qsizetype lineEnd(const QByteArray& bytes, qsizetype from)
     return -1;
 }
 
-// Where the line after the one ending at `end` starts, or nothing while the bytes read so far
-// can't tell yet (a CR at the very end might be followed by the LF of a CRLF).
-std::optional<qsizetype> nextLineStart(const QByteArray& bytes, qsizetype end, bool atEnd)
+// Where the line after the one ending at `end` starts. A CR as the last byte read may be
+// followed by an LF not read yet; the caller then sees no byte of the next line yet and reads on.
+qsizetype nextLineStart(const QByteArray& bytes, qsizetype end)
 {
-    if (bytes[end] == '\n')
-        return end + 1;
-    if (end + 1 < bytes.size())
-        return bytes[end + 1] == '\n' ? end + 2 : end + 1;
-    if (atEnd)
-        return end + 1;
-    return std::nullopt;
+    if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+        return end + 2;
+    return end + 1;
 }
 
 // Where line 2 lies in the bytes read so far, once that is known.
@@ -51,16 +47,14 @@ LineTwo findLineTwo(const QByteArray& bytes, bool atEnd)
     const qsizetype endOfLine1 = lineEnd(bytes, 0);
     if (endOfLine1 < 0)
         return {.decided = atEnd};
-    const std::optional<qsizetype> start = nextLineStart(bytes, endOfLine1, atEnd);
-    if (!start)
-        return {};
-    if (*start >= bytes.size())
+    const qsizetype start = nextLineStart(bytes, endOfLine1);
+    if (start >= bytes.size())
         return {.decided = atEnd};
-    const qsizetype endOfLine2 = lineEnd(bytes, *start);
+    const qsizetype endOfLine2 = lineEnd(bytes, start);
     if (endOfLine2 >= 0)
-        return {.decided = true, .exists = true, .start = *start, .end = endOfLine2};
+        return {.decided = true, .exists = true, .start = start, .end = endOfLine2};
     if (atEnd)
-        return {.decided = true, .exists = true, .start = *start, .end = bytes.size()};
+        return {.decided = true, .exists = true, .start = start, .end = bytes.size()};
     return {};
 }
 

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace tallimo
-{
+namespace tallimo {
 
 struct MarkloKey {
     bool active = false; // the program id is usable: longer than 4 characters

@@ -1,7 +1,6 @@
 #include "results/ScoreRecord.h"
 
-namespace tallimo
-{
+namespace tallimo {
 
 QString buildScoreRecord(const QString& name, const QString& resultsText,
                          const QString& timeAndDate)

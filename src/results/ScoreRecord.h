@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // The product field of every score record.
 inline constexpr char kScoreRecordProduct[] = "Vumo Tallimo 2.2";

@@ -3,8 +3,7 @@
 #include "results/GroupMessage.h"
 #include "results/myEasyUDPSocket.h"
 
-namespace tallimo
-{
+namespace tallimo {
 
 bool scoreReportFits(const QString& scrambledRecord)
 {

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // Whether the scrambled record fits in one group message (see kMaxGroupMessageSize).
 bool scoreReportFits(const QString& scrambledRecord);

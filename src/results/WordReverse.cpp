@@ -3,11 +3,9 @@
 #include <array>
 #include <string_view>
 
-namespace tallimo
-{
+namespace tallimo {
 
-namespace
-{
+namespace {
 
 struct SubstitutionClass {
     char first;

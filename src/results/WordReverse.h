@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // The score record's scramble: each ASCII letter and digit is replaced through a fixed
 // substitution table (lower case to lower case, upper case to upper case, digit to digit);

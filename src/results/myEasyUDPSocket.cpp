@@ -5,8 +5,7 @@
 
 #include <QVariant>
 
-namespace tallimo
-{
+namespace tallimo {
 
 myEasyUDPSocket::myEasyUDPSocket(QObject* parent) : QUdpSocket(parent)
 {

@@ -3,15 +3,13 @@
 #include <QString>
 #include <QUdpSocket>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // The group-messaging socket: a UDP socket bound to one port that joins, sends to and leaves
 // the multicast groups named by group names (see groupAddress). Register, SendMessageToGroup
 // and Unregister do nothing on a socket that is not bound. Incoming datagrams are discarded.
 // Each returns whether it succeeded.
-class myEasyUDPSocket : public QUdpSocket
-{
+class myEasyUDPSocket : public QUdpSocket {
 public:
     explicit myEasyUDPSocket(QObject* parent = nullptr);
 

@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace
-{
+namespace {
 
 QString resourcePath(const QString& fileName)
 {
@@ -60,8 +59,7 @@ std::optional<PcmSound> readWav(const QByteArray& bytes)
 
 } // namespace
 
-class InterfaceAssetsTest : public QObject
-{
+class InterfaceAssetsTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -4,11 +4,14 @@
 #include "TestBundle.h"
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
+#include "drill/DrillWindow.h"
+#include "drill/DrillWindows.h"
 #include "help/LinkLabel.h"
+#include "help/wAbout.h"
 #include "help/wHelp.h"
 
 #include <QAction>
-#include <QMessageBox>
+#include <QRadioButton>
 #include <QTextEdit>
 
 using namespace tallimo;
@@ -225,6 +228,42 @@ private slots:
         QVERIFY(second);
         QCOMPARE(pageArea(second)->toPlainText(), bundlePage("ReadMeFirstMac0.txt"));
         QCOMPARE(visibleHelpWindows(), 1);
+    }
+
+    void helpAndAboutLeaveARoundAsItWas()
+    {
+        mGlobals::iPracticeMode = 1;
+        mGlobals::iScore = 0;
+        mGlobals::iTotalQuestions = 10;
+        showDrillWindow(1);
+        DrillWindow* drill = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<DrillWindow*>(window); found && !found->isClosed())
+                drill = found;
+        QVERIFY(drill);
+        QVERIFY(QTest::qWaitForWindowExposed(drill));
+        auto* answer = control<QRadioButton>(drill, QStringLiteral("RadioButton2"));
+        QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(6, answer->height() / 2));
+        const QString question = drill->sQuestionString;
+        const auto answers = drill->sAns;
+        const int remaining = mGlobals::iQuestionsRemaining;
+
+        QVERIFY(chooseHelp());
+        App::instance()->menu().item(QStringLiteral("AppleAbout"))->trigger();
+        wAbout* about = SingleInstance<wAbout>::current();
+        QVERIFY(about);
+        about->close();
+        SingleInstance<wHelp>::current()->close();
+        QTest::qWait(1);
+
+        QVERIFY(!drill->isClosed());
+        QCOMPARE(drill->sQuestionString, question);
+        QCOMPARE(drill->sAns, answers);
+        QVERIFY(answer->isChecked());
+        QCOMPARE(mGlobals::iScore, 0);
+        QCOMPARE(mGlobals::iQuestionsRemaining, remaining);
+        drill->close();
+        QTest::qWait(1);
     }
 
     void appearance_data()

@@ -7,7 +7,20 @@ using namespace tallimo;
 
 namespace {
 const QColor kRed(0xED, 0x18, 0x1E);
-}
+
+// Counts the presses that reach a widget.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+} // namespace
 
 // A link on a window of its own, with room around it to move and release the pointer.
 class LinkLabelTest : public QObject {
@@ -67,6 +80,17 @@ private slots:
         QTest::mouseRelease(window(), Qt::LeftButton, {}, release);
         QCOMPARE(activated.count(), 1);
         QCOMPARE(m_link->palette().color(QPalette::WindowText), kRed);
+    }
+
+    void thePressStaysWithTheLink()
+    {
+        PressCounter window;
+        m_window->installEventFilter(&window);
+        QTest::mousePress(this->window(), Qt::LeftButton, {}, linkCentre());
+        QTest::mouseRelease(this->window(), Qt::LeftButton, {}, linkCentre());
+        QCOMPARE(window.presses, 0);
+        QTest::mouseClick(this->window(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(window.presses, 1);
     }
 
     void aReleaseWithoutAPressOnTheLinkDoesNothing()

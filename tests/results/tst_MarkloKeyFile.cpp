@@ -76,6 +76,8 @@ void tst_MarkloKeyFile::contents_data()
                                              << false << "";
     QTest::newRow("UTF-8 cut at the end of line 2")
         << QByteArray("Marklo\nabcde\xc3\nx") << false << "";
+    // The file is read in pieces of 4096 bytes; this CRLF straddles the first two.
+    QTest::newRow("CRLF across a read") << QByteArray(4095, 'x') + "\r\nabcde\n" << true << "abcde";
     QTest::newRow("line 1 longer than the limit") << QByteArray(kMaxKeyFileBytes, 'x') + "\nabcde\n"
                                                   << false << "";
     QTest::newRow("line 2 fills the limit") << QByteArray("\n") + limitFiller + "\n"

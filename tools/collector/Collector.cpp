@@ -10,11 +10,9 @@
 #include <QNetworkDatagram>
 #include <cstdio>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
-namespace
-{
+namespace {
 
 void printError(const QString& message)
 {

@@ -7,14 +7,12 @@
 #include <QUdpSocket>
 #include <optional>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 // Receives the score reports sent to one program id's group on port 5563, prints each record
 // as a CSV line on standard output and optionally appends it to a file. Everything else that
 // arrives is counted and reported on standard error.
-class Collector : public QObject
-{
+class Collector : public QObject {
 public:
     explicit Collector(QObject* parent = nullptr);
 

@@ -3,11 +3,9 @@
 #include <QCommandLineParser>
 #include <limits>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
-namespace
-{
+namespace {
 
 const char* const kDescription = R"(
 Collects the results that Vumo Tallimo sends over the classroom network when a

@@ -4,8 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 struct CollectorOptions {
     QString programId;

@@ -1,10 +1,8 @@
 #include "CsvLine.h"
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
-namespace
-{
+namespace {
 
 QString csvField(const QString& field)
 {

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 // One CSV record (RFC 4180), without its line ending: a field holding a comma, a double
 // quote, CR or LF is enclosed in double quotes, with its double quotes doubled.

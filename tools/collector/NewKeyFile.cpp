@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 QString newProgramId()
 {

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 // A fresh random program id, easy to read aloud: three groups of four lower-case letters and
 // digits joined by "-", for example "k3x9-q2mf-7tda".

@@ -3,11 +3,9 @@
 #include <QStringList>
 #include <optional>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
-namespace
-{
+namespace {
 
 const QString kScoreLineStart = QStringLiteral("You scored ");
 const QString kScoreLineEnd = QStringLiteral(" questions.");

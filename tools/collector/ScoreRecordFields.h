@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 struct ScoreRecordFields {
     QString name;

@@ -3,8 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace tallimo::collector
-{
+namespace tallimo::collector {
 
 enum class DatagramFault {
     None,

@@ -10,8 +10,7 @@
 using namespace tallimo;
 using namespace tallimo::collector;
 
-namespace
-{
+namespace {
 
 void print(FILE* stream, const QString& message)
 {

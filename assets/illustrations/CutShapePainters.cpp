@@ -35,40 +35,20 @@ void outlineMissingPart(QPainter& painter, QPointF centre, qreal radius, Fractio
     QPen dashed(kMissingOutline, 2.0, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
     dashed.setDashPattern({4.0, 3.0});
     painter.setPen(dashed);
-    painter.setBrush(QColor(0xf2, 0xf2, 0xf2));
+    painter.setBrush(kGap);
     painter.drawPath(missing);
 }
 
 } // namespace
 
-void paint(QPainter& painter, const BoxesPicture& picture)
+Circle cutShapeCircle()
 {
-    constexpr qreal height = 118, baseline = 184, yellowWidth = 176, gap = 40;
-    const qreal blueWidth =
-        yellowWidth * picture.blueOfYellow.numerator / picture.blueOfYellow.denominator;
-    const qreal left = (kWidth - yellowWidth - gap - blueWidth) / 2;
-    const QRectF yellow(left, baseline - height, yellowWidth, height);
-    const QRectF blue(yellow.right() + gap, baseline - height, blueWidth, height);
-
-    for (const auto& [box, colour, name] :
-         {std::tuple{yellow, Colour::Yellow, QStringLiteral("yellow box")},
-          std::tuple{blue, Colour::Blue, QStringLiteral("blue box")}}) {
-        QPainterPath area;
-        area.addRect(box);
-        paintColoured(painter, area, colour);
-        painter.setPen(QPen(kDivider, kOutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box);
-        drawCentredText(painter, {box.center().x(), baseline + 26}, name, font(17));
-    }
-    painter.setPen(QPen(kDivider, 2.0));
-    painter.drawLine(QPointF(left - 14, baseline), QPointF(blue.right() + 14, baseline));
+    return {{kWidth / 2, kHeight / 2}, 112};
 }
 
 void paint(QPainter& painter, const CutCirclePicture& picture)
 {
-    const QPointF centre(kWidth / 2, kHeight / 2);
-    constexpr qreal radius = 112;
+    const auto [centre, radius] = cutShapeCircle();
     outlineMissingPart(painter, centre, radius, picture.removed);
     const QPainterPath rest = remainderOf(centre, radius, picture.removed);
     painter.fillPath(rest, QColor(0x2b, 0xae, 0x9f));
@@ -79,8 +59,7 @@ void paint(QPainter& painter, const CutCirclePicture& picture)
 
 void paint(QPainter& painter, const CutSpherePicture& picture)
 {
-    const QPointF centre(kWidth / 2, kHeight / 2);
-    constexpr qreal radius = 112;
+    const auto [centre, radius] = cutShapeCircle();
     outlineMissingPart(painter, centre, radius, picture.missing);
 
     QRadialGradient shading(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.45);
@@ -125,29 +104,6 @@ void paint(QPainter& painter, const CutSpherePicture& picture)
     painter.drawPath(faces.united(rest));
     painter.setPen(QPen(kDivider, 1.4));
     painter.drawPath(faces);
-}
-
-void paint(QPainter& painter, const BatteryPicture& picture)
-{
-    const QRectF body(34, 80, 262, 112);
-    const QRectF terminal(body.right(), body.center().y() - 22, 16, 44);
-    painter.setPen(QPen(kDivider, 4.0));
-    painter.setBrush(QColor(0x55, 0x55, 0x55));
-    painter.drawRoundedRect(terminal.adjusted(-6, 0, 0, 0), 5, 5);
-    painter.setBrush(kPaper);
-    painter.drawRoundedRect(body, 16, 16);
-
-    constexpr qreal padding = 10, gap = 6;
-    const QRectF inside = body.adjusted(padding, padding, -padding, -padding);
-    const qreal cellWidth = (inside.width() - gap * (picture.cells - 1)) / picture.cells;
-    for (int i = 0; i < picture.cells; ++i) {
-        const QRectF cell(inside.left() + i * (cellWidth + gap), inside.top(), cellWidth,
-                          inside.height());
-        const bool charged = i < picture.charged;
-        painter.setPen(QPen(charged ? QColor(0x24, 0x6e, 0x2f) : QColor(0xbb, 0xbb, 0xbb), 1.4));
-        painter.setBrush(charged ? QColor(0x3f, 0xa3, 0x4d) : QColor(0xee, 0xee, 0xee));
-        painter.drawRoundedRect(cell, 6, 6);
-    }
 }
 
 } // namespace tallimo::illustrations::painters

@@ -1,4 +1,5 @@
 #include "platform/PictureStore.h"
+
 #include "platform/SqliteDatabase.h"
 
 #include <QFile>
@@ -8,8 +9,7 @@
 using tallimo::PictureLookup;
 using Status = tallimo::PictureLookup::Status;
 
-namespace
-{
+namespace {
 
 QMap<std::int32_t, QByteArray> samplePictures()
 {
@@ -51,8 +51,7 @@ void writeLookAlike(const QString& path, std::int32_t applicationId, bool withTa
 
 } // namespace
 
-class PictureStoreTest : public QObject
-{
+class PictureStoreTest : public QObject {
     Q_OBJECT
 
 private:
@@ -189,4 +188,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(PictureStoreTest)
-#include "tst_PictureStore.moc"
+#include "PictureStoreTest.moc"
