@@ -106,6 +106,8 @@ private slots:
         QCOMPARE(tallimo::readPicture(store, 128).png, QByteArrayLiteral("new"));
         QCOMPARE(tallimo::readPicture(store, 267).status, Status::MissingPicture);
         QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{"ProgramResources"});
+        // Installed with the program, the store is read by every user.
+        QVERIFY(QFile::permissions(store).testFlag(QFile::ReadOther));
     }
 
     void aStoreThatCannotBeWrittenLeavesNoFile()

@@ -1,0 +1,93 @@
+# Shared by the end-to-end scripts: a private X server and audio server, and ways to find the
+# program's windows and click their controls by layout position.
+#
+# Source it, then call start_desktop; stop_desktop runs on exit.
+
+DESKTOP_PIDS=()
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_desktop() {
+    # Xvfb picks a free display itself and reports it, so parallel runs never collide.
+    local displayfile
+    displayfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+    DESKTOP_PIDS+=($!)
+    local tries=0
+    until [ -s "$displayfile" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 200 ] || fail "Xvfb did not start"
+        sleep 0.05
+    done
+    export DISPLAY=:$(head -n 1 "$displayfile")
+    rm -f "$displayfile"
+    xdpyinfo >/dev/null 2>&1 || fail "cannot reach Xvfb on $DISPLAY"
+
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    pulseaudio -D --system=false --exit-idle-time=-1 -n --load=module-null-sink \
+        --load=module-native-protocol-unix >/dev/null 2>&1 || fail "pulseaudio did not start"
+    trap stop_desktop EXIT
+}
+
+stop_desktop() {
+    local pid
+    for pid in "${RECORDER_PID:-}" "${PROGRAM_PID:-}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    done
+    pulseaudio --kill >/dev/null 2>&1 || true
+    for pid in "${DESKTOP_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+}
+
+# The program's top-level window whose title matches, once it is shown.
+window_named() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# The program's shown window with this content size (titles of some windows are empty).
+window_sized() {
+    local width=$1 content_height=$2 deadline=$((SECONDS + 10)) wid
+    while [ $SECONDS -lt $deadline ]; do
+        for wid in $(xdotool search --onlyvisible --classname VumoTallimo 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$wid")"
+            if [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -ge "$content_height" ] &&
+                [ "$HEIGHT" -le $((content_height + 40)) ]; then
+                echo "$wid"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+window_gone() {
+    local wid=$1 deadline=$((SECONDS + 10))
+    while [ $SECONDS -lt $deadline ]; do
+        xdotool getwindowname "$wid" >/dev/null 2>&1 || return 0
+        xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Clicks a point of a window's content area (layout pixels below the menu bar).
+click_in() {
+    local wid=$1 x=$2 y=$3 content_height=$4
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    local menu=$((HEIGHT - content_height))
+    xdotool mousemove --window "$wid" "$x" $((y + menu)) click 1
+}
+
+now_ms() {
+    date +%s%3N
+}
