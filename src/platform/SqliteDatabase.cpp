@@ -3,8 +3,7 @@
 #include <QFile>
 #include <sqlite3.h>
 
-namespace tallimo
-{
+namespace tallimo {
 
 SqliteStatement::SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
 

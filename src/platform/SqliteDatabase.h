@@ -9,12 +9,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace tallimo
-{
+namespace tallimo {
 
 // A prepared statement; finalized when it goes out of scope.
-class SqliteStatement
-{
+class SqliteStatement {
 public:
     enum class Step { Row, Done, Error };
 
@@ -40,8 +38,7 @@ private:
 };
 
 // One connection to an SQLite file; closed when it goes out of scope.
-class SqliteDatabase
-{
+class SqliteDatabase {
 public:
     // Never creates a file: a missing path gives a closed database.
     static SqliteDatabase openReadOnly(const QString& path);

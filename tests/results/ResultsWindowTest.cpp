@@ -68,6 +68,14 @@ QLineEdit* nameField(wResults* window)
     return control<QLineEdit>(window, "efName");
 }
 
+// Types text key by key, as a pupil would, including letters outside ASCII.
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()),
+                            QString(character), Qt::NoModifier);
+}
+
 QString resultsShown(wResults* window)
 {
     return control<QLabel>(window, "StaticText1")->text();
@@ -294,7 +302,7 @@ private slots:
         if (collecting) {
             QVERIFY(QTest::qWaitForWindowActive(window));
             ::nameField(window)->setFocus();
-            QTest::keyClicks(::nameField(window), typed);
+            type(::nameField(window), typed);
             QCOMPARE(::nameField(window)->text(), typed);
         }
 
