@@ -6,10 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 // A triangle with rounded corners, pointing up.
 QPainterPath roundedTriangle(const QPointF (&corners)[3], qreal rounding)

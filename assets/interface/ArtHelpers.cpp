@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-namespace tallimo
-{
+namespace tallimo {
 
 QPainterPath pieWedge(QPointF centre, qreal radius, qreal startDegrees, qreal spanDegrees)
 {

@@ -6,8 +6,7 @@
 
 class QPainter;
 
-namespace tallimo
-{
+namespace tallimo {
 
 // A pie cut into `parts` equal pieces, the first `filled` of them (from twelve o'clock,
 // clockwise) in `fill`, the rest in a pale tint of it, with white seams.

@@ -3,8 +3,7 @@
 #include <QColor>
 
 // The colours shared by the interface pictures: bright, friendly, and readable on white.
-namespace tallimo::palette
-{
+namespace tallimo::palette {
 
 inline const QColor red{0xE9, 0x4B, 0x3C};
 inline const QColor orange{0xF3, 0x9C, 0x12};

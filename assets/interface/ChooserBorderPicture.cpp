@@ -6,10 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 // The strip hangs off the window's left edge: the chooser shows x 33 to 78 of it, the results
 // window only x 47 to 72, so everything that matters lies between 47 and 70.

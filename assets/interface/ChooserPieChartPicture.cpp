@@ -8,8 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace tallimo
-{
+namespace tallimo {
 
 void paintChooserPieChart(QPainter& painter)
 {

@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tallimo
-{
+namespace tallimo {
 
 void paintDivider(QPainter& painter)
 {

@@ -7,8 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace tallimo
-{
+namespace tallimo {
 
 void paintMakerLogo(QPainter& painter)
 {

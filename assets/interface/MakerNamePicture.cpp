@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tallimo
-{
+namespace tallimo {
 
 void paintMakerName(QPainter& painter)
 {

@@ -3,8 +3,7 @@
 class QPainter;
 
 // Each function paints one interface picture on a white canvas, in the picture's logical size.
-namespace tallimo
-{
+namespace tallimo {
 
 void paintTitle(QPainter& painter);           // 281 × 83
 void paintChooserBorder(QPainter& painter);   // 78 × 394

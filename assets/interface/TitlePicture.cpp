@@ -9,10 +9,8 @@
 #include <QPainterPath>
 #include <QTransform>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 constexpr qreal width = 281;
 constexpr qreal baseline = 56;

@@ -9,8 +9,7 @@
 #include <QPainter>
 #include <QTextStream>
 
-namespace
-{
+namespace {
 
 struct InterfacePicture {
     const char* fileName;

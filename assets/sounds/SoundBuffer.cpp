@@ -4,10 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
@@ -24,8 +22,7 @@ double raisedCosine(double t, double width)
 } // namespace
 
 SoundBuffer::SoundBuffer(double seconds) : samples_(static_cast<std::size_t>(seconds * sampleRate))
-{
-}
+{}
 
 std::size_t SoundBuffer::indexAt(double seconds) const
 {

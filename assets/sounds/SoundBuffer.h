@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // A mono sound being mixed, in floating point at full scale 1.0.
-class SoundBuffer
-{
+class SoundBuffer {
 public:
     static constexpr int sampleRate = 44100;
 

@@ -1,9 +1,7 @@
 #include "SoundRecipes.h"
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 constexpr double peakDbfs = -3.0;
 

@@ -2,8 +2,7 @@
 
 #include "SoundBuffer.h"
 
-namespace tallimo
-{
+namespace tallimo {
 
 SoundBuffer makeSoftClick();    // choosing an answer or a mode
 SoundBuffer makeBrightClick();  // Begin

@@ -3,10 +3,8 @@
 #include <fstream>
 #include <string_view>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 // WAV is little-endian whatever the machine is.
 void putLe(std::ofstream& out, std::uint32_t value, int bytes)

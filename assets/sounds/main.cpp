@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
-namespace
-{
+namespace {
 
 struct NamedSound {
     const char* fileName;

@@ -1,8 +1,8 @@
 #include "app/App.h"
 
+#include "app/Platform.h"
 #include "app/TallimoWindow.h"
 #include "app/mGlobals.h"
-#include "app/Platform.h"
 #include "help/HelpCommands.h"
 #include "platform/BundlePaths.h"
 #include "platform/SoundPlayer.h"
@@ -92,8 +92,8 @@ bool App::mCheckMacSystemRequirements()
 
 void App::mCheckForMarklo()
 {
-    const MarkloKey key = readMarkloKeyFile(BundlePaths::applicationFolder() +
-                                            QStringLiteral("/MarkloKeyFile"));
+    const MarkloKey key =
+        readMarkloKeyFile(BundlePaths::applicationFolder() + QStringLiteral("/MarkloKeyFile"));
     mGlobals::bMarkloActive = key.active;
     mGlobals::sMarkloProgID = key.programId;
 }

@@ -3,7 +3,6 @@
 #include "app/Menu.h"
 
 #include <QApplication>
-
 #include <cstdint>
 #include <functional>
 #include <optional>

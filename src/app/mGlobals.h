@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 
@@ -15,10 +14,10 @@ inline std::int32_t iTotalQuestions = 0;
 inline std::int32_t iScore = 0;
 inline std::int32_t iQuestionsRemaining = 0;
 inline std::optional<QPixmap> pillustration; // the current problem's illustration, or none
-inline QString sTheFont;      // the platform font family
-inline std::int32_t iTheFontSize = 0; // the base text size, in layout pixels
-inline bool bMarkloActive = false;    // score collection is on for this run
-inline QString sMarkloProgID;         // the collector's program id, from its key file
+inline QString sTheFont;                     // the platform font family
+inline std::int32_t iTheFontSize = 0;        // the base text size, in layout pixels
+inline bool bMarkloActive = false;           // score collection is on for this run
+inline QString sMarkloProgID;                // the collector's program id, from its key file
 
 // Loads illustration `id` from the bundle's picture store into pillustration. On failure it shows
 // the numbered message and quits the program, and returns false so the caller stops at once.

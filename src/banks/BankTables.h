@@ -2,8 +2,7 @@
 
 // Used by the bank tables to mark whether the bank's suffix follows a problem's question.
 
-namespace tallimo
-{
+namespace tallimo {
 
 inline constexpr bool kSuffixed = true;
 inline constexpr bool kPlain = false;

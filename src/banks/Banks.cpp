@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-namespace tallimo
-{
+namespace tallimo {
 
 const Bank& bankFor(int mode)
 {

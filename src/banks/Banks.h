@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // Practice modes as the chooser numbers them.
 enum PracticeMode : int {

@@ -4,10 +4,8 @@
 
 #include <array>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 constexpr std::string_view kRed = "What part of the illustration is red?";
 constexpr std::string_view kYellow = "What part of the illustration is yellow?";

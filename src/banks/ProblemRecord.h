@@ -5,8 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace tallimo
-{
+namespace tallimo {
 
 // One ordering of a problem's four answers.
 struct Arrangement {

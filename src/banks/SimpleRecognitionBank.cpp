@@ -4,10 +4,8 @@
 
 #include <array>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 constexpr std::string_view kBrown = "What fraction of the pie is brown?";
 constexpr std::string_view kEachBluePiece =

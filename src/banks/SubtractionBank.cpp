@@ -4,10 +4,8 @@
 
 #include <array>
 
-namespace tallimo
-{
-namespace
-{
+namespace tallimo {
+namespace {
 
 constexpr std::string_view kSelectBestAnswer = "Select the best answer.";
 

@@ -84,8 +84,9 @@ DrillWindow::DrillWindow(DrillLayout layout)
 
     m_enter = makeButton(QStringLiteral("PushButton1"), QStringLiteral("Enter"),
                          {429, m_layout.enterTop, 76, 24}, content());
-    m_feedback = makeText(QStringLiteral("StaticText4"), QStringLiteral("The correct answer was -/-."),
-                          {55, m_layout.feedbackTop, 360, 20}, 18, "#000000", content());
+    m_feedback =
+        makeText(QStringLiteral("StaticText4"), QStringLiteral("The correct answer was -/-."),
+                 {55, m_layout.feedbackTop, 360, 20}, 18, "#000000", content());
     m_feedback->hide();
     m_ok = makeButton(QStringLiteral("PushButton2"), QStringLiteral("OK"),
                       {429, m_layout.okTop, 76, 24}, content());
@@ -128,11 +129,12 @@ void DrillWindow::Event_EnableMenuItems()
 
 void DrillWindow::mAppearanceUpdate()
 {
-    for (QWidget* control : {static_cast<QWidget*>(m_question), static_cast<QWidget*>(m_score),
-                             static_cast<QWidget*>(m_remaining), static_cast<QWidget*>(m_feedback),
-                             static_cast<QWidget*>(m_answers[0]), static_cast<QWidget*>(m_answers[1]),
-                             static_cast<QWidget*>(m_answers[2]), static_cast<QWidget*>(m_answers[3]),
-                             static_cast<QWidget*>(m_enter), static_cast<QWidget*>(m_ok)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_question), static_cast<QWidget*>(m_score),
+          static_cast<QWidget*>(m_remaining), static_cast<QWidget*>(m_feedback),
+          static_cast<QWidget*>(m_answers[0]), static_cast<QWidget*>(m_answers[1]),
+          static_cast<QWidget*>(m_answers[2]), static_cast<QWidget*>(m_answers[3]),
+          static_cast<QWidget*>(m_enter), static_cast<QWidget*>(m_ok)})
         applyPlatformFont(control);
 }
 

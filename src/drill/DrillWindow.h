@@ -5,7 +5,6 @@
 #include "drill/ProblemSelection.h"
 
 #include <QStringList>
-
 #include <array>
 
 class QButtonGroup;

@@ -18,9 +18,10 @@ private:
 
 std::unique_ptr<RandomSource>& installedSource()
 {
-    static std::unique_ptr<RandomSource> source = seededRandom(
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-        std::random_device{}());
+    static std::unique_ptr<RandomSource> source =
+        seededRandom(static_cast<unsigned long long>(
+                         std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                     std::random_device{}());
     return source;
 }
 

@@ -17,7 +17,6 @@ wAddition::wAddition()
                    .okTop = 367,
                    .dividerHomeTop = 370,
                    .bank = &additionBank()})
-{
-}
+{}
 
 } // namespace tallimo

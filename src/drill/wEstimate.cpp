@@ -17,7 +17,6 @@ wEstimate::wEstimate()
                    .okTop = 367,
                    .dividerHomeTop = 370,
                    .bank = &estimateBank()})
-{
-}
+{}
 
 } // namespace tallimo

@@ -17,7 +17,6 @@ wGraphicalRep::wGraphicalRep()
                    .okTop = 367,
                    .dividerHomeTop = 371,
                    .bank = &simpleRecognitionBank()})
-{
-}
+{}
 
 } // namespace tallimo

@@ -17,7 +17,6 @@ wReduceFractions::wReduceFractions()
                    .okTop = 368,
                    .dividerHomeTop = 369,
                    .bank = &reduceFractionsBank()})
-{
-}
+{}
 
 } // namespace tallimo

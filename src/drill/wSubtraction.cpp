@@ -17,7 +17,6 @@ wSubtraction::wSubtraction()
                    .okTop = 367,
                    .dividerHomeTop = 370,
                    .bank = &subtractionBank()})
-{
-}
+{}
 
 } // namespace tallimo

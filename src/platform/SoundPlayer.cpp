@@ -3,7 +3,6 @@
 #include "platform/BundlePaths.h"
 
 #include <QFile>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -68,8 +67,8 @@ SoundPlayer::Sound* SoundPlayer::load(const QString& fileName)
             Mix_QuerySpec(&frequency, &format, &channels);
             const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
             if (frequency > 0 && bytesPerFrame > 0)
-                sound->length = std::chrono::milliseconds(
-                    qint64(sound->chunk->alen) * 1000 / (qint64(frequency) * bytesPerFrame));
+                sound->length = std::chrono::milliseconds(qint64(sound->chunk->alen) * 1000 /
+                                                          (qint64(frequency) * bytesPerFrame));
         }
     }
     return m_sounds.insert(fileName, sound)->get();
@@ -91,8 +90,7 @@ bool SoundPlayer::isPlaying(const QString& fileName) const
     if (found == m_sounds.cend())
         return false;
     const Sound& sound = **found;
-    return sound.sinceStart.isValid() &&
-           sound.sinceStart.elapsed() < qint64(sound.length.count());
+    return sound.sinceStart.isValid() && sound.sinceStart.elapsed() < qint64(sound.length.count());
 }
 
 std::chrono::milliseconds SoundPlayer::length(const QString& fileName)

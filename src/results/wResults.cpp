@@ -36,8 +36,8 @@ wResults::wResults()
     : TallimoWindow(QStringLiteral("wResults"), {449, 249}, Frame::NoCloseBox,
                     Placement::CentredOnScreen),
       m_morePractice(new QPushButton(QStringLiteral("More Practice"), content())),
-      m_quit(new QPushButton(QStringLiteral("Quit"), content())),
-      m_results(new QLabel(content())), m_nameLabel(nullptr), m_name(nullptr)
+      m_quit(new QPushButton(QStringLiteral("Quit"), content())), m_results(new QLabel(content())),
+      m_nameLabel(nullptr), m_name(nullptr)
 {
     setWindowTitle(QStringLiteral("Results"));
 

@@ -1,7 +1,6 @@
 #include "AppTest.h"
-
-#include "app/mGlobals.h"
 #include "app/SingleInstance.h"
+#include "app/mGlobals.h"
 #include "chooser/wAlertPractMode.h"
 #include "chooser/wChooseLevel.h"
 #include "platform/Wait.h"

@@ -10,8 +10,7 @@ using namespace tallimo;
 
 Q_DECLARE_METATYPE(const tallimo::Bank*)
 
-namespace
-{
+namespace {
 
 QString text(std::string_view view)
 {
@@ -53,8 +52,7 @@ void addModeRows()
 
 } // namespace
 
-class BankInvariantsTest : public QObject
-{
+class BankInvariantsTest : public QObject {
     Q_OBJECT
 
 private slots:

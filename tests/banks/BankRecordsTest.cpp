@@ -6,8 +6,7 @@
 
 using namespace tallimo;
 
-namespace
-{
+namespace {
 
 QString text(std::string_view view)
 {
@@ -33,8 +32,7 @@ QString correctText(const ProblemRecord& problem)
 
 } // namespace
 
-class BankRecordsTest : public QObject
-{
+class BankRecordsTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -1,6 +1,5 @@
 #include "AppTest.h"
 #include "TestBundle.h"
-
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
 #include "chooser/wAlertPractMode.h"

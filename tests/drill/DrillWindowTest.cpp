@@ -1,11 +1,11 @@
+#include "drill/DrillWindow.h"
+
 #include "AppTest.h"
 #include "TestBundle.h"
-
 #include "app/Canvas.h"
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
-#include "drill/DrillWindow.h"
 #include "drill/DrillWindows.h"
 #include "results/wResults.h"
 
@@ -138,11 +138,16 @@ private slots:
         QTest::addColumn<int>("questionSize");
         QTest::addColumn<int>("answersTop");
         QTest::addColumn<int>("dividerHome");
-        QTest::newRow("1") << 1 << "Recognition Practice" << 589 << QPoint(353, 117) << 24 << 336 << 371;
-        QTest::newRow("2") << 2 << "Addition Practice" << 594 << QPoint(352, 116) << 18 << 336 << 370;
-        QTest::newRow("3") << 3 << "Subtraction Practice" << 594 << QPoint(352, 116) << 18 << 336 << 370;
-        QTest::newRow("4") << 4 << "Reduce Fractions" << 594 << QPoint(353, 117) << 18 << 337 << 369;
-        QTest::newRow("5") << 5 << "Estimation Practice" << 594 << QPoint(352, 116) << 18 << 336 << 370;
+        QTest::newRow("1") << 1 << "Recognition Practice" << 589 << QPoint(353, 117) << 24 << 336
+                           << 371;
+        QTest::newRow("2") << 2 << "Addition Practice" << 594 << QPoint(352, 116) << 18 << 336
+                           << 370;
+        QTest::newRow("3") << 3 << "Subtraction Practice" << 594 << QPoint(352, 116) << 18 << 336
+                           << 370;
+        QTest::newRow("4") << 4 << "Reduce Fractions" << 594 << QPoint(353, 117) << 18 << 337
+                           << 369;
+        QTest::newRow("5") << 5 << "Estimation Practice" << 594 << QPoint(352, 116) << 18 << 336
+                           << 370;
     }
 
     void freshRound()
@@ -244,12 +249,15 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("wrongAnswers"); // the last ones of the round
         QTest::addColumn<QString>("results");
-        QTest::newRow("ten right") << 4 << 0
-                                   << "Skill Level 3: Reduce Fractions\nYou scored 10 correct out of 10 questions.";
-        QTest::newRow("last wrong") << 1 << 1
-                                    << "Skill Level 1: Simple Recognition\nYou scored 9 correct out of 10 questions.";
-        QTest::newRow("none right") << 1 << 10
-                                    << "Skill Level 1: Simple Recognition\nYou scored 0 correct out of 10 questions.";
+        QTest::newRow("ten right")
+            << 4 << 0
+            << "Skill Level 3: Reduce Fractions\nYou scored 10 correct out of 10 questions.";
+        QTest::newRow("last wrong")
+            << 1 << 1
+            << "Skill Level 1: Simple Recognition\nYou scored 9 correct out of 10 questions.";
+        QTest::newRow("none right")
+            << 1 << 10
+            << "Skill Level 1: Simple Recognition\nYou scored 0 correct out of 10 questions.";
     }
 
     void fullRoundReachesTheResults()

@@ -1,4 +1,5 @@
 #include "drill/IllustrationLoader.h"
+
 #include "platform/PictureStore.h"
 
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <functional>
 
 using namespace tallimo;
@@ -78,12 +78,11 @@ private slots:
         QTest::newRow("no Contents") << Damage([](FixtureBundle& f) {
             QVERIFY(QDir().rename(f.bundle() + "/Contents", f.bundle() + "/Other"));
         }) << 147 << 200;
-        QTest::newRow("no Resources") << Damage([](FixtureBundle& f) {
-            QVERIFY(QDir(f.resources()).removeRecursively());
-        }) << 147 << 300;
-        QTest::newRow("store missing") << Damage([](FixtureBundle& f) {
-            QVERIFY(QFile::remove(f.store()));
-        }) << 147 << 600;
+        QTest::newRow("no Resources")
+            << Damage([](FixtureBundle& f) { QVERIFY(QDir(f.resources()).removeRecursively()); })
+            << 147 << 300;
+        QTest::newRow("store missing")
+            << Damage([](FixtureBundle& f) { QVERIFY(QFile::remove(f.store())); }) << 147 << 600;
         QTest::newRow("store is a text file") << Damage([](FixtureBundle& f) {
             QFile file(f.store());
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -1,8 +1,8 @@
-#include "banks/Banks.h"
 #include "drill/ProblemSelection.h"
 
-#include <QtTest>
+#include "banks/Banks.h"
 
+#include <QtTest>
 #include <deque>
 
 using namespace tallimo;
@@ -49,7 +49,8 @@ private slots:
                 const ProblemDraw drawn = selector.draw(*random);
                 QVERIFY(drawn.problemNumber >= 1 && drawn.problemNumber <= size);
                 QVERIFY(drawn.arrangement >= 1 && drawn.arrangement <= 3);
-                QVERIFY2(!selector.wasAsked(drawn.problemNumber), "a problem came twice in a round");
+                QVERIFY2(!selector.wasAsked(drawn.problemNumber),
+                         "a problem came twice in a round");
                 selector.markAsked(drawn.problemNumber);
                 ++problems[drawn.problemNumber];
                 ++arrangements[drawn.arrangement];
