@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace tallimo {
 
@@ -21,5 +22,8 @@ struct DrillLayout {
     int dividerHomeTop; // Canvas3 at rest
     const Bank* bank;
 };
+
+// The drill window of a practice mode 1..5, as it differs from the others.
+DrillLayout drillLayoutOf(int mode);
 
 } // namespace tallimo

@@ -4,19 +4,6 @@
 
 namespace tallimo {
 
-wAddition::wAddition()
-    : DrillWindow({.className = QStringLiteral("wAddition"),
-                   .title = QStringLiteral("Addition Practice"),
-                   .width = 594,
-                   .questionLeft = 352,
-                   .questionTop = 116,
-                   .questionSize = 18,
-                   .answersTop = 336,
-                   .enterTop = 335,
-                   .feedbackTop = 368,
-                   .okTop = 367,
-                   .dividerHomeTop = 370,
-                   .bank = &additionBank()})
-{}
+wAddition::wAddition() : DrillWindow(drillLayoutOf(AdditionPractice)) {}
 
 } // namespace tallimo

@@ -4,19 +4,6 @@
 
 namespace tallimo {
 
-wGraphicalRep::wGraphicalRep()
-    : DrillWindow({.className = QStringLiteral("wGraphicalRep"),
-                   .title = QStringLiteral("Recognition Practice"),
-                   .width = 589,
-                   .questionLeft = 353,
-                   .questionTop = 117,
-                   .questionSize = 24,
-                   .answersTop = 336,
-                   .enterTop = 335,
-                   .feedbackTop = 368,
-                   .okTop = 367,
-                   .dividerHomeTop = 371,
-                   .bank = &simpleRecognitionBank()})
-{}
+wGraphicalRep::wGraphicalRep() : DrillWindow(drillLayoutOf(SimpleRecognition)) {}
 
 } // namespace tallimo

@@ -10,19 +10,12 @@
 #include <QRadioButton>
 
 using namespace tallimo;
+using tallimo::test::control;
 
 namespace {
-template <class T> T* control(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 QRadioButton* modeButton(QWidget* chooser, int mode)
 {
-    return control<QRadioButton>(chooser, QStringLiteral("RadioButton%1").arg(mode).toLatin1());
+    return control<QRadioButton>(chooser, QStringLiteral("RadioButton%1").arg(mode));
 }
 
 void clickRadio(QRadioButton* button)
@@ -139,12 +132,7 @@ private slots:
         QTRY_VERIFY(!watched);
     }
 
-    void appearance_data()
-    {
-        QTest::addColumn<int>("base");
-        QTest::newRow("base 12") << 12;
-        QTest::newRow("base 14") << 14;
-    }
+    void appearance_data() { test::addBaseSizeRows(); }
 
     void appearance()
     {

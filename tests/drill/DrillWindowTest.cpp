@@ -15,16 +15,10 @@
 #include <QRadioButton>
 
 using namespace tallimo;
+using tallimo::test::closeEveryWindow;
+using tallimo::test::control;
 
 namespace {
-template <class T> T* control(QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 QString text(QWidget* window, const char* name)
 {
     return control<QLabel>(window, name)->text();
@@ -77,14 +71,6 @@ DrillWindow* startRound(int mode)
     mGlobals::iTotalQuestions = 10;
     showDrillWindow(mode);
     return frontDrillWindow();
-}
-
-void closeEveryWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->close();
-    QTest::qWait(1);
 }
 
 void verifyAnswering(DrillWindow* drill)

@@ -205,12 +205,7 @@ private slots:
         QVERIFY(chooseAbout());
     }
 
-    void textsKeepSize12_data()
-    {
-        QTest::addColumn<int>("base");
-        QTest::newRow("base 12") << 12;
-        QTest::newRow("base 14") << 14;
-    }
+    void textsKeepSize12_data() { test::addBaseSizeRows(); }
 
     void textsKeepSize12()
     {

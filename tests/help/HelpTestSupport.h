@@ -1,19 +1,13 @@
 #pragma once
 
+#include "AppTest.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QWidget>
 #include <QtTest>
 
 namespace tallimo::test {
-
-template <class T> T* control(QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 // A help page as it stands in a bundle's Resources folder, read as UTF-8 text.
 inline QString pageFile(const QString& resourcesDir, const QString& fileName)

@@ -266,12 +266,7 @@ private slots:
         QTest::qWait(1);
     }
 
-    void appearance_data()
-    {
-        QTest::addColumn<int>("base");
-        QTest::newRow("base 12") << 12;
-        QTest::newRow("base 14") << 14;
-    }
+    void appearance_data() { test::addBaseSizeRows(); }
 
     void appearance()
     {

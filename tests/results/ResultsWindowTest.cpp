@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 using namespace tallimo;
+using tallimo::test::closeEveryWindow;
+using tallimo::test::control;
 
 namespace {
 // What the results window handed to its sender. The real sender is never installed here, so no
@@ -39,14 +41,6 @@ bool recordReport(const QString& programId, const QString& record)
 }
 
 const QString kProgramId = QStringLiteral("Room12-Fractions");
-
-template <class T> T* control(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 QPushButton* morePractice(wResults* window)
 {
@@ -94,14 +88,6 @@ wResults* openResults(int mode, int score, int total, bool collecting)
 QString timeAndDateNow()
 {
     return timeAndDateText(QDateTime::currentDateTime());
-}
-
-void closeEveryWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->close();
-    QTest::qWait(1);
 }
 
 enum class Leaving { MorePractice, Close, QuitButton, QuitMenu };
@@ -244,12 +230,7 @@ private slots:
         QVERIFY(sentReports().isEmpty());
     }
 
-    void appearance_data()
-    {
-        QTest::addColumn<int>("base");
-        QTest::newRow("base 12") << 12;
-        QTest::newRow("base 14") << 14;
-    }
+    void appearance_data() { test::addBaseSizeRows(); }
 
     void appearance()
     {

@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QWidget>
 #include <QtTest>
 
 namespace tallimo::test {
@@ -22,6 +24,32 @@ inline void prepareApp(App& app)
     app.setSystemVersionQuery([] { return std::nullopt; });
     if (!app.mCheckMacSystemRequirements())
         qFatal("the platform check failed");
+}
+
+// A control of a window, found by its name; a missing one ends the test run.
+template <class T> T* control(QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Closes every shown window through its close path, and lets the closed ones go.
+inline void closeEveryWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->close();
+    QTest::qWait(1);
+}
+
+// Rows for tests that run with the platform's base text size 12 and with a larger one.
+inline void addBaseSizeRows()
+{
+    QTest::addColumn<int>("base");
+    QTest::newRow("base 12") << 12;
+    QTest::newRow("base 14") << 14;
 }
 
 } // namespace tallimo::test

@@ -44,6 +44,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 PUPIL=(ip netns exec "$PUPIL_NS" env TALLIMO_SENDER_NETNS="$PUPIL_NS")
 TEACHER=(ip netns exec "$TEACHER_NS")

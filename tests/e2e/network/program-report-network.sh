@@ -1,8 +1,8 @@
 #!/bin/bash
 # The real program on the pupil's machine of the private network (see network.sh), under its
 # own X server and audio server, plays a round by clicking; the collector on the teacher's
-# machine must receive exactly the record of the results window as it closes, and nothing when
-# collection is off.
+# machine must receive exactly the record of the results window as it closes, once, and nothing
+# when collection is off.
 #
 # Usage (as root): program-report-network.sh COLLECTOR PROGRAM
 # Exits 77 (skipped) when network namespaces cannot be made.
@@ -13,8 +13,6 @@ PROGRAM=$(realpath "$2")
 BUNDLE=$(realpath "$(dirname "$PROGRAM")/../..")
 source "$(dirname "$0")/network.sh"
 source "$(dirname "$0")/../lib/desktop.sh"
-
-SIMPLE_RECOGNITION="Skill Level 1: Simple Recognition"
 
 # install_program [PROGRAM-ID]: copies the bundle into a folder of its own, the pupil's machine,
 # with a key file beside it when a program id is given. The build tree never holds a key file.
@@ -36,8 +34,6 @@ start_program() {
     CHOOSER=$(window_sized 440 264) || {
         echo "the chooser did not appear:"
         cat "$WORK/program.log"
-        kill -0 "$PROGRAM_PID" 2>/dev/null && echo "DEBUG still running" || { wait $PROGRAM_PID; echo "DEBUG status $?"; }
-        xdotool search --classname VumoTallimo | while read w; do xwininfo -id $w | grep -E "geometry|Map State|xwininfo"; done
         return 1
     }
     # It has read its key file by now and sends only when a results window closes.
@@ -49,8 +45,8 @@ start_program() {
 }
 
 # Plays a round of Simple Recognition, always taking the first answer, and sets RESULTS to the
-# results window. The program drops clicks that arrive while the divider slides, so the clicks
-# simply repeat until the results window is shown, whatever the pace of the machine.
+# results window and RESULTS_SEEN to when it was found. The program drops clicks that arrive
+# while the divider slides, so the clicks simply repeat until the results window is shown.
 play_round() {
     click_in "$CHOOSER" 71 110 264 && click_in "$CHOOSER" 365 225 264 || return 1
     local drill
@@ -58,8 +54,8 @@ play_round() {
         echo "no drill window after Begin"
         return 1
     }
-    # One xdotool run per problem: the first answer, Enter, and after the wrong-answer slide OK
-    # (after a right answer that click lands on the divider), then the slide back.
+    # One xdotool run per problem: the first answer and Enter; after the slide that follows a
+    # wrong answer OK, which after a right answer lands on the divider; then the slide back.
     eval "$(xdotool getwindowgeometry --shell "$drill")"
     local menu=$((HEIGHT - 400))
     local answer=(mousemove --window "$drill" 70 $((346 + menu)) click --delay 0 1)
@@ -68,19 +64,35 @@ play_round() {
     local deadline=$((SECONDS + 90))
     while [ $SECONDS -lt $deadline ]; do
         RESULTS=$(xdotool search --onlyvisible --name '^Results$' 2>/dev/null | head -n 1)
-        [ -n "$RESULTS" ] && return 0
+        if [ -n "$RESULTS" ]; then
+            RESULTS_SEEN=$(now_ms)
+            return 0
+        fi
         kill -0 "$PROGRAM_PID" 2>/dev/null || break
-        echo "DEBUG $(date +%T.%N) attempt" >&2
-        xdotool "${answer[@]}" "${enter[@]}" sleep $S1 "${ok[@]}" sleep $S2 2>/dev/null || sleep 0.1
+        xdotool "${answer[@]}" "${enter[@]}" sleep 0.45 "${ok[@]}" sleep 0.45 2>/dev/null ||
+            sleep 0.1
     done
     echo "no results window after the round:"
     cat "$WORK/program.log"
     return 1
 }
 
-# wait_for_exit SECONDS: waits for the program to end and checks it ended with status 0.
+# Ctrl+Q in the chooser shown after More Practice.
+quit_from_chooser() {
+    CHOOSER=$(window_sized 440 264) || {
+        echo "no chooser after More Practice"
+        return 1
+    }
+    # Sent to the focused window, the keys are pressed on the X server itself; the program is
+    # gone before xdotool releases them, and xdotool stops at the X error. Left pressed, they
+    # would repeat into the next program and quit it.
+    xdotool key --window "$CHOOSER" ctrl+q 2>/dev/null
+    xdotool keyup q ctrl
+}
+
+# wait_for_exit: waits for the program to end and checks it ended with status 0.
 wait_for_exit() {
-    local deadline=$((SECONDS + $1))
+    local deadline=$((SECONDS + 10))
     while kill -0 "$PROGRAM_PID" 2>/dev/null; do
         if [ $SECONDS -ge $deadline ]; then
             echo "the program did not end"
@@ -97,20 +109,23 @@ wait_for_exit() {
     fi
 }
 
-# arrival_ms LABEL SINCE-MS: how long after SINCE-MS the collector printed its first line.
-arrival_ms() {
-    local deadline=$((SECONDS + 10))
-    until [ -s "$WORK/$1.out" ]; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.005
-    done
-    echo $(($(now_ms) - $2))
+# stop_teacher SENT-BEFORE EXPECTED: once the program has ended, any datagram it sent has long
+# reached the teacher's machine; stops the collector and checks that the pupil's machine sent
+# EXPECTED UDP datagrams in all.
+stop_teacher() {
+    sleep 0.3
+    stop_collector teacher
+    local sent=$(($(udp_sent_by_pupil) - $1))
+    if [ "$sent" != "$2" ]; then
+        echo "the pupil's machine sent $sent UDP datagrams, expected $2"
+        return 1
+    fi
 }
 
-# expect_one_report LABEL NAME: the collector printed exactly one line, the record of a round of
+# expect_one_report NAME: the collector printed exactly one line, the record of a round of
 # Simple Recognition by NAME.
 expect_one_report() {
-    local out="$WORK/$1.out" lines
+    local out="$WORK/teacher.out" lines
     lines=$(grep -c $'\r$' "$out")
     if [ "$lines" != 1 ]; then
         echo "the collector printed $lines lines, expected 1:"
@@ -119,7 +134,7 @@ expect_one_report() {
     fi
     local line prefix score_line time_and_date
     line=$(head -n 1 "$out")
-    prefix="$(csv_field "$2"),Vumo Tallimo 2.2,$SIMPLE_RECOGNITION,"
+    prefix="$(csv_field "$1"),Vumo Tallimo 2.2,$(mode_line 1),"
     score_line=${line#"$prefix"}
     time_and_date=${score_line#*,}
     score_line=${score_line%%,*}
@@ -138,100 +153,73 @@ expect_one_report() {
 case_more_practice_sends_the_record() {
     local id="Klasse-5b-Tallimo" name="Zoë Müller, 4b"
     install_program "$id" || return 1
-    start_collector in_teacher teacher --timeout 120 "$id" || return 1
+    start_collector in_teacher teacher "$id" || return 1
     local sent_before
     sent_before=$(udp_sent_by_pupil)
-    echo "DEBUG $(date +%T.%N) start" >&2
-    start_program || return 1
-    echo "DEBUG $(date +%T.%N) chooser" >&2
-    play_round || return 1
-    echo "DEBUG $(date +%T.%N) results" >&2
+    start_program && play_round || return 1
     click_in "$RESULTS" 161 219 249 && xdotool type --delay 20 "$name" || return 1
+    # More Practice waits for the chime (1.1 s) that opened the window; let it end so that the
+    # time measured is the window's own way from the button to the network.
+    local chime_left=$((RESULTS_SEEN + 1300 - $(now_ms)))
+    [ $chime_left -gt 0 ] && sleep "$((chime_left / 1000)).$(printf '%03d' $((chime_left % 1000)))"
     local pressed took
     pressed=$(now_ms)
     click_in "$RESULTS" 369 187 249 || return 1
-    took=$(arrival_ms teacher "$pressed") || {
+    took=$(
+        until [ -s "$WORK/teacher.out" ]; do
+            [ $(($(now_ms) - pressed)) -lt 10000 ] || exit 1
+            sleep 0.005
+        done
+        echo $(($(now_ms) - pressed))
+    ) || {
         echo "no report reached the collector after More Practice"
         return 1
     }
     echo "from More Practice to the report at the collector: $took ms"
-    CHOOSER=$(window_sized 440 264) || {
-        echo "no chooser after More Practice"
-        return 1
-    }
-    # The program is gone before the keys are released, which xdotool reports as an X error.
-    xdotool key --window "$CHOOSER" ctrl+q 2>/dev/null
-    wait_for_exit 10 || return 1
-    sleep 0.3
-    stop_collector teacher
-    expect_one_report teacher "$name" || return 1
-    local sent=$(($(udp_sent_by_pupil) - sent_before))
-    [ "$sent" = 1 ] || {
-        echo "the pupil's machine sent $sent UDP datagrams, expected 1"
-        return 1
-    }
+    quit_from_chooser && wait_for_exit || return 1
+    stop_teacher "$sent_before" 1 && expect_one_report "$name"
 }
 
 # Quit in the results window closes it through its close handler: one report, before the end.
+# The name field is left empty.
 case_quit_sends_the_record() {
     local id="Klasse-5b-Quit"
     install_program "$id" || return 1
-    start_collector in_teacher teacher --timeout 120 "$id" || return 1
+    start_collector in_teacher teacher "$id" || return 1
     local sent_before
     sent_before=$(udp_sent_by_pupil)
-    echo "DEBUG $(date +%T.%N) start" >&2
-    start_program || return 1
-    echo "DEBUG $(date +%T.%N) chooser" >&2
-    play_round || return 1
-    echo "DEBUG $(date +%T.%N) results" >&2
+    start_program && play_round || return 1
     click_in "$RESULTS" 369 222 249 || return 1
-    wait_for_exit 10 || return 1
-    sleep 0.3
-    stop_collector teacher
-    expect_one_report teacher "NoName" || return 1
-    local sent=$(($(udp_sent_by_pupil) - sent_before))
-    [ "$sent" = 1 ] || {
-        echo "the pupil's machine sent $sent UDP datagrams, expected 1"
-        return 1
-    }
+    wait_for_exit || return 1
+    stop_teacher "$sent_before" 1 && expect_one_report "NoName"
 }
 
-# Without a key file the results window shows the time instead of the name field, and neither
-# More Practice nor quitting sends anything at all from the pupil's machine.
+# Without a key file the results window has no name field and More Practice stands beside Quit;
+# neither the round, More Practice nor quitting sends anything from the pupil's machine.
 case_collection_off_sends_nothing() {
-    local id="Klasse-5b-Off"
     install_program || return 1
-    start_collector in_teacher teacher --timeout 120 "$id" || return 1
+    start_collector in_teacher teacher "Klasse-5b-Off" || return 1
     local sent_before
     sent_before=$(udp_sent_by_pupil)
-    echo "DEBUG $(date +%T.%N) start" >&2
-    start_program || return 1
-    echo "DEBUG $(date +%T.%N) chooser" >&2
-    play_round || return 1
-    echo "DEBUG $(date +%T.%N) results" >&2
+    start_program && play_round || return 1
     click_in "$RESULTS" 222 222 249 || return 1
-    CHOOSER=$(window_sized 440 264) || {
-        echo "no chooser after More Practice"
-        return 1
-    }
-    # The program is gone before the keys are released, which xdotool reports as an X error.
-    xdotool key --window "$CHOOSER" ctrl+q 2>/dev/null
-    wait_for_exit 10 || return 1
-    sleep 1
-    stop_collector teacher
+    quit_from_chooser && wait_for_exit || return 1
+    stop_teacher "$sent_before" 0 || return 1
     if [ -s "$WORK/teacher.out" ]; then
         echo "a report arrived with collection off:"
         cat -A "$WORK/teacher.out"
         return 1
     fi
-    local sent=$(($(udp_sent_by_pupil) - sent_before))
-    [ "$sent" = 0 ] || {
-        echo "the pupil's machine sent $sent UDP datagrams with collection off"
-        return 1
-    }
 }
 
+# window_sized reads these before any window has been measured when a window vanishes under it.
+WIDTH=0
+HEIGHT=0
 start_desktop
+# The X server resets when its last client leaves, and a program starting during that reset is
+# turned away; a client that stays connected keeps the server up between the cases.
+xprop -root -spy >/dev/null 2>&1 &
+DESKTOP_PIDS+=($!)
 trap cleanup EXIT
 run_cases \
     case_more_practice_sends_the_record \
