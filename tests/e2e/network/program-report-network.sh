@@ -25,10 +25,13 @@ install_program() {
     INSTALLED_PROGRAM="$folder/$(basename "$BUNDLE")/Contents/MacOS/$(basename "$PROGRAM")"
 }
 
+# The time and date of a record in the short formats of the program's locale, C.UTF-8.
+time_and_date_at() { LC_ALL=C.UTF-8 date -d "@$1" '+%H:%M:%S %-d %b %Y'; }
+
 # Starts the installed program on the pupil's machine and waits for its chooser.
 start_program() {
     # A plain command, not in_pupil, so that $! is the program itself.
-    "${PUPIL[@]}" "$INSTALLED_PROGRAM" >"$WORK/program.log" 2>&1 &
+    "${PUPIL[@]}" LC_ALL=C.UTF-8 LANG=C.UTF-8 "$INSTALLED_PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
     CHOOSER=$(window_sized 440 264) || {
@@ -122,11 +125,11 @@ stop_teacher() {
     fi
 }
 
-# expect_one_report NAME: the collector printed exactly one line, the record of a round of
-# Simple Recognition by NAME.
+# expect_one_report NAME FROM-MS TO-MS: the collector printed exactly one line, the record of a
+# round of Simple Recognition by NAME, closed between FROM-MS and TO-MS.
 expect_one_report() {
     local out="$WORK/teacher.out" lines
-    lines=$(grep -c $'\r$' "$out")
+    lines=$(grep -c '' "$out")
     if [ "$lines" != 1 ]; then
         echo "the collector printed $lines lines, expected 1:"
         cat -A "$out"
@@ -138,11 +141,18 @@ expect_one_report() {
     score_line=${line#"$prefix"}
     time_and_date=${score_line#*,}
     score_line=${score_line%%,*}
-    if [ "${line:0:${#prefix}}" != "$prefix" ] ||
-        ! [[ $score_line =~ ^You\ scored\ ([0-9]|10)\ correct\ out\ of\ 10\ questions\.$ ]] ||
-        ! [[ $time_and_date =~ ^[^,\"]*[0-9][^,\"]*\ [^,\"]*[0-9][^,\"]*$'\r'$ ]]; then
+    if [ "${line:0:${#prefix}}" != "$prefix" ] || [ "${line: -1}" != $'\r' ] ||
+        ! [[ $score_line =~ ^You\ scored\ ([0-9]|10)\ correct\ out\ of\ 10\ questions\.$ ]]; then
         echo "not the record of the round:"
         cat -A "$out"
+        return 1
+    fi
+    local second closed=
+    for ((second = $2 / 1000; second <= ($3 + 999) / 1000; second++)); do
+        [ "${time_and_date%$'\r'}" = "$(time_and_date_at $second)" ] && closed=1
+    done
+    if [ -z "$closed" ]; then
+        echo "the time and date \"${time_and_date%$'\r'}\" is not the moment the window closed"
         return 1
     fi
     echo "received: ${line%$'\r'}"
@@ -159,25 +169,28 @@ case_more_practice_sends_the_record() {
     start_program && play_round || return 1
     click_in "$RESULTS" 161 219 249 && xdotool type --delay 20 "$name" || return 1
     # More Practice waits for the chime (1.1 s) that opened the window; let it end so that the
-    # time measured is the window's own way from the button to the network.
+    # time measured is the window's own way from the button to the network. The pointer waits
+    # on the button, so that only the click itself lies between the two clocks.
+    eval "$(xdotool getwindowgeometry --shell "$RESULTS")"
+    xdotool mousemove --window "$RESULTS" 369 $((187 + HEIGHT - 249)) || return 1
     local chime_left=$((RESULTS_SEEN + 1300 - $(now_ms)))
     [ $chime_left -gt 0 ] && sleep "$((chime_left / 1000)).$(printf '%03d' $((chime_left % 1000)))"
-    local pressed took
+    local pressed arrived
     pressed=$(now_ms)
-    click_in "$RESULTS" 369 187 249 || return 1
-    took=$(
+    xdotool click --delay 0 1 || return 1
+    arrived=$(
         until [ -s "$WORK/teacher.out" ]; do
             [ $(($(now_ms) - pressed)) -lt 10000 ] || exit 1
-            sleep 0.005
+            sleep 0.002
         done
-        echo $(($(now_ms) - pressed))
+        now_ms
     ) || {
         echo "no report reached the collector after More Practice"
         return 1
     }
-    echo "from More Practice to the report at the collector: $took ms"
+    echo "from More Practice to the report at the collector: $((arrived - pressed)) ms"
     quit_from_chooser && wait_for_exit || return 1
-    stop_teacher "$sent_before" 1 && expect_one_report "$name"
+    stop_teacher "$sent_before" 1 && expect_one_report "$name" "$pressed" "$arrived"
 }
 
 # Quit in the results window closes it through its close handler: one report, before the end.
@@ -189,9 +202,10 @@ case_quit_sends_the_record() {
     local sent_before
     sent_before=$(udp_sent_by_pupil)
     start_program && play_round || return 1
-    click_in "$RESULTS" 369 222 249 || return 1
-    wait_for_exit || return 1
-    stop_teacher "$sent_before" 1 && expect_one_report "NoName"
+    local pressed
+    pressed=$(now_ms)
+    click_in "$RESULTS" 369 222 249 && wait_for_exit || return 1
+    stop_teacher "$sent_before" 1 && expect_one_report "NoName" "$pressed" "$(now_ms)"
 }
 
 # Without a key file the results window has no name field and More Practice stands beside Quit;
