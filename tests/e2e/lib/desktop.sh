@@ -11,10 +11,11 @@ fail() {
 }
 
 start_desktop() {
-    # Xvfb picks a free display itself and reports it, so parallel runs never collide.
+    # Xvfb picks a free display itself and reports it, so parallel runs never collide; -noreset
+    # keeps it from resetting (and refusing clients) whenever its last client leaves.
     local displayfile
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
     DESKTOP_PIDS+=($!)
     local tries=0
     until [ -s "$displayfile" ]; do
@@ -58,7 +59,8 @@ window_sized() {
     local width=$1 content_height=$2 deadline=$((SECONDS + 10)) wid
     while [ $SECONDS -lt $deadline ]; do
         for wid in $(xdotool search --onlyvisible --classname VumoTallimo 2>/dev/null); do
-            eval "$(xdotool getwindowgeometry --shell "$wid")"
+            WIDTH=0 HEIGHT=0
+            eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
             if [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -ge "$content_height" ] &&
                 [ "$HEIGHT" -le $((content_height + 40)) ]; then
                 echo "$wid"

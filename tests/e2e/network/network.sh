@@ -93,8 +93,7 @@ start_collector() {
     local pid=$!
     STARTED_PIDS+=("$pid")
     eval "PID_${label//-/_}=$pid"
-    local tries
-    for tries in $(seq 100); do
+    for _ in $(seq 100); do
         grep -q "Waiting for results" "$WORK/$label.err" && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
@@ -116,7 +115,7 @@ finish_collector() {
     fi
 }
 
-# stop_collector LABEL: ends a collector that runs without --count or --timeout.
+# stop_collector LABEL: ends a collector before its --count or --timeout would.
 stop_collector() {
     local pidvar="PID_${1//-/_}"
     kill "${!pidvar}" 2>/dev/null

@@ -65,7 +65,7 @@ play_round() {
     local enter=(mousemove --window "$drill" 467 $((347 + menu)) click --delay 0 1)
     local ok=(mousemove --window "$drill" 467 $((379 + menu)) click --delay 0 1)
     local deadline=$((SECONDS + 90))
-    while [ $SECONDS -lt $deadline ]; do
+    while ((SECONDS < deadline)); do
         RESULTS=$(xdotool search --onlyvisible --name '^Results$' 2>/dev/null | head -n 1)
         if [ -n "$RESULTS" ]; then
             RESULTS_SEEN=$(now_ms)
@@ -97,7 +97,7 @@ quit_from_chooser() {
 wait_for_exit() {
     local deadline=$((SECONDS + 10))
     while kill -0 "$PROGRAM_PID" 2>/dev/null; do
-        if [ $SECONDS -ge $deadline ]; then
+        if ((SECONDS >= deadline)); then
             echo "the program did not end"
             return 1
         fi
@@ -112,9 +112,9 @@ wait_for_exit() {
     fi
 }
 
-# stop_teacher SENT-BEFORE EXPECTED: once the program has ended, any datagram it sent has long
-# reached the teacher's machine; stops the collector and checks that the pupil's machine sent
-# EXPECTED UDP datagrams in all.
+# stop_teacher SENT-BEFORE EXPECTED: once the program has ended, everything it sent is on the
+# teacher's machine; gives the collector a moment to print it, stops it, and checks that the
+# pupil's machine sent EXPECTED UDP datagrams in all.
 stop_teacher() {
     sleep 0.3
     stop_collector teacher
@@ -149,7 +149,7 @@ expect_one_report() {
     fi
     local second closed=
     for ((second = $2 / 1000; second <= ($3 + 999) / 1000; second++)); do
-        [ "${time_and_date%$'\r'}" = "$(time_and_date_at $second)" ] && closed=1
+        [ "${time_and_date%$'\r'}" = "$(time_and_date_at "$second")" ] && closed=1
     done
     if [ -z "$closed" ]; then
         echo "the time and date \"${time_and_date%$'\r'}\" is not the moment the window closed"
@@ -163,7 +163,7 @@ expect_one_report() {
 case_more_practice_sends_the_record() {
     local id="Klasse-5b-Tallimo" name="Zoë Müller, 4b"
     install_program "$id" || return 1
-    start_collector in_teacher teacher "$id" || return 1
+    start_collector in_teacher teacher --timeout 120 "$id" || return 1
     local sent_before
     sent_before=$(udp_sent_by_pupil)
     start_program && play_round || return 1
@@ -174,7 +174,7 @@ case_more_practice_sends_the_record() {
     eval "$(xdotool getwindowgeometry --shell "$RESULTS")"
     xdotool mousemove --window "$RESULTS" 369 $((187 + HEIGHT - 249)) || return 1
     local chime_left=$((RESULTS_SEEN + 1300 - $(now_ms)))
-    [ $chime_left -gt 0 ] && sleep "$((chime_left / 1000)).$(printf '%03d' $((chime_left % 1000)))"
+    ((chime_left > 0)) && sleep "$((chime_left / 1000)).$(printf '%03d' $((chime_left % 1000)))"
     local pressed arrived
     pressed=$(now_ms)
     xdotool click --delay 0 1 || return 1
@@ -198,7 +198,7 @@ case_more_practice_sends_the_record() {
 case_quit_sends_the_record() {
     local id="Klasse-5b-Quit"
     install_program "$id" || return 1
-    start_collector in_teacher teacher "$id" || return 1
+    start_collector in_teacher teacher --timeout 120 "$id" || return 1
     local sent_before
     sent_before=$(udp_sent_by_pupil)
     start_program && play_round || return 1
@@ -212,7 +212,7 @@ case_quit_sends_the_record() {
 # neither the round, More Practice nor quitting sends anything from the pupil's machine.
 case_collection_off_sends_nothing() {
     install_program || return 1
-    start_collector in_teacher teacher "Klasse-5b-Off" || return 1
+    start_collector in_teacher teacher --timeout 120 "Klasse-5b-Off" || return 1
     local sent_before
     sent_before=$(udp_sent_by_pupil)
     start_program && play_round || return 1
