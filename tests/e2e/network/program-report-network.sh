@@ -158,10 +158,13 @@ expect_one_report() {
     echo "received: ${line%$'\r'}"
 }
 
-# The pupil types a name with a comma and accented letters and presses More Practice: the record
+# The pupil types a name with a comma and an apostrophe and presses More Practice: the record
 # arrives once, as the window closes; quitting from the next chooser sends nothing more.
 case_more_practice_sends_the_record() {
-    local id="Klasse-5b-Tallimo" name="Zoë Müller, 4b"
+    # Typed through the X server: xdotool cannot type letters outside Xvfb's keymap reliably (it
+    # remaps a spare key for each and sometimes loses one), so accented names are covered by the
+    # widget and record tests instead.
+    local id="Klasse-5b-Tallimo" name="Zoe O'Neill, 4b"
     install_program "$id" || return 1
     start_collector in_teacher teacher --timeout 120 "$id" || return 1
     local sent_before
