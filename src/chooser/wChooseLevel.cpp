@@ -51,13 +51,13 @@ wChooseLevel::wChooseLevel()
     m_version->setStyleSheet(QStringLiteral("color: #6876E7;"));
     m_version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    for (const ModeButton& spec : kModeButtons) {
-        auto* button = new QRadioButton(QString::fromLatin1(spec.caption), content());
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(spec.mode));
-        button->setGeometry(spec.geometry);
+    for (const ModeButton& entry : kModeButtons) {
+        auto* button = new QRadioButton(QString::fromLatin1(entry.caption), content());
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(entry.mode));
+        button->setGeometry(entry.geometry);
         button->setFont(layoutFont(14));
-        m_modeGroup->addButton(button, spec.mode);
-        m_modeButtons[spec.mode - 1] = button;
+        m_modeGroup->addButton(button, entry.mode);
+        m_modeButtons[entry.mode - 1] = button;
     }
     connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
         if (checked)
