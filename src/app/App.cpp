@@ -45,7 +45,6 @@ App::App(int& argc, char** argv)
             &App::_FileQuit_Action);
     connect(m_menu->item(QStringLiteral("VutalHelp")), &QAction::triggered, this,
             &App::_VutalHelp_Action);
-    connect(this, &QApplication::focusChanged, this, &App::Event_EnableMenuItems);
     connect(this, &QGuiApplication::focusWindowChanged, this, &App::Event_EnableMenuItems);
 }
 
