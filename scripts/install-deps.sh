@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev libsdl2-mixer-dev libsqlite3-dev
     fonts-dejavu-core
     xvfb xdotool x11-utils imagemagick
