@@ -4,12 +4,24 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config ccache
-    qt6-base-dev libsdl2-mixer-dev libsqlite3-dev
+    build-essential
+    cmake
+    ninja-build
+    pkg-config
+    ccache
+    qt6-base-dev
+    libsdl2-mixer-dev
+    libsqlite3-dev
     fonts-dejavu-core
-    xvfb xdotool x11-utils imagemagick
-    pulseaudio pulseaudio-utils sox
-    iproute2 procps
+    xvfb
+    xdotool
+    x11-utils
+    imagemagick
+    pulseaudio
+    pulseaudio-utils
+    sox
+    iproute2
+    procps
 )
 
 missing=()
