@@ -1,6 +1,7 @@
 #pragma once
 
 #include "illustrations/IllustrationModel.h"
+#include "platform/PictureScale.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,8 +11,8 @@ namespace tallimo::illustrations {
 
 // Every illustration is laid out on this plane; the drill window shows it at this size.
 inline constexpr QSize kIllustrationSize{343, 272};
-// Stored at twice the size, for high-density screens.
-inline constexpr qreal kStoredPixelRatio = 2.0;
+// Stored at the bundle's picture scale, for high-density screens.
+inline constexpr qreal kStoredPixelRatio = kPictureScale;
 
 // Draws the model, anti-aliased, on white. Needs a QGuiApplication for the type.
 QImage renderIllustration(const IllustrationModel& model, qreal pixelRatio = kStoredPixelRatio);

@@ -2,6 +2,8 @@
 // Each is stored at twice its size on screen, for high-density displays.
 
 #include "Pictures.h"
+#include "platform/PictureScale.h"
+#include "platform/ResourceNames.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,16 +21,16 @@ struct InterfacePicture {
 };
 
 const InterfacePicture pictures[] = {
-    {"TallimoTitlePict", {281, 83}, "PNG", tallimo::paintTitle},
-    {"ChooseLevelBorder", {78, 394}, "PNG", tallimo::paintChooserBorder},
-    {"chooselevelpiechart.pict", {86, 69}, "PNG", tallimo::paintChooserPieChart},
-    {"pAlert.pict", {68, 68}, "PNG", tallimo::paintAlertSign},
-    {"divider.pict", {585, 15}, "PNG", tallimo::paintDivider},
-    {"VumoCompNamPict.bmp", {392, 62}, "BMP", tallimo::paintMakerName},
-    {"Brenvak.bmp", {137, 133}, "BMP", tallimo::paintMakerLogo},
+    {tallimo::ResourceNames::kTitlePicture, {281, 83}, "PNG", tallimo::paintTitle},
+    {tallimo::ResourceNames::kBorderPicture, {78, 394}, "PNG", tallimo::paintChooserBorder},
+    {tallimo::ResourceNames::kPieChartPicture, {86, 69}, "PNG", tallimo::paintChooserPieChart},
+    {tallimo::ResourceNames::kAlertPicture, {68, 68}, "PNG", tallimo::paintAlertSign},
+    {tallimo::ResourceNames::kDividerPicture, {585, 15}, "PNG", tallimo::paintDivider},
+    {tallimo::ResourceNames::kMakerNamePicture, {392, 62}, "BMP", tallimo::paintMakerName},
+    {tallimo::ResourceNames::kMakerLogoPicture, {137, 133}, "BMP", tallimo::paintMakerLogo},
 };
 
-constexpr int scale = 2;
+constexpr int scale = tallimo::kPictureScale;
 
 QImage render(const InterfacePicture& picture)
 {

@@ -2,6 +2,7 @@
 
 #include "SoundRecipes.h"
 #include "WavWriter.h"
+#include "platform/ResourceNames.h"
 
 #include <filesystem>
 #include <iostream>
@@ -14,11 +15,11 @@ struct NamedSound {
 };
 
 constexpr NamedSound sounds[] = {
-    {"sContinue.wav", tallimo::makeSoftClick},
-    {"sContinue2.wav", tallimo::makeBrightClick},
-    {"sCorrectOctaves.wav", tallimo::makeRisingOctave},
-    {"sWrongLaser.wav", tallimo::makeFallingSweep},
-    {"sChime.wav", tallimo::makeResultsChime},
+    {tallimo::ResourceNames::kContinueSound, tallimo::makeSoftClick},
+    {tallimo::ResourceNames::kBeginSound, tallimo::makeBrightClick},
+    {tallimo::ResourceNames::kCorrectSound, tallimo::makeRisingOctave},
+    {tallimo::ResourceNames::kWrongSound, tallimo::makeFallingSweep},
+    {tallimo::ResourceNames::kChimeSound, tallimo::makeResultsChime},
 };
 
 } // namespace

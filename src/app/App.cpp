@@ -5,6 +5,7 @@
 #include "app/mGlobals.h"
 #include "help/HelpCommands.h"
 #include "platform/BundlePaths.h"
+#include "platform/ProductInfo.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Wait.h"
 #include "results/MarkloKeyFile.h"
@@ -35,20 +36,22 @@ App::App(int& argc, char** argv)
     : QApplication(argc, argv), m_menu(new Menu(this)), m_versionQuery(&systemVersion),
       m_multimediaCheck(&soundAndPicturesAvailable), m_presenter(&showModalMessage)
 {
-    setApplicationName(QStringLiteral("Vumo Tallimo"));
-    setApplicationVersion(QStringLiteral("2.2"));
+    setApplicationName(QString::fromUtf8(ProductInfo::kName));
+    setApplicationVersion(QString::fromUtf8(ProductInfo::kVersion));
     setQuitOnLastWindowClosed(false);
 
-    connect(m_menu->item(QStringLiteral("AppleAbout")), &QAction::triggered, this,
+    connect(m_menu->item(MenuItem::AppleAbout), &QAction::triggered, this,
             &App::_AppleAbout_Action);
-    connect(m_menu->item(QStringLiteral("FileQuit")), &QAction::triggered, this,
-            &App::_FileQuit_Action);
-    connect(m_menu->item(QStringLiteral("VutalHelp")), &QAction::triggered, this,
-            &App::_VutalHelp_Action);
+    connect(m_menu->item(MenuItem::FileQuit), &QAction::triggered, this, &App::_FileQuit_Action);
+    connect(m_menu->item(MenuItem::VutalHelp), &QAction::triggered, this, &App::_VutalHelp_Action);
     connect(this, &QGuiApplication::focusWindowChanged, this, &App::Event_EnableMenuItems);
+    mGlobals::setFatalErrorHandler([this](const QString& message) { showFatalAndQuit(message); });
 }
 
-App::~App() = default;
+App::~App()
+{
+    mGlobals::setFatalErrorHandler({});
+}
 
 App* App::instance()
 {
@@ -74,7 +77,7 @@ bool App::mCheckForQuickTime()
 
 bool App::mCheckMacSystemRequirements()
 {
-    QAction* quit = m_menu->item(QStringLiteral("FileQuit"));
+    QAction* quit = m_menu->item(MenuItem::FileQuit);
     quit->setText(tr("Quit Vumo Tallimo"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -99,10 +102,10 @@ void App::mCheckForMarklo()
 
 void App::Event_EnableMenuItems()
 {
-    m_menu->item(QStringLiteral("AppleAbout"))->setEnabled(true);
-    m_menu->item(QStringLiteral("FileQuit"))->setEnabled(true);
-    m_menu->item(QStringLiteral("VutalHelp"))->setEnabled(true);
-    m_menu->item(QStringLiteral("FileEndThisRound"))->setEnabled(false);
+    m_menu->item(MenuItem::AppleAbout)->setEnabled(true);
+    m_menu->item(MenuItem::FileQuit)->setEnabled(true);
+    m_menu->item(MenuItem::VutalHelp)->setEnabled(true);
+    m_menu->item(MenuItem::FileEndThisRound)->setEnabled(false);
     if (auto* front = qobject_cast<TallimoWindow*>(activeWindow()); front && !front->isClosed())
         front->Event_EnableMenuItems();
 }

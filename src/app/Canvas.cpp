@@ -1,6 +1,7 @@
 #include "app/Canvas.h"
 
 #include "platform/BundlePaths.h"
+#include "platform/PictureScale.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -8,8 +9,6 @@
 
 namespace tallimo {
 namespace {
-constexpr qreal kPictureScale = 2.0;
-
 QPixmap scaled(QImage image)
 {
     if (image.isNull())
@@ -52,11 +51,6 @@ QPixmap bundlePicture(const QString& fileName)
     if (!picture.isNull())
         loaded.insert(fileName, picture);
     return picture;
-}
-
-QPixmap pictureFromData(const QByteArray& data)
-{
-    return scaled(QImage::fromData(data));
 }
 
 } // namespace tallimo

@@ -23,11 +23,8 @@ private:
 };
 
 // A picture from the bundle's Resources folder by file name, loaded on first use and kept for the
-// run. The bundle's pictures are drawn at twice their layout size for high-DPI screens. A picture
+// run. The bundle's pictures are drawn at kPictureScale times their layout size. A picture
 // that cannot be loaded is null, and is tried again next time.
 QPixmap bundlePicture(const QString& fileName);
-
-// Picture bytes as the program shows them (twice the layout size).
-QPixmap pictureFromData(const QByteArray& data);
 
 } // namespace tallimo

@@ -9,32 +9,31 @@ namespace tallimo {
 
 Menu::Menu(QObject* parent) : QObject(parent)
 {
-    QAction* endRound = addItem(QStringLiteral("FileEndThisRound"), tr("End This Round"));
+    QAction* endRound = addItem(MenuItem::FileEndThisRound, QStringLiteral("FileEndThisRound"),
+                                tr("End This Round"));
     endRound->setEnabled(false);
 
-    QAction* quit = addItem(QStringLiteral("FileQuit"), tr("Quit Vumo Tallimo"));
+    QAction* quit =
+        addItem(MenuItem::FileQuit, QStringLiteral("FileQuit"), tr("Quit Vumo Tallimo"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
 
-    QAction* help = addItem(QStringLiteral("VutalHelp"), tr("Vumo Tallimo Help"));
+    QAction* help =
+        addItem(MenuItem::VutalHelp, QStringLiteral("VutalHelp"), tr("Vumo Tallimo Help"));
     help->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
-    QAction* about = addItem(QStringLiteral("AppleAbout"), tr("About Vumo Tallimo"));
+    QAction* about =
+        addItem(MenuItem::AppleAbout, QStringLiteral("AppleAbout"), tr("About Vumo Tallimo"));
     about->setMenuRole(QAction::AboutRole);
 }
 
-QAction* Menu::addItem(const QString& name, const QString& text)
+QAction* Menu::addItem(MenuItem which, const QString& name, const QString& text)
 {
     auto* action = new QAction(text, this);
     action->setObjectName(name);
     action->setMenuRole(QAction::NoRole);
-    m_items.insert(name, action);
+    m_items[static_cast<std::size_t>(which)] = action;
     return action;
-}
-
-QAction* Menu::item(const QString& name) const
-{
-    return m_items.value(name);
 }
 
 void Menu::attachTo(QMainWindow* window)
@@ -54,13 +53,13 @@ void Menu::attachTo(QMainWindow* window)
 
     QMenu* file = bar->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("UntitledMenu0"));
-    file->addAction(item(QStringLiteral("FileEndThisRound")));
-    file->addAction(item(QStringLiteral("FileQuit")));
+    file->addAction(item(MenuItem::FileEndThisRound));
+    file->addAction(item(MenuItem::FileQuit));
 
     QMenu* help = bar->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    help->addAction(item(QStringLiteral("VutalHelp")));
-    help->addAction(item(QStringLiteral("AppleAbout")));
+    help->addAction(item(MenuItem::VutalHelp));
+    help->addAction(item(MenuItem::AppleAbout));
 }
 
 } // namespace tallimo

@@ -1,8 +1,34 @@
 #include "app/mGlobals.h"
 
+#include "drill/IllustrationLoader.h"
 #include "results/WordReverse.h"
 
 namespace tallimo::mGlobals {
+namespace {
+FatalErrorHandler& fatalErrorHandler()
+{
+    static FatalErrorHandler handler;
+    return handler;
+}
+} // namespace
+
+void setFatalErrorHandler(FatalErrorHandler handler)
+{
+    fatalErrorHandler() = std::move(handler);
+}
+
+bool mSetPicture(std::int32_t id)
+{
+    pillustration.reset();
+    const LoadedIllustration loaded = loadIllustration(id);
+    if (loaded.ok()) {
+        pillustration = QPixmap::fromImage(loaded.picture());
+        return true;
+    }
+    if (fatalErrorHandler())
+        fatalErrorHandler()(illustrationErrorMessage(loaded.error()));
+    return false;
+}
 
 QString mEncodeWordReverse(const QString& text)
 {

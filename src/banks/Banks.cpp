@@ -1,25 +1,18 @@
 #include "banks/Banks.h"
 
+#include "banks/PracticeModes.h"
+
 #include <cstdlib>
 
 namespace tallimo {
 
 const Bank& bankFor(int mode)
 {
-    switch (mode) {
-    case SimpleRecognition:
-        return simpleRecognitionBank();
-    case AdditionPractice:
-        return additionBank();
-    case SubtractionPractice:
-        return subtractionBank();
-    case ReduceFractions:
-        return reduceFractionsBank();
-    case EstimateFractionalValues:
-        return estimateBank();
-    }
+    const PracticeModeInfo* info = findPracticeMode(mode);
     // No drill window exists without a chosen mode, so this is never reached in a working program.
-    std::abort();
+    if (!info)
+        std::abort();
+    return info->bank();
 }
 
 std::string questionText(const Bank& bank, const ProblemRecord& problem)

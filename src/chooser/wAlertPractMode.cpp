@@ -3,6 +3,7 @@
 #include "app/Appearance.h"
 #include "app/Canvas.h"
 #include "app/SoundWait.h"
+#include "platform/ResourceNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +13,8 @@ namespace tallimo {
 wAlertPractMode::wAlertPractMode()
     : TallimoWindow(QStringLiteral("wAlertPractMode"), {425, 90}, Frame::CloseBoxOnly,
                     Placement::CentredOverFrontWindow),
-      m_message(new QLabel(QStringLiteral("Select a practice mode."), content())),
-      m_ok(new QPushButton(QStringLiteral("OK"), content()))
+      m_message(new QLabel(tr("Select a practice mode."), content())),
+      m_ok(new QPushButton(tr("OK"), content()))
 {
     setWindowTitle(QString());
     m_message->setObjectName(QStringLiteral("StaticText1"));
@@ -28,7 +29,7 @@ wAlertPractMode::wAlertPractMode()
     setDefaultButtons({m_ok});
 
     auto* picture = new Canvas(QStringLiteral("Canvas1"), {20, 13, 68, 68}, content());
-    picture->setBackdrop(bundlePicture(QStringLiteral("pAlert.pict")));
+    picture->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kAlertPicture)));
 }
 
 void wAlertPractMode::Event_Open()
@@ -47,8 +48,8 @@ void wAlertPractMode::PushButton1_Action()
     if (m_closing)
         return;
     m_closing = true;
-    playSound(QStringLiteral("sContinue.wav"));
-    if (waitForSounds(this, {QStringLiteral("sContinue.wav")}))
+    playSound(QString::fromLatin1(ResourceNames::kContinueSound));
+    if (waitForSounds(this, {QString::fromLatin1(ResourceNames::kContinueSound)}))
         close();
 }
 

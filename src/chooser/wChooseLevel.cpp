@@ -5,8 +5,11 @@
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
 #include "app/mGlobals.h"
+#include "banks/PracticeModes.h"
 #include "chooser/wAlertPractMode.h"
 #include "drill/DrillWindows.h"
+#include "platform/ProductInfo.h"
+#include "platform/ResourceNames.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -14,36 +17,18 @@
 #include <QRadioButton>
 
 namespace tallimo {
-namespace {
-struct ModeButton {
-    int mode;
-    const char* caption;
-    QRect geometry;
-};
-
-// In mode order, which is the focus order; on screen they stand in the order 1, 5, 4, 2, 3.
-constexpr ModeButton kModeButtons[] = {
-    {1, "Simple Recognition", {65, 100, 250, 20}},
-    {2, "Addition Practice", {65, 190, 230, 20}},
-    {3, "Subtraction Practice", {65, 222, 230, 20}},
-    {4, "Reduce Fractions", {65, 159, 230, 20}},
-    {5, "Estimate Fractional Values", {65, 129, 275, 20}},
-};
-} // namespace
-
 wChooseLevel::wChooseLevel()
     : TallimoWindow(QStringLiteral("wChooseLevel"), {440, 264}, Frame::NoCloseBox,
                     Placement::CentredOnScreen),
       m_title(new Canvas(QStringLiteral("Canvas1"), {58, 0, 281, 83}, content())),
       m_border(new Canvas(QStringLiteral("Canvas2"), {-33, -37, 78, 394}, content())),
       m_pieChart(new Canvas(QStringLiteral("Canvas3"), {334, 11, 86, 69}, content())),
-      m_version(new QLabel(QStringLiteral("Version -.-"), content())),
-      m_modeGroup(new QButtonGroup(this))
+      m_version(new QLabel(tr("Version -.-"), content())), m_modeGroup(new QButtonGroup(this))
 {
     setWindowTitle(QString());
-    m_title->setBackdrop(bundlePicture(QStringLiteral("TallimoTitlePict")));
-    m_border->setBackdrop(bundlePicture(QStringLiteral("ChooseLevelBorder")));
-    m_pieChart->setBackdrop(bundlePicture(QStringLiteral("chooselevelpiechart.pict")));
+    m_title->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kTitlePicture)));
+    m_border->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kBorderPicture)));
+    m_pieChart->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kPieChartPicture)));
 
     m_version->setObjectName(QStringLiteral("StaticText3"));
     m_version->setGeometry(218, 77, 90, 20);
@@ -51,10 +36,12 @@ wChooseLevel::wChooseLevel()
     m_version->setStyleSheet(QStringLiteral("color: #6876E7;"));
     m_version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    for (const ModeButton& entry : kModeButtons) {
-        auto* button = new QRadioButton(QString::fromLatin1(entry.caption), content());
+    // Created in mode order, which is the focus order.
+    for (const PracticeModeInfo& entry : practiceModes()) {
+        auto* button = new QRadioButton(practiceModeText(entry.name), content());
         button->setObjectName(QStringLiteral("RadioButton%1").arg(entry.mode));
-        button->setGeometry(entry.geometry);
+        const LayoutBox& box = entry.chooserButton;
+        button->setGeometry(box.left, box.top, box.width, box.height);
         button->setFont(layoutFont(14));
         m_modeGroup->addButton(button, entry.mode);
         m_modeButtons[entry.mode - 1] = button;
@@ -64,7 +51,7 @@ wChooseLevel::wChooseLevel()
             RadioButtonAction(mode);
     });
 
-    m_begin = new QPushButton(QStringLiteral("Begin"), content());
+    m_begin = new QPushButton(tr("Begin"), content());
     m_begin->setObjectName(QStringLiteral("PushButton1"));
     m_begin->setGeometry(318, 211, 95, 29);
     m_begin->setFont(layoutFont(14));
@@ -78,7 +65,7 @@ void wChooseLevel::Event_Open()
 {
     mGlobals::pillustration.reset();
     mAppearanceUpdate();
-    m_version->setText(QStringLiteral("Version 2.2"));
+    m_version->setText(tr("Version %1").arg(QString::fromUtf8(ProductInfo::kVersion)));
     mGlobals::iScore = 0;
     mGlobals::iTotalQuestions = 0;
 
@@ -88,7 +75,7 @@ void wChooseLevel::Event_Open()
     for (QRadioButton* button : m_modeButtons)
         button->setChecked(false);
     m_modeGroup->setExclusive(true);
-    if (mGlobals::iPracticeMode >= 1 && mGlobals::iPracticeMode <= 5)
+    if (findPracticeMode(mGlobals::iPracticeMode))
         m_modeButtons[mGlobals::iPracticeMode - 1]->setChecked(true);
 }
 
@@ -104,7 +91,7 @@ void wChooseLevel::RadioButtonAction(int mode)
 {
     if (!m_modeButtons[mode - 1]->isChecked())
         return;
-    playSound(QStringLiteral("sContinue.wav"));
+    playSound(QString::fromLatin1(ResourceNames::kContinueSound));
     mGlobals::iPracticeMode = mode;
 }
 
@@ -113,13 +100,13 @@ void wChooseLevel::PushButton1_Action()
     if (m_beginning)
         return;
     m_beginning = true;
-    playSound(QStringLiteral("sContinue2.wav"));
+    playSound(QString::fromLatin1(ResourceNames::kBeginSound));
     mGlobals::iTotalQuestions = 10;
-    if (!waitForSounds(this, {QStringLiteral("sContinue2.wav")}))
+    if (!waitForSounds(this, {QString::fromLatin1(ResourceNames::kBeginSound)}))
         return;
 
     const int mode = mGlobals::iPracticeMode;
-    if (mode >= 1 && mode <= 5) {
+    if (findPracticeMode(mode)) {
         showDrillWindow(mode);
         close();
         return;

@@ -7,6 +7,7 @@
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
 #include "chooser/wChooseLevel.h"
+#include "platform/ResourceNames.h"
 #include "platform/Wait.h"
 #include "results/wResults.h"
 
@@ -20,9 +21,9 @@
 
 namespace tallimo {
 namespace {
-const QString kContinue = QStringLiteral("sContinue.wav");
-const QString kCorrect = QStringLiteral("sCorrectOctaves.wav");
-const QString kWrong = QStringLiteral("sWrongLaser.wav");
+const QString kContinue = QString::fromLatin1(ResourceNames::kContinueSound);
+const QString kCorrect = QString::fromLatin1(ResourceNames::kCorrectSound);
+const QString kWrong = QString::fromLatin1(ResourceNames::kWrongSound);
 
 constexpr int kSlideSteps = 100;
 constexpr std::chrono::microseconds kSlidePause{3500};
@@ -52,21 +53,21 @@ QPushButton* makeButton(const QString& name, const QString& caption, QRect geome
 }
 } // namespace
 
-DrillWindow::DrillWindow(DrillLayout layout)
-    : TallimoWindow(layout.className, {layout.width, 400}, Frame::NoCloseBox,
-                    Placement::CentredOnScreen),
-      m_layout(std::move(layout)), m_selector(m_layout.bank->size()),
+DrillWindow::DrillWindow(const PracticeModeInfo& mode)
+    : TallimoWindow(QString::fromLatin1(mode.windowClass), {mode.drill.width, 400},
+                    Frame::NoCloseBox, Placement::CentredOnScreen),
+      m_mode(mode), m_layout(mode.drill), m_selector(mode.bank().size()),
       m_illustration(new Canvas(QStringLiteral("Canvas1"), {5, 59, 343, 272}, content())),
-      m_question(makeText(QStringLiteral("StaticText1"), QStringLiteral("Question goes here."),
+      m_question(makeText(QStringLiteral("StaticText1"), tr("Question goes here."),
                           {m_layout.questionLeft, m_layout.questionTop, 214, 174},
                           m_layout.questionSize, "#000000", content())),
-      m_score(makeText(QStringLiteral("StaticText2"), QStringLiteral("Score: -"), {55, 11, 200, 20},
-                       18, "#ED181E", content())),
-      m_remaining(makeText(QStringLiteral("StaticText3"), QStringLiteral("Questions Remaining: -"),
+      m_score(makeText(QStringLiteral("StaticText2"), tr("Score: -"), {55, 11, 200, 20}, 18,
+                       "#ED181E", content())),
+      m_remaining(makeText(QStringLiteral("StaticText3"), tr("Questions Remaining: -"),
                            {337, 11, 225, 20}, 18, "#2F8B20", content())),
       m_answerGroup(new QButtonGroup(this))
 {
-    setWindowTitle(m_layout.title);
+    setWindowTitle(practiceModeText(m_mode.windowTitle));
     m_question->setWordWrap(true);
 
     for (int i = 0; i < 4; ++i) {
@@ -82,21 +83,20 @@ DrillWindow::DrillWindow(DrillLayout layout)
             RadioButtonAction(position);
     });
 
-    m_enter = makeButton(QStringLiteral("PushButton1"), QStringLiteral("Enter"),
+    m_enter = makeButton(QStringLiteral("PushButton1"), tr("Enter"),
                          {429, m_layout.enterTop, 76, 24}, content());
-    m_feedback =
-        makeText(QStringLiteral("StaticText4"), QStringLiteral("The correct answer was -/-."),
-                 {55, m_layout.feedbackTop, 360, 20}, 18, "#000000", content());
+    m_feedback = makeText(QStringLiteral("StaticText4"), tr("The correct answer was -/-."),
+                          {55, m_layout.feedbackTop, 360, 20}, 18, "#000000", content());
     m_feedback->hide();
-    m_ok = makeButton(QStringLiteral("PushButton2"), QStringLiteral("OK"),
-                      {429, m_layout.okTop, 76, 24}, content());
+    m_ok = makeButton(QStringLiteral("PushButton2"), tr("OK"), {429, m_layout.okTop, 76, 24},
+                      content());
     m_ok->hide();
     m_ok->setEnabled(false);
     connect(m_enter, &QPushButton::clicked, this, &DrillWindow::PushButton1_Action);
     connect(m_ok, &QPushButton::clicked, this, &DrillWindow::PushButton2_Action);
     setDefaultButtons({m_enter, m_ok});
 
-    const QPixmap divider = bundlePicture(QStringLiteral("divider.pict"));
+    const QPixmap divider = bundlePicture(QString::fromLatin1(ResourceNames::kDividerPicture));
     m_topDivider = new Canvas(QStringLiteral("Canvas2"), {2, 37, 585, 15}, content());
     m_topDivider->setBackdrop(divider);
     m_bottomDivider =
@@ -104,11 +104,10 @@ DrillWindow::DrillWindow(DrillLayout layout)
     m_bottomDivider->setBackdrop(divider);
 
     if (App* app = App::instance()) {
-        connect(app->menu().item(QStringLiteral("FileEndThisRound")), &QAction::triggered, this,
-                [this] {
-                    if (QApplication::activeWindow() == this)
-                        _FileEndThisRound_Action();
-                });
+        connect(app->menu().item(MenuItem::FileEndThisRound), &QAction::triggered, this, [this] {
+            if (QApplication::activeWindow() == this)
+                _FileEndThisRound_Action();
+        });
     }
 }
 
@@ -124,7 +123,7 @@ void DrillWindow::Event_Open()
 void DrillWindow::Event_EnableMenuItems()
 {
     if (App* app = App::instance())
-        app->menu().item(QStringLiteral("FileEndThisRound"))->setEnabled(true);
+        app->menu().item(MenuItem::FileEndThisRound)->setEnabled(true);
 }
 
 void DrillWindow::mAppearanceUpdate()
@@ -142,7 +141,7 @@ void DrillWindow::mSelectProblem()
 {
     sQuestionString.clear();
     const ProblemDraw drawn = m_selector.draw(programRandom());
-    const Bank& bank = *m_layout.bank;
+    const Bank& bank = m_mode.bank();
     const ProblemRecord& problem = bank.problem(drawn.problemNumber);
     const Arrangement& arrangement = problem.arrangements[drawn.arrangement - 1];
 
@@ -163,8 +162,7 @@ void DrillWindow::mSelectProblem()
     m_question->setText(sQuestionString);
     for (int i = 0; i < 4; ++i)
         m_answers[i]->setText(sAns[i]);
-    sCorrectAnswerString =
-        QStringLiteral("The correct answer was ") + sAns[iCorrectAnswerIs - 1] + QLatin1Char('.');
+    sCorrectAnswerString = tr("The correct answer was %1.").arg(sAns[iCorrectAnswerIs - 1]);
     m_selector.markAsked(drawn.problemNumber);
 }
 
@@ -280,13 +278,12 @@ void DrillWindow::clearAnswers()
 
 void DrillWindow::showScore()
 {
-    m_score->setText(QStringLiteral("Score: ") + QString::number(mGlobals::iScore));
+    m_score->setText(tr("Score: %1").arg(mGlobals::iScore));
 }
 
 void DrillWindow::showRemaining()
 {
-    m_remaining->setText(QStringLiteral("Questions Remaining: ") +
-                         QString::number(mGlobals::iQuestionsRemaining));
+    m_remaining->setText(tr("Questions Remaining: %1").arg(mGlobals::iQuestionsRemaining));
 }
 
 } // namespace tallimo

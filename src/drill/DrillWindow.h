@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/TallimoWindow.h"
-#include "drill/DrillLayout.h"
+#include "banks/PracticeModes.h"
 #include "drill/ProblemSelection.h"
 
 #include <QStringList>
@@ -24,7 +24,7 @@ class Canvas;
 class DrillWindow : public TallimoWindow {
     Q_OBJECT
 public:
-    explicit DrillWindow(DrillLayout layout);
+    explicit DrillWindow(const PracticeModeInfo& mode);
 
     void Event_Open() override;
     void Event_EnableMenuItems() override;
@@ -36,15 +36,13 @@ public:
     void PushButton2_Action();            // OK
     bool _FileEndThisRound_Action();
 
-    const DrillLayout& layoutOfMode() const { return m_layout; }
+private:
     int iCorrectAnswerIs = 0;
     std::array<QString, 4> sAns; // sAns1..sAns4
     int iMyAnswer = 0;
     QString sQuestionString;
     QString sCorrectAnswerString;
-    const ProblemSelector& problemsAsked() const { return m_selector; }
 
-private:
     // The divider moves 100 one-pixel steps, redrawn at once, with a short pause after each.
     // Returns false when the window closed or the program quit meanwhile.
     bool slideDivider(int step);
@@ -54,7 +52,8 @@ private:
     void showScore();
     void showRemaining();
 
-    DrillLayout m_layout;
+    const PracticeModeInfo& m_mode;
+    const DrillLayout& m_layout;
     ProblemSelector m_selector;
     Canvas* m_illustration;
     QLabel* m_question;

@@ -8,28 +8,17 @@
 #include "drill/wSubtraction.h"
 
 namespace tallimo {
+namespace {
+// Shows the window among `Windows` whose practice mode is `mode`; false when none is.
+template <class... Windows> bool showWindowOfMode(int mode)
+{
+    return ((Windows::kMode == mode && SingleInstance<Windows>::show()) || ...);
+}
+} // namespace
 
 void showDrillWindow(int mode)
 {
-    switch (mode) {
-    case 1:
-        SingleInstance<wGraphicalRep>::show();
-        break;
-    case 2:
-        SingleInstance<wAddition>::show();
-        break;
-    case 3:
-        SingleInstance<wSubtraction>::show();
-        break;
-    case 4:
-        SingleInstance<wReduceFractions>::show();
-        break;
-    case 5:
-        SingleInstance<wEstimate>::show();
-        break;
-    default:
-        break;
-    }
+    showWindowOfMode<wGraphicalRep, wAddition, wSubtraction, wReduceFractions, wEstimate>(mode);
 }
 
 } // namespace tallimo

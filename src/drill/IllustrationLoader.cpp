@@ -1,9 +1,11 @@
 #include "drill/IllustrationLoader.h"
 
 #include "platform/BundlePaths.h"
+#include "platform/PictureScale.h"
 #include "platform/PictureStore.h"
+#include "platform/ResourceNames.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tallimo {
@@ -12,59 +14,75 @@ bool isFolder(const QString& path)
 {
     return QFileInfo(path).isDir();
 }
+
+LoadedIllustration decoded(const QByteArray& png)
+{
+    QImage picture = QImage::fromData(png);
+    // A stored picture that does not decode is as damaged as a missing one.
+    if (picture.isNull())
+        return IllustrationError::PictureMissing;
+    picture.setDevicePixelRatio(kPictureScale);
+    return picture;
+}
 } // namespace
 
-IllustrationFetch fetchIllustration(const QString& applicationFolder, std::int32_t id)
+LoadedIllustration loadIllustration(std::int32_t id)
+{
+    return loadIllustration(BundlePaths::applicationFolder(), id);
+}
+
+LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32_t id)
 {
     const QString bundle = applicationFolder + QLatin1Char('/') + BundlePaths::kBundleName;
     if (!isFolder(bundle))
-        return {100, {}};
+        return IllustrationError::BundleRenamed;
     const QString contents = bundle + QStringLiteral("/Contents");
     if (!isFolder(contents))
-        return {200, {}};
+        return IllustrationError::ContentsMissing;
     const QString resources = contents + QStringLiteral("/Resources");
     if (!isFolder(resources))
-        return {300, {}};
+        return IllustrationError::ResourcesMissing;
     // A folder that cannot be searched yields no item for any of its children.
     const QFileInfo resourcesInfo(resources);
     if (!resourcesInfo.isExecutable() || !resourcesInfo.isReadable())
-        return {400, {}};
-    const QString store = resources + QStringLiteral("/ProgramResources");
+        return IllustrationError::ResourcesUnsearchable;
+    const QString store =
+        resources + QLatin1Char('/') + QLatin1String(ResourceNames::kPictureStore);
     if (!QFileInfo::exists(store))
-        return {600, {}};
+        return IllustrationError::StoreMissing;
 
-    PictureLookup lookup = readPicture(store, id);
+    const PictureLookup lookup = readPicture(store, id);
     switch (lookup.status) {
     case PictureLookup::Status::Found:
-        return {0, std::move(lookup.png)};
+        return decoded(lookup.png);
     case PictureLookup::Status::MissingPicture:
-        return {700, {}};
+        return IllustrationError::PictureMissing;
     case PictureLookup::Status::NotAStore:
         break;
     }
-    return {500, {}};
+    return IllustrationError::StoreDamaged;
 }
 
-QString illustrationErrorMessage(int errorCode)
+QString illustrationErrorMessage(IllustrationError error)
 {
-    switch (errorCode) {
-    case 100:
-        return QStringLiteral("Program has been renamed.  Error. [100]");
-    case 200:
-        return QStringLiteral("Program resources damaged. [200]");
-    case 300:
-        return QStringLiteral("Program resources damaged. [300]");
-    case 400:
-        return QStringLiteral("Program resources damaged. [400]");
-    case 500:
-        return QStringLiteral("ProgramResources file missing or damaged.  [500]");
-    case 600:
-        return QStringLiteral("ProgramResources file missing or damaged.  [600]");
-    case 700:
-        return QStringLiteral("ProgramResources file missing or damaged.  [700]");
-    default:
-        return {};
+    const char* text = nullptr;
+    switch (error) {
+    case IllustrationError::BundleRenamed:
+        text = QT_TRANSLATE_NOOP("IllustrationLoader", "Program has been renamed.  Error. [%1]");
+        break;
+    case IllustrationError::ContentsMissing:
+    case IllustrationError::ResourcesMissing:
+    case IllustrationError::ResourcesUnsearchable:
+        text = QT_TRANSLATE_NOOP("IllustrationLoader", "Program resources damaged. [%1]");
+        break;
+    case IllustrationError::StoreDamaged:
+    case IllustrationError::StoreMissing:
+    case IllustrationError::PictureMissing:
+        text = QT_TRANSLATE_NOOP("IllustrationLoader",
+                                 "ProgramResources file missing or damaged.  [%1]");
+        break;
     }
+    return QCoreApplication::translate("IllustrationLoader", text).arg(static_cast<int>(error));
 }
 
 } // namespace tallimo

@@ -1,22 +1,46 @@
 #pragma once
 
-#include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tallimo {
 
-// Fetches an illustration from the bundle's picture store. The store is looked up afresh and
-// opened and closed on every call; nothing is cached.
-struct IllustrationFetch {
-    int errorCode = 0; // 0 when png holds the picture; otherwise the numbered error
-    QByteArray png;
+// Why an illustration could not be loaded; each value is the number the user sees.
+enum class IllustrationError {
+    BundleRenamed = 100,         // no "Vumo Tallimo.app" beside the executable's bundle
+    ContentsMissing = 200,       // the bundle has no "Contents"
+    ResourcesMissing = 300,      // "Contents" has no "Resources"
+    ResourcesUnsearchable = 400, // "Resources" cannot be searched
+    StoreDamaged = 500,          // "ProgramResources" is no picture store of ours
+    StoreMissing = 600,          // "Resources" holds no "ProgramResources"
+    PictureMissing = 700,        // the store lacks the id, or its picture does not decode
 };
 
-// `applicationFolder` is the folder that holds "Vumo Tallimo.app".
-IllustrationFetch fetchIllustration(const QString& applicationFolder, std::int32_t id);
+// Either the picture, drawn at the bundle's picture scale, or why there is none.
+class LoadedIllustration {
+public:
+    LoadedIllustration(QImage picture) : m_picture(std::move(picture)) {}
+    LoadedIllustration(IllustrationError error) : m_error(error) {}
 
-// The message the user sees for a numbered error.
-QString illustrationErrorMessage(int errorCode);
+    bool ok() const { return !m_error; }
+    const QImage& picture() const { return m_picture; }
+    IllustrationError error() const { return *m_error; } // only when !ok()
+
+private:
+    QImage m_picture;
+    std::optional<IllustrationError> m_error;
+};
+
+// Loads an illustration from the bundle's picture store. The store is looked up afresh and opened
+// and closed on every call; nothing is cached and nothing is shown.
+LoadedIllustration loadIllustration(std::int32_t id);
+
+// The same from the bundle inside `applicationFolder`, the folder that holds "Vumo Tallimo.app".
+LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32_t id);
+
+// The message the user sees for an error, ending in its number.
+QString illustrationErrorMessage(IllustrationError error);
 
 } // namespace tallimo

@@ -1,9 +1,9 @@
 #include "drill/wAddition.h"
 
-#include "banks/Banks.h"
+#include "banks/PracticeModes.h"
 
 namespace tallimo {
 
-wAddition::wAddition() : DrillWindow(drillLayoutOf(AdditionPractice)) {}
+wAddition::wAddition() : DrillWindow(practiceMode(kMode)) {}
 
 } // namespace tallimo

@@ -8,6 +8,8 @@ namespace tallimo {
 class wAddition : public DrillWindow {
     Q_OBJECT
 public:
+    static constexpr PracticeMode kMode = AdditionPractice;
+
     wAddition();
 };
 

@@ -1,9 +1,9 @@
 #include "drill/wEstimate.h"
 
-#include "banks/Banks.h"
+#include "banks/PracticeModes.h"
 
 namespace tallimo {
 
-wEstimate::wEstimate() : DrillWindow(drillLayoutOf(EstimateFractionalValues)) {}
+wEstimate::wEstimate() : DrillWindow(practiceMode(kMode)) {}
 
 } // namespace tallimo

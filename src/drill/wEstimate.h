@@ -8,6 +8,8 @@ namespace tallimo {
 class wEstimate : public DrillWindow {
     Q_OBJECT
 public:
+    static constexpr PracticeMode kMode = EstimateFractionalValues;
+
     wEstimate();
 };
 

@@ -1,9 +1,9 @@
 #include "drill/wGraphicalRep.h"
 
-#include "banks/Banks.h"
+#include "banks/PracticeModes.h"
 
 namespace tallimo {
 
-wGraphicalRep::wGraphicalRep() : DrillWindow(drillLayoutOf(SimpleRecognition)) {}
+wGraphicalRep::wGraphicalRep() : DrillWindow(practiceMode(kMode)) {}
 
 } // namespace tallimo

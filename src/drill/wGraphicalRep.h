@@ -8,6 +8,8 @@ namespace tallimo {
 class wGraphicalRep : public DrillWindow {
     Q_OBJECT
 public:
+    static constexpr PracticeMode kMode = SimpleRecognition;
+
     wGraphicalRep();
 };
 

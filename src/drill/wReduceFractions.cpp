@@ -1,9 +1,9 @@
 #include "drill/wReduceFractions.h"
 
-#include "banks/Banks.h"
+#include "banks/PracticeModes.h"
 
 namespace tallimo {
 
-wReduceFractions::wReduceFractions() : DrillWindow(drillLayoutOf(ReduceFractions)) {}
+wReduceFractions::wReduceFractions() : DrillWindow(practiceMode(kMode)) {}
 
 } // namespace tallimo

@@ -8,6 +8,8 @@ namespace tallimo {
 class wReduceFractions : public DrillWindow {
     Q_OBJECT
 public:
+    static constexpr PracticeMode kMode = ReduceFractions;
+
     wReduceFractions();
 };
 

@@ -1,9 +1,9 @@
 #include "drill/wSubtraction.h"
 
-#include "banks/Banks.h"
+#include "banks/PracticeModes.h"
 
 namespace tallimo {
 
-wSubtraction::wSubtraction() : DrillWindow(drillLayoutOf(SubtractionPractice)) {}
+wSubtraction::wSubtraction() : DrillWindow(practiceMode(kMode)) {}
 
 } // namespace tallimo

@@ -8,6 +8,8 @@ namespace tallimo {
 class wSubtraction : public DrillWindow {
     Q_OBJECT
 public:
+    static constexpr PracticeMode kMode = SubtractionPractice;
+
     wSubtraction();
 };
 

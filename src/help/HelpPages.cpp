@@ -14,9 +14,8 @@ struct CachedPage {
     QString text;
 };
 
-QString readPage(const QString& fileName)
+QString readPage(const QDir& resources, const QString& fileName)
 {
-    const QDir resources(BundlePaths::resourcesDir());
     if (!resources.exists())
         return {};
     QFile file(resources.filePath(fileName));
@@ -31,11 +30,13 @@ QString readPage(const QString& fileName)
 
 QString page(const QString& fileName)
 {
+    // Kept by path, so a page is read once per bundle.
     static QHash<QString, CachedPage> cache;
-    CachedPage& cached = cache[fileName];
+    const QDir resources(BundlePaths::resourcesDir());
+    CachedPage& cached = cache[resources.filePath(fileName)];
     if (!cached.loaded) {
         cached.loaded = true;
-        cached.text = readPage(fileName);
+        cached.text = readPage(resources, fileName);
     }
     return cached.text;
 }

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "platform/ProductInfo.h"
+
 #include <QString>
 
 namespace tallimo::ProductAddresses {
 
 // The addresses the program points its users to. A distributor sets them once, as settings of the
-// build; the help pages take the same values.
+// build.
 inline QString productPage()
 {
-    return QString::fromUtf8(TALLIMO_PRODUCT_URL);
+    return QString::fromUtf8(ProductInfo::kProductPage);
 }
 
 inline QString supportEmail()
 {
-    return QString::fromUtf8(TALLIMO_SUPPORT_EMAIL);
+    return QString::fromUtf8(ProductInfo::kSupportEmail);
 }
 
 inline QString collectorPage()
 {
-    return QString::fromUtf8(TALLIMO_COLLECTOR_URL);
+    return QString::fromUtf8(ProductInfo::kCollectorPage);
 }
 
 } // namespace tallimo::ProductAddresses

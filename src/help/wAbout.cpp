@@ -5,6 +5,8 @@
 #include "app/mGlobals.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
+#include "platform/ProductInfo.h"
+#include "platform/ResourceNames.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -45,17 +47,16 @@ wAbout::wAbout()
     : TallimoWindow(QStringLiteral("wAbout"), {571, 356}, Frame::CloseBox,
                     Placement::CentredOnScreen)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
 
-    picture(QStringLiteral("Canvas1"), {132, 7, 392, 62}, QStringLiteral("VumoCompNamPict.bmp"),
-            content());
+    picture(QStringLiteral("Canvas1"), {132, 7, 392, 62},
+            QString::fromLatin1(ResourceNames::kMakerNamePicture), content());
     m_version = staticText(QStringLiteral("StaticText2"), {432, 125, 101, 24}, {}, content());
     m_notice = staticText(QStringLiteral("StaticText5"), {97, 182, 376, 20}, {}, content());
     m_questions = staticText(QStringLiteral("StaticText3"), {97, 207, 426, 20},
-                             QStringLiteral("Please send questions or comments to"), content());
-    m_findInfo =
-        staticText(QStringLiteral("StaticText6"), {97, 247, 415, 20},
-                   QStringLiteral("Find info and any available updates on the web at"), content());
+                             tr("Please send questions or comments to"), content());
+    m_findInfo = staticText(QStringLiteral("StaticText6"), {97, 247, 415, 20},
+                            tr("Find info and any available updates on the web at"), content());
 
     m_mailLink =
         linkText(QStringLiteral("StaticText7"), {97, 223, 392, 20}, kLinkColour, true, content());
@@ -71,23 +72,23 @@ wAbout::wAbout()
         linkText(QStringLiteral("stMarkloInfo"), {97, 296, 426, 40}, Qt::black, false, content());
     connect(m_markloInfo, &LinkLabel::activated, this, &wAbout::stMarkloInfo_Action);
 
-    picture(QStringLiteral("Canvas3"), {0, 7, 137, 133}, QStringLiteral("Brenvak.bmp"), content());
-    picture(QStringLiteral("Canvas4"), {141, 72, 277, 91}, QStringLiteral("TallimoTitlePict"),
-            content());
+    picture(QStringLiteral("Canvas3"), {0, 7, 137, 133},
+            QString::fromLatin1(ResourceNames::kMakerLogoPicture), content());
+    picture(QStringLiteral("Canvas4"), {141, 72, 277, 91},
+            QString::fromLatin1(ResourceNames::kTitlePicture), content());
 }
 
 void wAbout::Event_Open()
 {
     mAppearanceUpdate();
-    m_version->setText(QStringLiteral("Version 2.2"));
-    m_notice->setText(QStringLiteral("Copyright © 2026 Vumo. Free software under the GNU GPL."));
+    m_version->setText(tr("Version %1").arg(QString::fromUtf8(ProductInfo::kVersion)));
+    m_notice->setText(tr("Copyright © 2026 Vumo. Free software under the GNU GPL."));
     if (mGlobals::bMarkloActive) {
-        m_markloInfo->setText(QStringLiteral("Vumo Marklo compatibility is active."));
+        m_markloInfo->setText(tr("Vumo Marklo compatibility is active."));
     } else {
         // In a Qt text a line ends with '\n' on every platform.
-        m_markloInfo->setText(
-            QStringLiteral("Collect score results automatically with Vumo Marklo.") +
-            QLatin1Char('\n') + ProductAddresses::collectorPage());
+        m_markloInfo->setText(tr("Collect score results automatically with Vumo Marklo.") +
+                              QLatin1Char('\n') + ProductAddresses::collectorPage());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "help/HelpPages.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
+#include "platform/ResourceNames.h"
 
 #include <QDesktopServices>
 #include <QScrollBar>
@@ -12,7 +13,7 @@
 
 namespace tallimo {
 namespace {
-const QString kOpeningPage = QStringLiteral("ReadMeFirstMac0.txt");
+const QString kOpeningPage = QString::fromLatin1(ResourceNames::kOpeningHelpPage);
 
 struct Topic {
     const char* name;
@@ -23,13 +24,20 @@ struct Topic {
 
 // The opening page has no link of its own.
 constexpr Topic kTopics[] = {
-    {"StaticText2", 32, "General Information", "ReadMeFirstMac1.txt"},
-    {"StaticText3", 62, "System Requirements", "ReadMeFirstMac2.txt"},
-    {"StaticText4", 92, "What's new in this version?", "ReadMeFirstMac3.txt"},
-    {"StaticText5", 122, "Frequently Asked Questions", "ReadMeFirstMac4.txt"},
-    {"StaticText7", 182, "Support", "ReadMeFirst6.txt"},
-    {"StaticText8", 212, "Use and Distribution", "ReadMeFirst7.txt"},
-    {"StaticText9", 242, "Other Titles", "ReadMeFirstMac8.txt"},
+    {"StaticText2", 32, QT_TRANSLATE_NOOP("tallimo::wHelp", "General Information"),
+     ResourceNames::kGeneralHelpPage},
+    {"StaticText3", 62, QT_TRANSLATE_NOOP("tallimo::wHelp", "System Requirements"),
+     ResourceNames::kRequirementsHelpPage},
+    {"StaticText4", 92, QT_TRANSLATE_NOOP("tallimo::wHelp", "What's new in this version?"),
+     ResourceNames::kNewsHelpPage},
+    {"StaticText5", 122, QT_TRANSLATE_NOOP("tallimo::wHelp", "Frequently Asked Questions"),
+     ResourceNames::kQuestionsHelpPage},
+    {"StaticText7", 182, QT_TRANSLATE_NOOP("tallimo::wHelp", "Support"),
+     ResourceNames::kSupportHelpPage},
+    {"StaticText8", 212, QT_TRANSLATE_NOOP("tallimo::wHelp", "Use and Distribution"),
+     ResourceNames::kDistributionHelpPage},
+    {"StaticText9", 242, QT_TRANSLATE_NOOP("tallimo::wHelp", "Other Titles"),
+     ResourceNames::kOtherTitlesHelpPage},
 };
 
 const QColor kWebLinkColour(0xFF, 0x00, 0x00);
@@ -43,7 +51,7 @@ wHelp::wHelp()
       m_webLink(new LinkLabel(QStringLiteral("StaticText1"), {201, 473, 493, 20}, kWebLinkColour,
                               true, content()))
 {
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
 
     m_page->setObjectName(QStringLiteral("EditField1"));
     m_page->setGeometry(201, 8, 493, 461);
@@ -63,7 +71,7 @@ wHelp::wHelp()
     for (const Topic& topic : kTopics) {
         auto* link = new LinkLabel(QString::fromLatin1(topic.name), {20, topic.top, 175, 20},
                                    kTopicColour, true, content());
-        link->setText(QString::fromUtf8(topic.title));
+        link->setText(tr(topic.title));
         link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const QString page = QString::fromLatin1(topic.page);
         connect(link, &LinkLabel::activated, this, [this, page] { showPage(page); });

@@ -1,5 +1,7 @@
 #include "results/ResultsText.h"
 
+#include "banks/PracticeModes.h"
+
 #include <QLocale>
 
 namespace tallimo {
@@ -15,20 +17,8 @@ QString platformLineEnding()
 
 QString modeLine(int mode)
 {
-    switch (mode) {
-    case 1:
-        return QStringLiteral("Skill Level 1: Simple Recognition");
-    case 2:
-        return QStringLiteral("Skill Level 4: Addition Practice");
-    case 3:
-        return QStringLiteral("Skill Level 4: Subtraction Practice");
-    case 4:
-        return QStringLiteral("Skill Level 3: Reduce Fractions");
-    case 5:
-        return QStringLiteral("Skill Level 2: Estimate Fractional Values");
-    default:
-        return {};
-    }
+    const PracticeModeInfo* info = findPracticeMode(mode);
+    return info ? QString::fromLatin1(info->modeLine) : QString();
 }
 
 QString scoreLine(int score, int total)

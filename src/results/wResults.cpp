@@ -7,6 +7,7 @@
 #include "app/SoundWait.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
+#include "platform/ResourceNames.h"
 #include "results/ResultsText.h"
 #include "results/ScoreRecord.h"
 #include "results/ScoreReportSender.h"
@@ -17,8 +18,8 @@
 
 namespace tallimo {
 namespace {
-const QString kChime = QStringLiteral("sChime.wav");
-const QString kContinue = QStringLiteral("sContinue.wav");
+const QString kChime = QString::fromLatin1(ResourceNames::kChimeSound);
+const QString kContinue = QString::fromLatin1(ResourceNames::kContinueSound);
 
 wResults::ReportSender& reportSender()
 {
@@ -35,11 +36,11 @@ void wResults::setReportSender(ReportSender sender)
 wResults::wResults()
     : TallimoWindow(QStringLiteral("wResults"), {449, 249}, Frame::NoCloseBox,
                     Placement::CentredOnScreen),
-      m_morePractice(new QPushButton(QStringLiteral("More Practice"), content())),
-      m_quit(new QPushButton(QStringLiteral("Quit"), content())), m_results(new QLabel(content())),
+      m_morePractice(new QPushButton(tr("More Practice"), content())),
+      m_quit(new QPushButton(tr("Quit"), content())), m_results(new QLabel(content())),
       m_nameLabel(nullptr), m_name(nullptr)
 {
-    setWindowTitle(QStringLiteral("Results"));
+    setWindowTitle(tr("Results"));
 
     m_morePractice->setObjectName(QStringLiteral("PushButton1"));
     m_morePractice->setGeometry(307, 177, 125, 20);
@@ -57,14 +58,14 @@ wResults::wResults()
     m_results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* title = new Canvas(QStringLiteral("Canvas1"), {32, 4, 280, 85}, content());
-    title->setBackdrop(bundlePicture(QStringLiteral("TallimoTitlePict")));
+    title->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kTitlePicture)));
     auto* border = new Canvas(QStringLiteral("Canvas2"), {-47, -25, 72, 306}, content());
-    border->setBackdrop(bundlePicture(QStringLiteral("ChooseLevelBorder")));
+    border->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kBorderPicture)));
     border->lower();
     auto* pieChart = new Canvas(QStringLiteral("Canvas3"), {337, 14, 86, 67}, content());
-    pieChart->setBackdrop(bundlePicture(QStringLiteral("chooselevelpiechart.pict")));
+    pieChart->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kPieChartPicture)));
 
-    m_nameLabel = new QLabel(QStringLiteral("Your Name"), content());
+    m_nameLabel = new QLabel(tr("Your Name"), content());
     m_nameLabel->setObjectName(QStringLiteral("stName"));
     m_nameLabel->setGeometry(37, 175, 231, 20);
     m_nameLabel->setFont(layoutFont(18));
@@ -98,7 +99,7 @@ void wResults::mAppearanceUpdate()
 
     if (mGlobals::bMarkloActive) {
         m_morePractice->move(307, 177);
-        m_nameLabel->setText(QStringLiteral("Your Name"));
+        m_nameLabel->setText(tr("Your Name"));
         m_name->show();
         m_nameLabel->show();
         m_name->setFocus();
@@ -108,7 +109,7 @@ void wResults::mAppearanceUpdate()
         m_name->hide();
         m_nameLabel->show();
     }
-    m_quit->setText(QStringLiteral("Quit"));
+    m_quit->setText(tr("Quit"));
 }
 
 void wResults::PushButton1_Action()

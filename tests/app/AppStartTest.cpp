@@ -60,12 +60,13 @@ private slots:
 
     void quitItemIsSetAtStart()
     {
-        QAction* quit = App::instance()->menu().item("FileQuit");
+        QAction* quit = App::instance()->menu().item(MenuItem::FileQuit);
         QCOMPARE(quit->text(), QString("Quit Vumo Tallimo"));
         QCOMPARE(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(quit->menuRole(), QAction::QuitRole);
-        QCOMPARE(App::instance()->menu().item("AppleAbout")->menuRole(), QAction::AboutRole);
-        QCOMPARE(App::instance()->menu().item("VutalHelp")->shortcut(),
+        QCOMPARE(App::instance()->menu().item(MenuItem::AppleAbout)->menuRole(),
+                 QAction::AboutRole);
+        QCOMPARE(App::instance()->menu().item(MenuItem::VutalHelp)->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 

@@ -1,6 +1,7 @@
 // Every problem's marked answer must be the right reading of its picture: the picture is built
 // from a model, and each question is answered from that model here.
 
+#include "BankIllustrations.h"
 #include "PictureReading.h"
 #include "banks/Banks.h"
 #include "illustrations/IllustrationCatalogue.h"
@@ -51,16 +52,6 @@ QString listed(const std::vector<std::string>& texts)
     for (const std::string& text : texts)
         list.append(QString::fromStdString(text));
     return list.join(QStringLiteral(", "));
-}
-
-std::set<std::int32_t> idsTheBanksName()
-{
-    std::set<std::int32_t> ids;
-    for (int mode = 1; mode <= 5; ++mode) {
-        for (const ProblemRecord& problem : bankFor(mode).problems)
-            ids.insert(problem.illustrationId);
-    }
-    return ids;
 }
 
 std::set<std::int32_t> idsOfTheCatalogue()
@@ -126,7 +117,7 @@ private slots:
 
     void everyIdTheBanksNameHasAPictureAndNoPictureIsUnused()
     {
-        QCOMPARE(idsOfTheCatalogue(), idsTheBanksName());
+        QCOMPARE(idsOfTheCatalogue(), test::idsTheBanksName());
         QCOMPARE(illustrationCatalogue().size(), idsOfTheCatalogue().size()); // no id twice
     }
 

@@ -1,6 +1,7 @@
 // The built store holds every picture the banks show, each exactly as its model draws it, and
 // nothing else.
 
+#include "BankIllustrations.h"
 #include "TestBundle.h"
 #include "banks/Banks.h"
 #include "illustrations/IllustrationCatalogue.h"
@@ -21,16 +22,6 @@ QString storePath()
     return test::builtBundleDir() + QStringLiteral("/Contents/Resources/ProgramResources");
 }
 
-std::set<std::int32_t> idsTheBanksName()
-{
-    std::set<std::int32_t> ids;
-    for (int mode = 1; mode <= 5; ++mode) {
-        for (const ProblemRecord& problem : bankFor(mode).problems)
-            ids.insert(problem.illustrationId);
-    }
-    return ids;
-}
-
 } // namespace
 
 class ProgramResourcesTest : public QObject {
@@ -39,7 +30,7 @@ class ProgramResourcesTest : public QObject {
 private slots:
     void everyIdTheBanksNameIsStoredAsAPicture()
     {
-        for (const std::int32_t id : idsTheBanksName()) {
+        for (const std::int32_t id : test::idsTheBanksName()) {
             const PictureLookup lookup = readPicture(storePath(), id);
             QVERIFY2(lookup.status == PictureLookup::Status::Found,
                      qPrintable(QString::number(id)));
@@ -57,7 +48,7 @@ private slots:
         std::set<std::int32_t> stored;
         while (select.step() == SqliteStatement::Step::Row)
             stored.insert(static_cast<std::int32_t>(select.integerAt(0)));
-        QCOMPARE(stored, idsTheBanksName());
+        QCOMPARE(stored, test::idsTheBanksName());
     }
 
     // The readings are proven on the models; this ties the stored pictures to those models.

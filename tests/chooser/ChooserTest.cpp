@@ -30,7 +30,7 @@ void closeAll()
         alert->close();
     if (auto* chooser = SingleInstance<wChooseLevel>::current())
         chooser->close();
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 } // namespace
 

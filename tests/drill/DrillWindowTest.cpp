@@ -1,10 +1,12 @@
 #include "drill/DrillWindow.h"
 
 #include "AppTest.h"
+#include "ScriptedRandom.h"
 #include "TestBundle.h"
 #include "app/Canvas.h"
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
+#include "banks/Banks.h"
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindows.h"
 #include "results/wResults.h"
@@ -13,12 +15,54 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <initializer_list>
+#include <memory>
 
 using namespace tallimo;
 using tallimo::test::closeEveryWindow;
 using tallimo::test::control;
 
 namespace {
+// A problem as the test has the round pose it: its number in the bank and its arrangement 1..3.
+struct Posed {
+    int problem;
+    int arrangement;
+};
+
+// Makes the next drill window of `mode` pose these problems, in this order.
+void script(int mode, std::initializer_list<Posed> round)
+{
+    auto random = std::make_unique<test::ScriptedRandom>();
+    for (const Posed& posed : round)
+        random->addDraw(posed.problem, posed.arrangement, bankFor(mode).size());
+    setProgramRandom(std::move(random));
+}
+
+const ProblemRecord& record(int mode, Posed posed)
+{
+    return bankFor(mode).problem(posed.problem);
+}
+
+const Arrangement& arrangement(int mode, Posed posed)
+{
+    return record(mode, posed).arrangements[posed.arrangement - 1];
+}
+
+int rightPosition(int mode, Posed posed)
+{
+    return arrangement(mode, posed).correctPosition;
+}
+
+int wrongPosition(int mode, Posed posed)
+{
+    return rightPosition(mode, posed) % 4 + 1;
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QString text(QWidget* window, const char* name)
 {
     return control<QLabel>(window, name)->text();
@@ -51,11 +95,6 @@ void choose(DrillWindow* drill, int position)
     QVERIFY(button->isChecked());
 }
 
-int wrongPosition(DrillWindow* drill)
-{
-    return drill->iCorrectAnswerIs % 4 + 1;
-}
-
 DrillWindow* frontDrillWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -64,13 +103,21 @@ DrillWindow* frontDrillWindow()
     return nullptr;
 }
 
-DrillWindow* startRound(int mode)
+DrillWindow* startRound(int mode, std::initializer_list<Posed> round)
 {
+    script(mode, round);
     mGlobals::iPracticeMode = mode;
     mGlobals::iScore = 0;
     mGlobals::iTotalQuestions = 10;
     showDrillWindow(mode);
     return frontDrillWindow();
+}
+
+// Where the bottom divider rests in each mode, 1..5, as the layout gives it.
+int dividerHomeTop(int mode)
+{
+    constexpr int kHomeTops[] = {371, 370, 370, 369, 370};
+    return kHomeTops[mode - 1];
 }
 
 void verifyAnswering(DrillWindow* drill)
@@ -83,23 +130,34 @@ void verifyAnswering(DrillWindow* drill)
     QVERIFY(ok(drill)->isHidden() && !ok(drill)->isEnabled());
     QVERIFY(control<QLabel>(drill, "StaticText4")->isHidden());
     QVERIFY(bottomDivider(drill)->isVisible());
-    QCOMPARE(bottomDivider(drill)->y(), drill->layoutOfMode().dividerHomeTop);
+    QCOMPARE(bottomDivider(drill)->y(), dividerHomeTop(mGlobals::iPracticeMode));
 }
 
-void verifyProblemShown(DrillWindow* drill)
+// The window shows the bank's record of the posed problem in the posed arrangement.
+void verifyProblemShown(DrillWindow* drill, int mode, Posed posed)
 {
+    const Bank& bank = bankFor(mode);
+    const ProblemRecord& problem = record(mode, posed);
+    const QString question =
+        fromView(problem.question) + (problem.hasSuffix ? fromView(bank.suffix) : QString());
+    QCOMPARE(text(drill, "StaticText1"), question);
     for (int position = 1; position <= 4; ++position)
-        QCOMPARE(answer(drill, position)->text(), drill->sAns[position - 1]);
-    QCOMPARE(text(drill, "StaticText1"), drill->sQuestionString);
-    QCOMPARE(drill->sCorrectAnswerString,
-             "The correct answer was " + drill->sAns[drill->iCorrectAnswerIs - 1] + ".");
+        QCOMPARE(answer(drill, position)->text(),
+                 fromView(arrangement(mode, posed).answers[position - 1]));
     const QPixmap& picture = control<Canvas>(drill, "Canvas1")->backdrop();
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(343, 272));
+    QCOMPARE(mGlobals::pillustration->toImage(), picture.toImage());
 }
 
-void answerWrongAndConfirm(DrillWindow* drill)
+void answerRight(DrillWindow* drill, int mode, Posed posed)
 {
-    choose(drill, wrongPosition(drill));
+    choose(drill, rightPosition(mode, posed));
+    enter(drill)->click();
+}
+
+void answerWrongAndConfirm(DrillWindow* drill, int mode, Posed posed)
+{
+    choose(drill, wrongPosition(mode, posed));
     enter(drill)->click();
     ok(drill)->click();
 }
@@ -123,17 +181,11 @@ private slots:
         QTest::addColumn<QPoint>("question");
         QTest::addColumn<int>("questionSize");
         QTest::addColumn<int>("answersTop");
-        QTest::addColumn<int>("dividerHome");
-        QTest::newRow("1") << 1 << "Recognition Practice" << 589 << QPoint(353, 117) << 24 << 336
-                           << 371;
-        QTest::newRow("2") << 2 << "Addition Practice" << 594 << QPoint(352, 116) << 18 << 336
-                           << 370;
-        QTest::newRow("3") << 3 << "Subtraction Practice" << 594 << QPoint(352, 116) << 18 << 336
-                           << 370;
-        QTest::newRow("4") << 4 << "Reduce Fractions" << 594 << QPoint(353, 117) << 18 << 337
-                           << 369;
-        QTest::newRow("5") << 5 << "Estimation Practice" << 594 << QPoint(352, 116) << 18 << 336
-                           << 370;
+        QTest::newRow("1") << 1 << "Recognition Practice" << 589 << QPoint(353, 117) << 24 << 336;
+        QTest::newRow("2") << 2 << "Addition Practice" << 594 << QPoint(352, 116) << 18 << 336;
+        QTest::newRow("3") << 3 << "Subtraction Practice" << 594 << QPoint(352, 116) << 18 << 336;
+        QTest::newRow("4") << 4 << "Reduce Fractions" << 594 << QPoint(353, 117) << 18 << 337;
+        QTest::newRow("5") << 5 << "Estimation Practice" << 594 << QPoint(352, 116) << 18 << 336;
     }
 
     void freshRound()
@@ -144,54 +196,67 @@ private slots:
         QFETCH(QPoint, question);
         QFETCH(int, questionSize);
         QFETCH(int, answersTop);
-        QFETCH(int, dividerHome);
-        DrillWindow* drill = startRound(mode);
+        const Posed first{7, 2};
+        DrillWindow* drill = startRound(mode, {first});
         QVERIFY(drill);
         QCOMPARE(drill->windowTitle(), title);
         QCOMPARE(drill->content()->size(), QSize(width, 400));
         QCOMPARE(control<QLabel>(drill, "StaticText1")->pos(), question);
         QCOMPARE(control<QLabel>(drill, "StaticText1")->font().pixelSize(), questionSize);
         QCOMPARE(answer(drill, 1)->y(), answersTop);
-        QCOMPARE(drill->layoutOfMode().dividerHomeTop, dividerHome);
+        QCOMPARE(bottomDivider(drill)->y(), dividerHomeTop(mode));
         QCOMPARE(text(drill, "StaticText2"), QString("Score: 0"));
         QCOMPARE(text(drill, "StaticText3"), QString("Questions Remaining: 10"));
         QCOMPARE(mGlobals::iQuestionsRemaining, 10);
         QCOMPARE(answer(drill, 1)->font().family(), mGlobals::sTheFont);
         verifyAnswering(drill);
-        verifyProblemShown(drill);
+        verifyProblemShown(drill, mode, first);
     }
 
     void enterWithNothingChosenChangesNothing()
     {
-        DrillWindow* drill = startRound(1);
-        const QString question = drill->sQuestionString;
+        const Posed first{5, 1};
+        DrillWindow* drill = startRound(1, {first});
         enter(drill)->click();
         QCOMPARE(mGlobals::iScore, 0);
         QCOMPARE(mGlobals::iQuestionsRemaining, 10);
-        QCOMPARE(drill->sQuestionString, question);
+        verifyProblemShown(drill, 1, first);
         verifyAnswering(drill);
     }
 
     void rightAnswerScoresAndPosesTheNext()
     {
-        DrillWindow* drill = startRound(1);
-        choose(drill, drill->iCorrectAnswerIs);
-        QCOMPARE(drill->iMyAnswer, drill->iCorrectAnswerIs);
-        enter(drill)->click();
+        const Posed first{3, 1};
+        const Posed second{9, 3};
+        DrillWindow* drill = startRound(1, {first, second});
+        answerRight(drill, 1, first);
         QCOMPARE(text(drill, "StaticText2"), QString("Score: 1"));
         QCOMPARE(text(drill, "StaticText3"), QString("Questions Remaining: 9"));
         verifyAnswering(drill);
-        verifyProblemShown(drill);
+        verifyProblemShown(drill, 1, second);
         // The buttons are clear again, so Enter has nothing to judge until a new choice.
         enter(drill)->click();
         QCOMPARE(mGlobals::iScore, 1);
     }
 
+    // Mode 1's problems 23 and 26 in arrangement 3, as the bank gives them: the right answer
+    // first and last.
+    void wrongAnswerShowsTheCorrectionUntilOk_data()
+    {
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("correction");
+        QTest::newRow("23") << 23 << "The correct answer was 1/12.";
+        QTest::newRow("26") << 26 << "The correct answer was 2/5.";
+    }
+
     void wrongAnswerShowsTheCorrectionUntilOk()
     {
-        DrillWindow* drill = startRound(1);
-        const int wrong = wrongPosition(drill);
-        const QString correction = drill->sCorrectAnswerString;
+        QFETCH(int, problem);
+        QFETCH(QString, correction);
+        const Posed first{problem, 3};
+        const Posed second{1, 1};
+        DrillWindow* drill = startRound(1, {first, second});
+        const int wrong = wrongPosition(1, first);
         choose(drill, wrong);
         enter(drill)->click();
 
@@ -205,12 +270,12 @@ private slots:
         QCOMPARE(text(drill, "StaticText4"), correction);
         QVERIFY(control<QLabel>(drill, "StaticText4")->isVisible());
         QVERIFY(bottomDivider(drill)->isHidden());
-        QCOMPARE(bottomDivider(drill)->y(), drill->layoutOfMode().dividerHomeTop + 100);
+        QCOMPARE(bottomDivider(drill)->y(), dividerHomeTop(1) + 100);
 
         ok(drill)->click();
         QCOMPARE(text(drill, "StaticText3"), QString("Questions Remaining: 9"));
         verifyAnswering(drill);
-        verifyProblemShown(drill);
+        verifyProblemShown(drill, 1, second);
     }
 
     void dividerReturnsHomeInEveryMode_data()
@@ -223,9 +288,11 @@ private slots:
     void dividerReturnsHomeInEveryMode()
     {
         QFETCH(int, mode);
-        DrillWindow* drill = startRound(mode);
-        answerWrongAndConfirm(drill);
-        answerWrongAndConfirm(drill);
+        const Posed first{1, 1};
+        const Posed second{2, 2};
+        DrillWindow* drill = startRound(mode, {first, second, {3, 3}});
+        answerWrongAndConfirm(drill, mode, first);
+        answerWrongAndConfirm(drill, mode, second);
         QCOMPARE(mGlobals::iQuestionsRemaining, 8);
         verifyAnswering(drill);
     }
@@ -251,18 +318,19 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, wrongAnswers);
         QFETCH(QString, results);
-        QPointer<DrillWindow> drill = startRound(mode);
-        QSet<QString> questionsAndAnswers;
-        for (int problem = 1; problem <= 10; ++problem) {
+        const std::initializer_list<Posed> round{{41, 1}, {2, 2},  {17, 3}, {30, 1}, {5, 2},
+                                                 {11, 3}, {42, 1}, {23, 2}, {8, 3},  {36, 1}};
+        QPointer<DrillWindow> drill = startRound(mode, round);
+        int problem = 0;
+        for (const Posed& posed : round) {
+            ++problem;
             QVERIFY(drill && !drill->isClosed());
             QVERIFY(!SingleInstance<wResults>::current());
-            questionsAndAnswers.insert(drill->sQuestionString + drill->sCorrectAnswerString);
-            if (problem > 10 - wrongAnswers) {
-                answerWrongAndConfirm(drill);
-            } else {
-                choose(drill, drill->iCorrectAnswerIs);
-                enter(drill)->click();
-            }
+            verifyProblemShown(drill, mode, posed);
+            if (problem > 10 - wrongAnswers)
+                answerWrongAndConfirm(drill, mode, posed);
+            else
+                answerRight(drill, mode, posed);
         }
         QVERIFY(drill->isClosed());
         wResults* resultsWindow = SingleInstance<wResults>::current();
@@ -282,11 +350,12 @@ private slots:
     void endThisRound()
     {
         QFETCH(bool, inCorrection);
-        DrillWindow* drill = startRound(2);
-        choose(drill, drill->iCorrectAnswerIs);
-        enter(drill)->click();
+        const Posed first{10, 1};
+        const Posed second{20, 2};
+        DrillWindow* drill = startRound(2, {first, second});
+        answerRight(drill, 2, first);
         if (inCorrection) {
-            choose(drill, wrongPosition(drill));
+            choose(drill, wrongPosition(2, second));
             enter(drill)->click();
         }
         QCOMPARE(drill->_FileEndThisRound_Action(), false);
@@ -298,11 +367,12 @@ private slots:
 
     void endThisRoundIsEnabledOnlyWithADrillWindowInFront()
     {
-        QAction* endRound = App::instance()->menu().item("FileEndThisRound");
+        QAction* endRound = App::instance()->menu().item(MenuItem::FileEndThisRound);
         wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         QVERIFY(!endRound->isEnabled());
 
+        script(1, {{1, 1}});
         mGlobals::iPracticeMode = 1;
         chooser->PushButton1_Action();
         QVERIFY(chooser->isClosed());
@@ -310,7 +380,7 @@ private slots:
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         QVERIFY(endRound->isEnabled());
-        for (const char* item : {"FileQuit", "VutalHelp", "AppleAbout"})
+        for (MenuItem item : {MenuItem::FileQuit, MenuItem::VutalHelp, MenuItem::AppleAbout})
             QVERIFY(App::instance()->menu().item(item)->isEnabled());
 
         endRound->trigger();

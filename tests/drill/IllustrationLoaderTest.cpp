@@ -69,9 +69,9 @@ private slots:
         QTest::addColumn<int>("code");
 
         QTest::newRow("intact") << Damage([](FixtureBundle&) {}) << 147 << 0;
-        QTest::newRow("same id twice in a row") << Damage([](FixtureBundle& f) {
-            QCOMPARE(fetchIllustration(f.root.path(), 147).errorCode, 0);
-        }) << 147 << 0;
+        QTest::newRow("same id twice in a row")
+            << Damage([](FixtureBundle& f) { QVERIFY(loadIllustration(f.root.path(), 147).ok()); })
+            << 147 << 0;
         QTest::newRow("bundle renamed") << Damage([](FixtureBundle& f) {
             QVERIFY(QDir().rename(f.bundle(), f.root.path() + "/Tallimo.app"));
         }) << 147 << 100;
@@ -97,6 +97,7 @@ private slots:
             QVERIFY(QDir().mkpath(f.store()));
         }) << 147 << 500;
         QTest::newRow("no picture for the id") << Damage([](FixtureBundle&) {}) << 148 << 700;
+        QTest::newRow("picture does not decode") << Damage([](FixtureBundle&) {}) << 200 << 700;
     }
 
     void errorCodes()
@@ -106,11 +107,14 @@ private slots:
         QFETCH(int, code);
         FixtureBundle fixture;
         damage(fixture);
-        const IllustrationFetch fetched = fetchIllustration(fixture.root.path(), id);
-        QCOMPARE(fetched.errorCode, code);
-        QCOMPARE(fetched.png.isEmpty(), code != 0);
-        if (code == 0)
-            QCOMPARE(QImage::fromData(fetched.png).size(), QSize(686, 544));
+        const LoadedIllustration loaded = loadIllustration(fixture.root.path(), id);
+        QCOMPARE(loaded.ok(), code == 0);
+        if (code == 0) {
+            QCOMPARE(loaded.picture().size(), QSize(686, 544));
+            QCOMPARE(loaded.picture().deviceIndependentSize().toSize(), QSize(343, 272));
+        } else {
+            QCOMPARE(static_cast<int>(loaded.error()), code);
+        }
     }
 
     void messages_data()
@@ -130,7 +134,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QString, message);
-        QCOMPARE(illustrationErrorMessage(code), message);
+        QCOMPARE(illustrationErrorMessage(IllustrationError(code)), message);
     }
 
     // The real fatal path: a message box, dismissed, then the process ends with status 0.

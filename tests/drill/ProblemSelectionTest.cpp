@@ -1,29 +1,13 @@
 #include "drill/ProblemSelection.h"
 
+#include "ScriptedRandom.h"
 #include "banks/Banks.h"
 
 #include <QtTest>
-#include <deque>
 
 using namespace tallimo;
 
-namespace {
-// Hands out the given values in order.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<double> values) : m_values(std::move(values)) {}
-    double next() override
-    {
-        const double value = m_values.front();
-        m_values.pop_front();
-        return value;
-    }
-    bool exhausted() const { return m_values.empty(); }
-
-private:
-    std::deque<double> m_values;
-};
-} // namespace
+using tallimo::test::ScriptedRandom;
 
 class ProblemSelectionTest : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
 #include "help/LinkLabel.h"
+#include "help/ProductAddresses.h"
 #include "help/wAbout.h"
 
 #include <QAction>
@@ -15,15 +16,15 @@ using namespace tallimo;
 using test::control;
 
 namespace {
-const QString kProductPage = QString::fromUtf8(TALLIMO_PRODUCT_URL);
-const QString kSupportEmail = QString::fromUtf8(TALLIMO_SUPPORT_EMAIL);
-const QString kCollectorPage = QString::fromUtf8(TALLIMO_COLLECTOR_URL);
+const QString kProductPage = ProductAddresses::productPage();
+const QString kSupportEmail = ProductAddresses::supportEmail();
+const QString kCollectorPage = ProductAddresses::collectorPage();
 const QColor kLinkRed(0xED, 0x18, 0x1E);
 
 // The About command as the menu gives it.
 wAbout* chooseAbout()
 {
-    App::instance()->menu().item(QStringLiteral("AppleAbout"))->trigger();
+    App::instance()->menu().item(MenuItem::AppleAbout)->trigger();
     wAbout* about = SingleInstance<wAbout>::current();
     if (about && !QTest::qWaitForWindowExposed(about))
         qFatal("the About window was not shown");
@@ -44,7 +45,7 @@ private slots:
     {
         if (wAbout* about = SingleInstance<wAbout>::current())
             about->close();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mGlobals::bMarkloActive = false;
         mGlobals::iTheFontSize = 12;
         m_opened.urls.clear();

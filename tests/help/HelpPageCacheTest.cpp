@@ -10,18 +10,20 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <memory>
 
 using namespace tallimo;
 using test::control;
 
-// Help pages are read once per run and kept, so every test here reads pages that no test before
-// it has read, in a bundle of its own. The tests run in the order written.
+// Help pages are read once per run and kept. Each test has a bundle of its own, whose pages no
+// other test has read.
 class HelpPageCacheTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
+    void init()
     {
-        QVERIFY(m_folder.isValid());
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
         const QString builtResources =
             test::builtBundleDir() + QStringLiteral("/Contents/Resources");
         QVERIFY(QDir().mkpath(macosDir()));
@@ -35,7 +37,9 @@ private slots:
     {
         if (wHelp* help = SingleInstance<wHelp>::current())
             help->close();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BundlePaths::setExecutableDir(QString());
+        m_folder.reset();
     }
 
     void missingPageIsEmptyWithoutAMessage()
@@ -48,10 +52,8 @@ private slots:
 
         showTopic("StaticText2");
         QCOMPARE(page->toPlainText(), test::pageFile(resourcesDir(), "ReadMeFirstMac1.txt"));
-    }
 
-    void pageStaysEmptyAfterTheFileReturns()
-    {
+        // The page stays empty after its file returns.
         QVERIFY(QFile::copy(test::builtBundleDir() + "/Contents/Resources/ReadMeFirstMac2.txt",
                             resource("ReadMeFirstMac2.txt")));
         QCOMPARE(showTopic("StaticText3")->toPlainText(), QString());
@@ -60,19 +62,33 @@ private slots:
     void aPageIsReadOnlyOnce()
     {
         const QString before = test::pageFile(resourcesDir(), "ReadMeFirstMac1.txt");
+        QCOMPARE(showTopic("StaticText2")->toPlainText(), before);
         writeFile("ReadMeFirstMac1.txt", "Changed while the program runs.\n");
         QCOMPARE(showTopic("StaticText2")->toPlainText(), before);
     }
 
+    void pagesAreUtf8WithAnyLineEnding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("byte-order mark, CR LF")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Copyright \xC2\xA9 2026\r\n"
+                          "\xC2\xBD + \xC2\xBC = \xC2\xBE\r\n"
+                          "Gr\xC3\xBC\xC3\x9F"
+                          "e\n")
+            << QString::fromUtf8("Copyright © 2026\n½ + ¼ = ¾\nGrüße\n");
+        QTest::newRow("LF") << QByteArray("\xC2\xBE of \xE2\x82\xAC"
+                                          "8\n")
+                            << QString::fromUtf8("¾ of €8\n");
+    }
+
     void pagesAreUtf8WithAnyLineEnding()
     {
-        writeFile("ReadMeFirst7.txt", "\xEF\xBB\xBF"
-                                      "Copyright \xC2\xA9 2026\r\n"
-                                      "\xC2\xBD + \xC2\xBC = \xC2\xBE\r\n"
-                                      "Gr\xC3\xBC\xC3\x9F"
-                                      "e\n");
-        QCOMPARE(showTopic("StaticText8")->toPlainText(),
-                 QString::fromUtf8("Copyright © 2026\n½ + ¼ = ¾\nGrüße\n"));
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        writeFile("ReadMeFirst7.txt", bytes);
+        QCOMPARE(showTopic("StaticText8")->toPlainText(), text);
     }
 
     void withoutAResourcesFolderPagesAreEmpty()
@@ -84,10 +100,10 @@ private slots:
     }
 
 private:
-    QString macosDir() const { return m_folder.path() + "/Vumo Tallimo.app/Contents/MacOS"; }
+    QString macosDir() const { return m_folder->path() + "/Vumo Tallimo.app/Contents/MacOS"; }
     QString resourcesDir() const
     {
-        return m_folder.path() + "/Vumo Tallimo.app/Contents/Resources";
+        return m_folder->path() + "/Vumo Tallimo.app/Contents/Resources";
     }
     QString resource(const QString& file) const { return resourcesDir() + '/' + file; }
 
@@ -116,7 +132,7 @@ private:
         return false;
     }
 
-    QTemporaryDir m_folder;
+    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 TALLIMO_APP_TEST_MAIN(HelpPageCacheTest)

@@ -7,10 +7,12 @@
 #include "drill/DrillWindow.h"
 #include "drill/DrillWindows.h"
 #include "help/LinkLabel.h"
+#include "help/ProductAddresses.h"
 #include "help/wAbout.h"
 #include "help/wHelp.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -35,7 +37,7 @@ const QStringList kPageFiles = {"ReadMeFirstMac0.txt", "ReadMeFirstMac1.txt", "R
 // The Help command as the menu gives it.
 wHelp* chooseHelp()
 {
-    App::instance()->menu().item(QStringLiteral("VutalHelp"))->trigger();
+    App::instance()->menu().item(MenuItem::VutalHelp)->trigger();
     wHelp* help = SingleInstance<wHelp>::current();
     if (help && !QTest::qWaitForWindowExposed(help))
         qFatal("the help window was not shown");
@@ -64,7 +66,7 @@ private slots:
     {
         if (wHelp* help = SingleInstance<wHelp>::current())
             help->close();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mGlobals::iTheFontSize = 12;
         m_opened.urls.clear();
     }
@@ -106,7 +108,7 @@ private slots:
         const QColor red(0xFF, 0x00, 0x00), blue(0x00, 0x00, 0xFF);
         const int left = Qt::AlignLeft;
         QTest::newRow("web link") << "StaticText1" << QRect(201, 473, 493, 20)
-                                  << QString::fromUtf8(TALLIMO_PRODUCT_URL) << red
+                                  << ProductAddresses::productPage() << red
                                   << int(Qt::AlignHCenter);
         QTest::newRow("2") << "StaticText2" << QRect(20, 32, 175, 20) << "General Information"
                            << blue << left;
@@ -204,7 +206,7 @@ private slots:
     {
         wHelp* help = chooseHelp();
         test::clickLink(control<LinkLabel>(help, QStringLiteral("StaticText1")));
-        QCOMPARE(m_opened.urls, QList<QUrl>{QUrl(QString::fromUtf8(TALLIMO_PRODUCT_URL))});
+        QCOMPARE(m_opened.urls, QList<QUrl>{QUrl(ProductAddresses::productPage())});
         QCOMPARE(pageArea(help)->toPlainText(), bundlePage("ReadMeFirstMac0.txt"));
     }
 
@@ -244,26 +246,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(drill));
         auto* answer = control<QRadioButton>(drill, QStringLiteral("RadioButton2"));
         QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(6, answer->height() / 2));
-        const QString question = drill->sQuestionString;
-        const auto answers = drill->sAns;
+        const auto problemShown = [drill] {
+            QStringList texts{control<QLabel>(drill, QStringLiteral("StaticText1"))->text()};
+            for (int position = 1; position <= 4; ++position)
+                texts << control<QRadioButton>(drill, QStringLiteral("RadioButton%1").arg(position))
+                             ->text();
+            return texts;
+        };
+        const QStringList problem = problemShown();
         const int remaining = mGlobals::iQuestionsRemaining;
 
         QVERIFY(chooseHelp());
-        App::instance()->menu().item(QStringLiteral("AppleAbout"))->trigger();
+        App::instance()->menu().item(MenuItem::AppleAbout)->trigger();
         wAbout* about = SingleInstance<wAbout>::current();
         QVERIFY(about);
         about->close();
         SingleInstance<wHelp>::current()->close();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QVERIFY(!drill->isClosed());
-        QCOMPARE(drill->sQuestionString, question);
-        QCOMPARE(drill->sAns, answers);
+        QCOMPARE(problemShown(), problem);
         QVERIFY(answer->isChecked());
         QCOMPARE(mGlobals::iScore, 0);
         QCOMPARE(mGlobals::iQuestionsRemaining, remaining);
         drill->close();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void appearance_data() { test::addBaseSizeRows(); }

@@ -105,7 +105,7 @@ void leave(wResults* window, Leaving how)
         QTest::mouseClick(quit(window), Qt::LeftButton);
         break;
     case Leaving::QuitMenu:
-        App::instance()->menu().item("FileQuit")->trigger();
+        App::instance()->menu().item(MenuItem::FileQuit)->trigger();
         break;
     }
 }
@@ -223,7 +223,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
                                                     : static_cast<QWidget*>(window),
                         Qt::Key_Return);
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window && !window->isClosed());
         QVERIFY(!SingleInstance<wChooseLevel>::current());
         QVERIFY(!isQuitting());

@@ -35,13 +35,13 @@ template <class T> T* control(QWidget* window, const QString& name)
     return found;
 }
 
-// Closes every shown window through its close path, and lets the closed ones go.
+// Closes every shown window through its close path, and deletes the closed ones.
 inline void closeEveryWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
             window->close();
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Rows for tests that run with the platform's base text size 12 and with a larger one.

@@ -13,8 +13,9 @@ start_desktop
 parecord -d null.monitor --file-format=wav "$out/played.wav" &
 RECORDER_PID=$!
 
+# The program gets a network of its own with no way out: this test sends nothing anywhere.
 started=$(now_ms)
-"$program" &
+unshare --net "$program" &
 PROGRAM_PID=$!
 chooser=$(window_sized 440 264) || fail "the chooser did not appear"
 echo "first window after $(($(now_ms) - started)) ms"
@@ -30,8 +31,9 @@ click_in "$alert" 364 45 90
 window_gone "$alert" || fail "OK did not close the alert"
 
 # Simple Recognition, then Begin: the drill window follows once Begin's sound has ended.
+indicator=$(region_sum "$chooser" 65 100 20 20 264)
 click_in "$chooser" 71 110 264
-sleep 0.3
+region_changes "$indicator" "$chooser" 65 100 20 20 264 || fail "Simple Recognition was not chosen"
 begun=$(now_ms)
 click_in "$chooser" 365 225 264
 drill=$(window_named "Recognition Practice") || fail "no drill window after Begin"
@@ -41,20 +43,37 @@ echo "Begin waited $waited ms for its sound"
 window_gone "$chooser" || fail "the chooser stayed open"
 import -window root "$out/drill.png"
 
-# Ten problems: choose the first answer and press Enter; after a wrong answer OK appears where the
-# divider was, and a click there confirms it (on a right answer the click lands on the divider).
+# Ten problems: choose the first answer and press Enter. A right answer counts down the remaining
+# questions at once; a wrong one slides the divider away and shows OK in its place, and OK counts
+# down. After the tenth the drill window closes.
+remaining_line() { region_sum "$drill" 337 11 225 20 400; }
+ok_button() { region_sum "$drill" 429 367 76 24 400; }
+drill_open() { xdotool getwindowname "$drill" >/dev/null 2>&1; }
 for problem in $(seq 1 10); do
+    remaining=$(remaining_line)
+    divider=$(ok_button)
     click_in "$drill" 70 346 400
     click_in "$drill" 467 347 400
-    sleep 0.9
-    xdotool getwindowname "$drill" >/dev/null 2>&1 || break
+    deadline=$((SECONDS + 10))
+    until ! drill_open || [ "$(remaining_line)" != "$remaining" ] ||
+        [ "$(ok_button)" != "$divider" ]; do
+        [ $SECONDS -lt $deadline ] || fail "problem $problem: Enter changed nothing"
+        sleep 0.05
+    done
+    drill_open || break
     [ "$problem" -eq 3 ] && import -window root "$out/drill-later.png"
-    click_in "$drill" 467 379 400 || true
-    sleep 0.8
+    if [ "$(remaining_line)" = "$remaining" ]; then
+        region_settles "$drill" 429 367 76 24 400 || fail "problem $problem: the divider kept moving"
+        click_in "$drill" 467 379 400
+        deadline=$((SECONDS + 10))
+        until ! drill_open || [ "$(remaining_line)" != "$remaining" ]; do
+            [ $SECONDS -lt $deadline ] || fail "problem $problem: OK changed nothing"
+            sleep 0.05
+        done
+    fi
 done
 results=$(window_named "Results") || fail "no results window after ten problems"
 import -window root "$out/results.png"
-sleep 1.2
 
 kill "$RECORDER_PID"
 wait "$RECORDER_PID" 2>/dev/null || true

@@ -90,6 +90,39 @@ click_in() {
     xdotool mousemove --window "$wid" "$x" $((y + menu)) click 1
 }
 
+# A checksum of what a window shows in a rectangle of its content area (layout pixels).
+region_sum() {
+    local wid=$1 x=$2 y=$3 width=$4 height=$5 content_height=$6
+    eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)" || return 0
+    local menu=$((HEIGHT - content_height))
+    import -window "$wid" -crop "${width}x${height}+${x}+$((y + menu))" rgb:- 2>/dev/null |
+        md5sum | cut -d' ' -f1
+}
+
+# Waits until a rectangle of a window shows something other than the checksum given first.
+region_changes() {
+    local before=$1 deadline=$((SECONDS + 10))
+    shift
+    while [ $SECONDS -lt $deadline ]; do
+        [ "$(region_sum "$@")" != "$before" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits until a rectangle of a window stops changing (an animation in it has ended).
+region_settles() {
+    local last now deadline=$((SECONDS + 10))
+    last=$(region_sum "$@")
+    while [ $SECONDS -lt $deadline ]; do
+        sleep 0.1
+        now=$(region_sum "$@")
+        [ "$now" = "$last" ] && return 0
+        last=$now
+    done
+    return 1
+}
+
 now_ms() {
     date +%s%3N
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+// The names of the files in the bundle's Resources folder. The generators write them under these
+// names, the build lists them from here, and the windows load them by them.
+
+namespace tallimo::ResourceNames {
+
+// Sounds
+inline constexpr char kContinueSound[] = "sContinue.wav";
+inline constexpr char kBeginSound[] = "sContinue2.wav";
+inline constexpr char kCorrectSound[] = "sCorrectOctaves.wav";
+inline constexpr char kWrongSound[] = "sWrongLaser.wav";
+inline constexpr char kChimeSound[] = "sChime.wav";
+
+// Pictures
+inline constexpr char kTitlePicture[] = "TallimoTitlePict";
+inline constexpr char kBorderPicture[] = "ChooseLevelBorder";
+inline constexpr char kPieChartPicture[] = "chooselevelpiechart.pict";
+inline constexpr char kAlertPicture[] = "pAlert.pict";
+inline constexpr char kDividerPicture[] = "divider.pict";
+inline constexpr char kMakerNamePicture[] = "VumoCompNamPict.bmp";
+inline constexpr char kMakerLogoPicture[] = "Brenvak.bmp";
+
+// Help pages
+inline constexpr char kOpeningHelpPage[] = "ReadMeFirstMac0.txt";
+inline constexpr char kGeneralHelpPage[] = "ReadMeFirstMac1.txt";
+inline constexpr char kRequirementsHelpPage[] = "ReadMeFirstMac2.txt";
+inline constexpr char kNewsHelpPage[] = "ReadMeFirstMac3.txt";
+inline constexpr char kQuestionsHelpPage[] = "ReadMeFirstMac4.txt";
+inline constexpr char kSupportHelpPage[] = "ReadMeFirst6.txt";
+inline constexpr char kDistributionHelpPage[] = "ReadMeFirst7.txt";
+inline constexpr char kOtherTitlesHelpPage[] = "ReadMeFirstMac8.txt";
+
+// The illustrations
+inline constexpr char kPictureStore[] = "ProgramResources";
+
+} // namespace tallimo::ResourceNames
