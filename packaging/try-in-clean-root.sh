@@ -26,8 +26,9 @@ mirror_from_apt_sources() {
         END { if (uri != "" && suite) print uri }' "${sources[@]}" | head -n 1
     cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
         sed -e 's/\[[^]]*\]//' | awk '$1 == "deb" && $3 == "bookworm" { print $2 }'
+    return 0
 }
-mirror=$(mirror_from_apt_sources | head -n 1)
+mirror=$(mirror_from_apt_sources | head -n 1) || true
 [ -n "$mirror" ] || fail "found no bookworm mirror in this machine's apt sources"
 
 root=$(mktemp -d /var/tmp/tallimo-clean-root.XXXXXX)
