@@ -32,6 +32,7 @@ mirror=$(mirror_from_apt_sources | head -n 1) || true
 [ -n "$mirror" ] || fail "found no bookworm mirror in this machine's apt sources"
 
 root=$(mktemp -d /var/tmp/tallimo-clean-root.XXXXXX)
+chmod 755 "$root" # a system's root folder: apt's download user must get through it
 remove_root() {
     stop_desktop
     # Mounts live only in the private mount namespaces below, so nothing is left mounted here.
