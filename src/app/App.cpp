@@ -8,7 +8,7 @@
 #include "platform/ProductInfo.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Wait.h"
-#include "results/MarkloKeyFile.h"
+#include "protocol/MarkloKeyFile.h"
 
 #include <QAction>
 #include <QFontDatabase>

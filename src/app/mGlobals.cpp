@@ -1,7 +1,7 @@
 #include "app/mGlobals.h"
 
 #include "drill/IllustrationLoader.h"
-#include "results/WordReverse.h"
+#include "protocol/WordReverse.h"
 
 namespace tallimo::mGlobals {
 namespace {

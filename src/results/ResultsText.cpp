@@ -1,7 +1,5 @@
 #include "results/ResultsText.h"
 
-#include "banks/PracticeModes.h"
-
 #include <QLocale>
 
 namespace tallimo {
@@ -13,19 +11,6 @@ QString platformLineEnding()
 #else
     return QStringLiteral("\n");
 #endif
-}
-
-QString modeLine(int mode)
-{
-    const PracticeModeInfo* info = findPracticeMode(mode);
-    return info ? QString::fromLatin1(info->modeLine) : QString();
-}
-
-QString scoreLine(int score, int total)
-{
-    return QStringLiteral("You scored ") + QString::number(score) +
-           QStringLiteral(" correct out of ") + QString::number(total) +
-           QStringLiteral(" questions.");
 }
 
 QString resultsText(int mode, int score, int total)

@@ -8,8 +8,8 @@
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "platform/ResourceNames.h"
+#include "protocol/ScoreRecord.h"
 #include "results/ResultsText.h"
-#include "results/ScoreRecord.h"
 #include "results/ScoreReportSender.h"
 
 #include <QLabel>
