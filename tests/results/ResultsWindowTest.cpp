@@ -5,9 +5,9 @@
 #include "chooser/wChooseLevel.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Wait.h"
+#include "protocol/WordReverse.h"
 #include "results/ResultsText.h"
 #include "results/ScoreReportSender.h"
-#include "results/WordReverse.h"
 #include "results/wResults.h"
 
 #include <QAction>
