@@ -70,6 +70,7 @@ wAbout::wAbout()
 
     m_markloInfo =
         linkText(QStringLiteral("stMarkloInfo"), {97, 296, 426, 40}, Qt::black, false, content());
+    m_markloInfo->setWordWrap(true); // the collector's address may be long
     connect(m_markloInfo, &LinkLabel::activated, this, &wAbout::stMarkloInfo_Action);
 
     picture(QStringLiteral("Canvas3"), {0, 7, 137, 133},
@@ -90,6 +91,7 @@ void wAbout::Event_Open()
         m_markloInfo->setText(tr("Collect score results automatically with Vumo Marklo.") +
                               QLatin1Char('\n') + ProductAddresses::collectorPage());
     }
+    growToFitWrappedText(m_markloInfo);
 }
 
 void wAbout::mAppearanceUpdate()

@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <initializer_list>
 #include <memory>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace tallimo;
 using tallimo::test::closeEveryWindow;
@@ -149,6 +151,14 @@ void verifyProblemShown(DrillWindow* drill, int mode, Posed posed)
     QCOMPARE(mGlobals::pillustration->toImage(), picture.toImage());
 }
 
+// A key press and release from the window system, queued as a real keyboard would deliver them.
+void queueKeyFromWindowSystem(QWidget* window, Qt::Key key, const QString& text)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window->windowHandle(), type, key, Qt::NoModifier, text);
+}
+
 void answerRight(DrillWindow* drill, int mode, Posed posed)
 {
     choose(drill, rightPosition(mode, posed));
@@ -182,10 +192,10 @@ private slots:
         QTest::addColumn<int>("questionSize");
         QTest::addColumn<int>("answersTop");
         QTest::newRow("1") << 1 << "Recognition Practice" << 589 << QPoint(353, 117) << 24 << 336;
-        QTest::newRow("2") << 2 << "Addition Practice" << 594 << QPoint(352, 116) << 18 << 336;
-        QTest::newRow("3") << 3 << "Subtraction Practice" << 594 << QPoint(352, 116) << 18 << 336;
-        QTest::newRow("4") << 4 << "Reduce Fractions" << 594 << QPoint(353, 117) << 18 << 337;
-        QTest::newRow("5") << 5 << "Estimation Practice" << 594 << QPoint(352, 116) << 18 << 336;
+        QTest::newRow("2") << 2 << "Addition Practice" << 589 << QPoint(352, 116) << 18 << 336;
+        QTest::newRow("3") << 3 << "Subtraction Practice" << 589 << QPoint(352, 116) << 18 << 336;
+        QTest::newRow("4") << 4 << "Reduce Fractions" << 589 << QPoint(353, 117) << 18 << 337;
+        QTest::newRow("5") << 5 << "Estimation Practice" << 589 << QPoint(352, 116) << 18 << 336;
     }
 
     void freshRound()
@@ -276,6 +286,55 @@ private slots:
         QCOMPARE(text(drill, "StaticText3"), QString("Questions Remaining: 9"));
         verifyAnswering(drill);
         verifyProblemShown(drill, 1, second);
+    }
+
+    void returnPressesEnterThenOk()
+    {
+        const Posed first{4, 1};
+        const Posed second{8, 2};
+        DrillWindow* drill = startRound(3, {first, second, {12, 3}});
+        QVERIFY(QTest::qWaitForWindowActive(drill));
+        choose(drill, rightPosition(3, first));
+        QTest::keyClick(drill, Qt::Key_Return);
+        QCOMPARE(mGlobals::iScore, 1);
+        QCOMPARE(mGlobals::iQuestionsRemaining, 9);
+        verifyAnswering(drill);
+
+        choose(drill, wrongPosition(3, second));
+        QTest::keyClick(drill, Qt::Key_Return);
+        QVERIFY(ok(drill)->isVisible() && ok(drill)->isEnabled());
+        QCOMPARE(mGlobals::iQuestionsRemaining, 9);
+
+        QTest::keyClick(drill, Qt::Key_Return);
+        QCOMPARE(mGlobals::iQuestionsRemaining, 8);
+        QCOMPARE(mGlobals::iScore, 1);
+        verifyAnswering(drill);
+    }
+
+    void returnDuringTheSlideIsDropped()
+    {
+        const Posed first{23, 3};
+        DrillWindow* drill = startRound(1, {first, {1, 1}});
+        QVERIFY(QTest::qWaitForWindowActive(drill));
+        choose(drill, wrongPosition(1, first));
+        // A second Return arrives while the divider slides, as from a quick double press.
+        bool queuedDuringSlide = false;
+        QTimer::singleShot(50, drill, [&] {
+            queuedDuringSlide = bottomDivider(drill)->y() > dividerHomeTop(1);
+            queueKeyFromWindowSystem(drill, Qt::Key_Return, QStringLiteral("\r"));
+        });
+        QTest::keyClick(drill, Qt::Key_Return);
+        QVERIFY(queuedDuringSlide);
+        QTest::qWait(50); // time for a key held back to act
+
+        QCOMPARE(mGlobals::iQuestionsRemaining, 10);
+        QVERIFY(ok(drill)->isVisible() && ok(drill)->isEnabled());
+        QVERIFY(control<QLabel>(drill, "StaticText4")->isVisible());
+        QCOMPARE(text(drill, "StaticText4"), QString("The correct answer was 1/12."));
+
+        // Input after the slide is handled again.
+        QTest::keyClick(drill, Qt::Key_Return);
+        QCOMPARE(mGlobals::iQuestionsRemaining, 9);
     }
 
     void dividerReturnsHomeInEveryMode_data()

@@ -69,26 +69,42 @@ private slots:
 
     void pagesAreUtf8WithAnyLineEnding_data()
     {
+        // Each row has a bundle of its own, so the same page may come back with other bytes.
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("byte-order mark, CR LF")
-            << QByteArray("\xEF\xBB\xBF"
-                          "Copyright \xC2\xA9 2026\r\n"
-                          "\xC2\xBD + \xC2\xBC = \xC2\xBE\r\n"
-                          "Gr\xC3\xBC\xC3\x9F"
-                          "e\n")
-            << QString::fromUtf8("Copyright © 2026\n½ + ¼ = ¾\nGrüße\n");
-        QTest::newRow("LF") << QByteArray("\xC2\xBE of \xE2\x82\xAC"
-                                          "8\n")
-                            << QString::fromUtf8("¾ of €8\n");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("CRLF and LF") << "StaticText8"
+                                     << "ReadMeFirst7.txt"
+                                     << QByteArray("\xEF\xBB\xBF"
+                                                   "Copyright \xC2\xA9 2026\r\n"
+                                                   "\xC2\xBD + \xC2\xBC = \xC2\xBE\r\n"
+                                                   "Gr\xC3\xBC\xC3\x9F"
+                                                   "e\n")
+                                     << QString::fromUtf8("Copyright © 2026\n½ + ¼ = ¾\nGrüße\n");
+        QTest::newRow("CR alone") << "StaticText4"
+                                  << "ReadMeFirstMac3.txt"
+                                  << QByteArray("What's new\r\rHalves \xC2\xBD\rQuarters\r")
+                                  << QString::fromUtf8("What's new\n\nHalves ½\nQuarters\n");
+        QTest::newRow("all three mixed")
+            << "StaticText5"
+            << "ReadMeFirstMac4.txt" << QByteArray("one\r\ntwo\rthree\nfour\r\n\rend")
+            << QString("one\ntwo\nthree\nfour\n\nend");
+        QTest::newRow("LF, the first page again") << "StaticText8"
+                                                  << "ReadMeFirst7.txt"
+                                                  << QByteArray("\xC2\xBE of \xE2\x82\xAC"
+                                                                "8\n")
+                                                  << QString::fromUtf8("¾ of €8\n");
     }
 
     void pagesAreUtf8WithAnyLineEnding()
     {
+        QFETCH(QString, topic);
+        QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, text);
-        writeFile("ReadMeFirst7.txt", bytes);
-        QCOMPARE(showTopic("StaticText8")->toPlainText(), text);
+        QFETCH(QString, shown);
+        writeFile(file, bytes);
+        QCOMPARE(showTopic(qPrintable(topic))->toPlainText(), shown);
     }
 
     void withoutAResourcesFolderPagesAreEmpty()

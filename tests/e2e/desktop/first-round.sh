@@ -2,21 +2,21 @@
 # The real program on a real X server with a real audio server: the chooser appears at its size,
 # Begin without a mode shows the alert, a mode click and Begin play sounds that really play and
 # are waited for, and a whole round of Simple Recognition played by clicking reaches the results.
+# The program runs without any network, and not at all while a key file lies beside its bundle.
 #   first-round.sh <program> <folder for the recording and screenshots>
 set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/../lib/desktop.sh"
+refuse_key_file "$program"
 start_desktop
 
 parecord -d null.monitor --file-format=wav "$out/played.wav" &
 RECORDER_PID=$!
 
-# The program gets a network of its own with no way out: this test sends nothing anywhere.
 started=$(now_ms)
-unshare --net "$program" &
-PROGRAM_PID=$!
+start_program_offline "$program"
 chooser=$(window_sized 440 264) || fail "the chooser did not appear"
 echo "first window after $(($(now_ms) - started)) ms"
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
@@ -45,31 +45,35 @@ import -window root "$out/drill.png"
 
 # Ten problems: choose the first answer and press Enter. A right answer counts down the remaining
 # questions at once; a wrong one slides the divider away and shows OK in its place, and OK counts
-# down. After the tenth the drill window closes.
+# down and slides it back. After the tenth the drill window closes. Clicks that arrive while the
+# divider slides are dropped, so each step waits for the divider to rest, and a step whose click
+# was lost on a busy machine is clicked again.
 remaining_line() { region_sum "$drill" 337 11 225 20 400; }
 ok_button() { region_sum "$drill" 429 367 76 24 400; }
 drill_open() { xdotool getwindowname "$drill" >/dev/null 2>&1; }
 for problem in $(seq 1 10); do
     remaining=$(remaining_line)
     divider=$(ok_button)
-    click_in "$drill" 70 346 400
-    click_in "$drill" 467 347 400
     deadline=$((SECONDS + 10))
     until ! drill_open || [ "$(remaining_line)" != "$remaining" ] ||
         [ "$(ok_button)" != "$divider" ]; do
         [ $SECONDS -lt $deadline ] || fail "problem $problem: Enter changed nothing"
-        sleep 0.05
+        click_in "$drill" 70 346 400
+        click_in "$drill" 467 347 400
+        sleep 0.5
     done
     drill_open || break
     [ "$problem" -eq 3 ] && import -window root "$out/drill-later.png"
     if [ "$(remaining_line)" = "$remaining" ]; then
         region_settles "$drill" 429 367 76 24 400 || fail "problem $problem: the divider kept moving"
-        click_in "$drill" 467 379 400
         deadline=$((SECONDS + 10))
         until ! drill_open || [ "$(remaining_line)" != "$remaining" ]; do
             [ $SECONDS -lt $deadline ] || fail "problem $problem: OK changed nothing"
-            sleep 0.05
+            click_in "$drill" 467 379 400
+            sleep 0.5
         done
+        drill_open || break
+        region_settles "$drill" 429 367 76 24 400 || fail "problem $problem: the divider kept moving"
     fi
 done
 results=$(window_named "Results") || fail "no results window after ten problems"
