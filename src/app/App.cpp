@@ -2,8 +2,8 @@
 
 #include "app/Platform.h"
 #include "app/TallimoWindow.h"
+#include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
-#include "help/HelpCommands.h"
 #include "platform/BundlePaths.h"
 #include "platform/ProductInfo.h"
 #include "platform/SoundPlayer.h"
@@ -112,13 +112,13 @@ void App::Event_EnableMenuItems()
 
 bool App::_AppleAbout_Action()
 {
-    showAboutWindow();
+    WindowHandOver::showAboutWindow();
     return false;
 }
 
 bool App::_VutalHelp_Action()
 {
-    showHelpWindow();
+    WindowHandOver::showHelpWindow();
     return false;
 }
 

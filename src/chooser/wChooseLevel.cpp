@@ -4,10 +4,10 @@
 #include "app/Canvas.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
+#include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "banks/PracticeModes.h"
 #include "chooser/wAlertPractMode.h"
-#include "drill/DrillWindows.h"
 #include "platform/ProductInfo.h"
 #include "platform/ResourceNames.h"
 
@@ -105,7 +105,7 @@ void wChooseLevel::PushButton1_Action()
 
     const int mode = mGlobals::iPracticeMode;
     if (findPracticeMode(mode)) {
-        showDrillWindow(mode);
+        WindowHandOver::showDrillWindow(mode);
         close();
         return;
     }

@@ -4,12 +4,11 @@
 #include "app/Appearance.h"
 #include "app/Canvas.h"
 #include "app/SoundWait.h"
+#include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
-#include "chooser/wChooseLevel.h"
 #include "platform/ResourceNames.h"
 #include "platform/Wait.h"
-#include "results/wResults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,7 +232,7 @@ void DrillWindow::PushButton2_Action()
 
 bool DrillWindow::_FileEndThisRound_Action()
 {
-    showChooser();
+    WindowHandOver::showChooser();
     close();
     return false;
 }
@@ -258,7 +257,7 @@ void DrillWindow::endRound(const QStringList& soundsToAwait)
     m_busy = true;
     if (!waitForSounds(this, soundsToAwait))
         return;
-    showResultsWindow();
+    WindowHandOver::showResultsWindow();
     close();
 }
 

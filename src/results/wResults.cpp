@@ -5,8 +5,8 @@
 #include "app/Canvas.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
+#include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
-#include "chooser/wChooseLevel.h"
 #include "platform/ResourceNames.h"
 #include "protocol/ScoreRecord.h"
 #include "results/ResultsText.h"
@@ -122,7 +122,7 @@ void wResults::PushButton1_Action()
     playSound(kContinue);
     if (!waitForSounds(this, {kContinue, kChime}))
         return;
-    showChooser();
+    WindowHandOver::showChooser();
     close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "app/ProgramWindows.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -20,6 +21,7 @@ inline QStringList& shownMessages()
 // shown, and the platform font chosen.
 inline void prepareApp(App& app)
 {
+    installProgramWindows();
     app.setMessagePresenter([](const QString& message) { shownMessages().append(message); });
     app.setSystemVersionQuery([] { return std::nullopt; });
     if (!app.mCheckMacSystemRequirements())

@@ -1,0 +1,54 @@
+#include "app/WindowHandOver.h"
+
+#include <QtGlobal>
+
+namespace tallimo::WindowHandOver {
+namespace {
+Routes& routes()
+{
+    static Routes installed;
+    return installed;
+}
+
+template <class Route, class... Arguments>
+void follow(const Route& route, const char* name, Arguments... arguments)
+{
+    if (!route) {
+        qWarning("no window is installed for the route to %s", name);
+        return;
+    }
+    route(arguments...);
+}
+} // namespace
+
+void install(Routes installed)
+{
+    routes() = std::move(installed);
+}
+
+void showChooser()
+{
+    follow(routes().chooser, "the chooser");
+}
+
+void showDrillWindow(int mode)
+{
+    follow(routes().drill, "a drill window", mode);
+}
+
+void showResultsWindow()
+{
+    follow(routes().results, "the results");
+}
+
+void showHelpWindow()
+{
+    follow(routes().help, "help");
+}
+
+void showAboutWindow()
+{
+    follow(routes().about, "About");
+}
+
+} // namespace tallimo::WindowHandOver
