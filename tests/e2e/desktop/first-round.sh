@@ -2,20 +2,21 @@
 # The real program on a real X server with a real audio server: the chooser appears at its size,
 # Begin without a mode shows the alert, a mode click and Begin play sounds that really play and
 # are waited for, and a whole round of Simple Recognition played by clicking reaches the results.
+# The program runs without any network, and not at all while a key file lies beside its bundle.
 #   first-round.sh <program> <folder for the recording and screenshots>
 set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/../lib/desktop.sh"
+refuse_key_file "$program"
 start_desktop
 
 parecord -d null.monitor --file-format=wav "$out/played.wav" &
 RECORDER_PID=$!
 
 started=$(now_ms)
-"$program" &
-PROGRAM_PID=$!
+start_program_offline "$program"
 chooser=$(window_sized 440 264) || fail "the chooser did not appear"
 echo "first window after $(($(now_ms) - started)) ms"
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
