@@ -20,9 +20,11 @@ void setFatalErrorHandler(FatalErrorHandler handler)
 bool mSetPicture(std::int32_t id)
 {
     pillustration.reset();
+    sIllustrationDescription.clear();
     const LoadedIllustration loaded = loadIllustration(id);
     if (loaded.ok()) {
         pillustration = QPixmap::fromImage(loaded.picture());
+        sIllustrationDescription = loaded.description();
         return true;
     }
     if (fatalErrorHandler())

@@ -17,6 +17,7 @@ wAlertPractMode::wAlertPractMode()
       m_ok(new QPushButton(tr("OK"), content()))
 {
     setWindowTitle(QString());
+    setAccessibleName(m_message->text()); // the window has no title
     m_message->setObjectName(QStringLiteral("StaticText1"));
     m_message->setGeometry(94, 35, 221, 20);
     m_message->setFont(layoutFont(18));
@@ -30,6 +31,7 @@ wAlertPractMode::wAlertPractMode()
 
     auto* picture = new Canvas(QStringLiteral("Canvas1"), {20, 13, 68, 68}, content());
     picture->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kAlertPicture)));
+    picture->setAccessibleName(tr("Alert"));
 }
 
 void wAlertPractMode::Event_Open()

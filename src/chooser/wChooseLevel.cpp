@@ -1,6 +1,7 @@
 #include "chooser/wChooseLevel.h"
 
 #include "app/Appearance.h"
+#include "app/ArrowKeyChoice.h"
 #include "app/Canvas.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
@@ -26,9 +27,13 @@ wChooseLevel::wChooseLevel()
       m_version(new QLabel(tr("Version -.-"), content())), m_modeGroup(new QButtonGroup(this))
 {
     setWindowTitle(QString());
+    setAccessibleName(tr("Vumo Tallimo: choose a practice mode")); // the window has no title
     m_title->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kTitlePicture)));
     m_border->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kBorderPicture)));
     m_pieChart->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kPieChartPicture)));
+    m_title->setAccessibleName(tr("Vumo Tallimo"));
+    m_border->setAccessibleName(tr("Border"));
+    m_pieChart->setAccessibleName(tr("Pie chart"));
 
     m_version->setObjectName(QStringLiteral("StaticText3"));
     m_version->setGeometry(218, 77, 90, 20);
@@ -56,12 +61,18 @@ wChooseLevel::wChooseLevel()
     connect(m_begin, &QPushButton::clicked, this, &wChooseLevel::PushButton1_Action);
     setDefaultButtons({m_begin});
 
+    QList<QWidget*> focusOrder(m_modeButtons.begin(), m_modeButtons.end());
+    focusOrder.append(m_begin);
+    setFocusOrder(focusOrder);
+    new ArrowKeyChoice(QList<QAbstractButton*>(m_modeButtons.begin(), m_modeButtons.end()), this);
+
     m_border->lower();
 }
 
 void wChooseLevel::Event_Open()
 {
     mGlobals::pillustration.reset();
+    mGlobals::sIllustrationDescription.clear();
     mAppearanceUpdate();
     m_version->setText(tr("Version %1").arg(QString::fromUtf8(ProductInfo::kVersion)));
     mGlobals::iScore = 0;
@@ -73,8 +84,10 @@ void wChooseLevel::Event_Open()
     for (QRadioButton* button : m_modeButtons)
         button->setChecked(false);
     m_modeGroup->setExclusive(true);
-    if (findPracticeMode(mGlobals::iPracticeMode))
+    const bool modeChosen = findPracticeMode(mGlobals::iPracticeMode) != nullptr;
+    if (modeChosen)
         m_modeButtons[mGlobals::iPracticeMode - 1]->setChecked(true);
+    m_modeButtons[modeChosen ? mGlobals::iPracticeMode - 1 : 0]->setFocus();
 }
 
 void wChooseLevel::mAppearanceUpdate()

@@ -15,14 +15,14 @@ bool isFolder(const QString& path)
     return QFileInfo(path).isDir();
 }
 
-LoadedIllustration decoded(const QByteArray& png)
+LoadedIllustration decoded(const QByteArray& png, const QString& description)
 {
     QImage picture = QImage::fromData(png);
     // A stored picture that does not decode is as damaged as a missing one.
     if (picture.isNull())
         return IllustrationError::PictureMissing;
     picture.setDevicePixelRatio(kPictureScale);
-    return picture;
+    return {std::move(picture), description};
 }
 } // namespace
 
@@ -54,7 +54,7 @@ LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32
     const PictureLookup lookup = readPicture(store, id);
     switch (lookup.status) {
     case PictureLookup::Status::Found:
-        return decoded(lookup.png);
+        return decoded(lookup.png, lookup.description);
     case PictureLookup::Status::MissingPicture:
         return IllustrationError::PictureMissing;
     case PictureLookup::Status::NotAStore:

@@ -18,18 +18,23 @@ enum class IllustrationError {
     PictureMissing = 700,        // the store lacks the id, or its picture does not decode
 };
 
-// Either the picture, drawn at the bundle's picture scale, or why there is none.
+// Either the picture, drawn at the bundle's picture scale, with its description in words, or why
+// there is none.
 class LoadedIllustration {
 public:
-    LoadedIllustration(QImage picture) : m_picture(std::move(picture)) {}
+    LoadedIllustration(QImage picture, QString description)
+        : m_picture(std::move(picture)), m_description(std::move(description))
+    {}
     LoadedIllustration(IllustrationError error) : m_error(error) {}
 
     bool ok() const { return !m_error; }
     const QImage& picture() const { return m_picture; }
+    const QString& description() const { return m_description; }
     IllustrationError error() const { return *m_error; } // only when !ok()
 
 private:
     QImage m_picture;
+    QString m_description;
     std::optional<IllustrationError> m_error;
 };
 
