@@ -29,6 +29,7 @@ wAlertPractMode::wAlertPractMode()
 
     auto* picture = new Canvas(QStringLiteral("Canvas1"), {20, 13, 68, 68}, content());
     picture->setBackdrop(bundlePicture(QStringLiteral("pAlert.pict")));
+    picture->setAccessibleName(tr("Alert"));
 }
 
 void wAlertPractMode::Event_Open()
