@@ -16,6 +16,7 @@ wAlertPractMode::wAlertPractMode()
       m_ok(new QPushButton(QStringLiteral("OK"), content()))
 {
     setWindowTitle(QString());
+    setAccessibleName(m_message->text()); // the window has no title
     m_message->setObjectName(QStringLiteral("StaticText1"));
     m_message->setGeometry(94, 35, 221, 20);
     m_message->setFont(layoutFont(18));

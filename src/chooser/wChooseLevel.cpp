@@ -42,6 +42,7 @@ wChooseLevel::wChooseLevel()
       m_modeGroup(new QButtonGroup(this))
 {
     setWindowTitle(QString());
+    setAccessibleName(tr("Vumo Tallimo: choose a practice mode")); // the window has no title
     m_title->setBackdrop(bundlePicture(QStringLiteral("TallimoTitlePict")));
     m_border->setBackdrop(bundlePicture(QStringLiteral("ChooseLevelBorder")));
     m_pieChart->setBackdrop(bundlePicture(QStringLiteral("chooselevelpiechart.pict")));

@@ -6,6 +6,7 @@
 #include "chooser/wChooseLevel.h"
 #include "platform/SoundPlayer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +160,16 @@ private slots:
         QVERIFY(control<QPushButton>(chooser, "PushButton1")->isDefault());
         wAlertPractMode* alert = SingleInstance<wAlertPractMode>::show();
         QVERIFY(control<QPushButton>(alert, "PushButton1")->isDefault());
+    }
+
+    // Neither window has a title, so a screen reader needs another name for it.
+    void untitledWindowsHaveAccessibleNames()
+    {
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
+        wAlertPractMode* alert = SingleInstance<wAlertPractMode>::show();
+        QVERIFY(!QAccessible::queryAccessibleInterface(chooser)->text(QAccessible::Name).isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(alert)->text(QAccessible::Name),
+                 QString("Select a practice mode."));
     }
 
     void choosingAModeRecordsIt()
