@@ -160,7 +160,10 @@ private slots:
         QVERIFY(!mGlobals::sIllustrationDescription.isEmpty());
         QCOMPARE(illustration->text(QAccessible::Description), mGlobals::sIllustrationDescription);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(drill);
-        QCOMPARE(window->text(QAccessible::Name), QString("Recognition Practice"));
+        const char* const titles[] = {"Recognition Practice", "Addition Practice",
+                                      "Subtraction Practice", "Reduce Fractions",
+                                      "Estimation Practice"};
+        QCOMPARE(window->text(QAccessible::Name), QString(titles[mode - 1]));
         QVERIFY(QAccessible::queryAccessibleInterface(control<QPushButton>(drill, "PushButton1"))
                     ->state()
                     .defaultButton);
