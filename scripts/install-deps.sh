@@ -22,6 +22,8 @@ packages=(
     sox
     iproute2
     procps
+    clang
+    libclang-rt-14-dev
 )
 
 missing=()

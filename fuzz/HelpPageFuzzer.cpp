@@ -1,0 +1,21 @@
+// The help page reader given any file contents: it never crashes, and a page that is valid
+// UTF-8 comes back as that text (line endings as the text device reads them).
+#include "FuzzFiles.h"
+#include "help/HelpPages.h"
+
+#include <QStringDecoder>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const QString path = tallimo::fuzz::scratchFile(QStringLiteral("ReadMeFirstMac0.txt"));
+    if (!tallimo::fuzz::writeFile(path, data, size))
+        return 0;
+    const QString text = tallimo::HelpPages::readPageFile(path);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString expected = utf8(bytes);
+    if (!utf8.hasError() && !bytes.contains('\r') && text != expected)
+        std::abort();
+    return 0;
+}
