@@ -24,6 +24,12 @@ packages=(
     procps
     clang
     libclang-rt-14-dev
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    lintian
+    man-db
+    debootstrap
 )
 
 missing=()

@@ -19,6 +19,7 @@ private slots:
     void notARegularFile_data();
     void notARegularFile();
     void hugeFileIsNotReadToItsEnd();
+    void readThroughASymbolicLink();
 
 private:
     QString writeKeyFile(const QByteArray& contents);
@@ -105,6 +106,8 @@ void tst_MarkloKeyFile::notARegularFile_data()
     QTest::newRow("folder") << "folder";
     // Opening a FIFO for reading would wait for a writer for ever.
     QTest::newRow("FIFO") << "fifo";
+    // The installed package's link to /etc before an administrator has put a key file there.
+    QTest::newRow("dangling link") << "dangling link";
 }
 
 void tst_MarkloKeyFile::notARegularFile()
@@ -115,6 +118,8 @@ void tst_MarkloKeyFile::notARegularFile()
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("MarkloKeyFile")));
     if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("etc/MarkloKeyFile")), path));
     const MarkloKey key = readMarkloKeyFile(path);
     QVERIFY(!key.active);
     QVERIFY(key.programId.isEmpty());
@@ -131,6 +136,23 @@ void tst_MarkloKeyFile::hugeFileIsNotReadToItsEnd()
     QCOMPARE(key.programId, QStringLiteral("abcde"));
     QVERIFY(key.active);
     QCOMPARE_LT(timer.elapsed(), 1000);
+}
+
+void tst_MarkloKeyFile::readThroughASymbolicLink()
+{
+    // Installed, the place next to the bundle is a link to the administrator's file in /etc.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("etc")));
+    const QString keyFile = m_dir->filePath(QStringLiteral("etc/MarkloKeyFile"));
+    QFile file(keyFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("Marklo\nclassroom-7\n") > 0);
+    file.close();
+    const QString link = m_dir->filePath(QStringLiteral("MarkloKeyFile"));
+    QVERIFY(QFile::link(keyFile, link));
+
+    const MarkloKey key = readMarkloKeyFile(link);
+    QCOMPARE(key.programId, QStringLiteral("classroom-7"));
+    QVERIFY(key.active);
 }
 
 QTEST_APPLESS_MAIN(tst_MarkloKeyFile)
