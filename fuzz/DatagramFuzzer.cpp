@@ -2,12 +2,13 @@
 // a read report re-sent gives the same bytes back. And any name a pupil types, sent the way the
 // results window sends it, comes out of the record splitter unchanged with every other field
 // in its place.
-#include "ScoreRecordFields.h"
-#include "ScoreReportReader.h"
-#include "results/GroupMessage.h"
+#include "protocol/GroupMessage.h"
+#include "protocol/ResultsLines.h"
+#include "protocol/ScoreRecord.h"
+#include "protocol/ScoreReportDatagram.h"
+#include "protocol/WordReverse.h"
+#include "receiver/ScoreReport.h"
 #include "results/ResultsText.h"
-#include "results/ScoreRecord.h"
-#include "results/WordReverse.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,9 +19,9 @@ namespace {
 
 void readAnyDatagram(const QByteArray& datagram)
 {
-    const collector::ScoreReport report = collector::readScoreReport(datagram);
-    if (report.fault != collector::DatagramFault::None) {
-        if (collector::describeFault(report.fault).isEmpty())
+    const DecodedScoreReport report = decodeScoreReport(datagram);
+    if (report.fault != DatagramFault::None) {
+        if (describeFault(report.fault).isEmpty())
             std::abort();
         return;
     }
@@ -29,10 +30,18 @@ void readAnyDatagram(const QByteArray& datagram)
     if (!data.startsWith("\xEF\xBB\xBF") &&
         groupMessage(kScoreReportCommand, mEncodeWordReverse(report.record).toUtf8()) != datagram)
         std::abort();
-    const collector::ScoreRecordFields fields = collector::splitScoreRecord(report.record);
+    const ScoreRecordFields fields = splitScoreRecord(report.record);
     const qsizetype kept = fields.name.size() + fields.product.size() + fields.modeLine.size() +
                            fields.scoreLine.size() + fields.timeAndDate.size();
     if (kept > report.record.size())
+        std::abort();
+    // What a receiver reads from the fields: a mode and a score only where the lines are the
+    // program's own.
+    const ScoreReport read = scoreReportOf(report.record, QHostAddress::LocalHost, 5563,
+                                           QDateTime::currentDateTimeUtc());
+    if (read.practiceMode && modeLine(*read.practiceMode) != fields.modeLine)
+        std::abort();
+    if (read.score && scoreLine(read.score->score, read.score->total) != fields.scoreLine)
         std::abort();
 }
 
@@ -44,13 +53,18 @@ void sendAndReadName(const QString& name, int mode, int score)
         groupMessage(kScoreReportCommand, mEncodeWordReverse(record).toUtf8());
     if (datagram.size() > kMaxGroupMessageSize)
         return; // the program does not send it
-    const collector::ScoreReport report = collector::readScoreReport(datagram);
-    if (report.fault != collector::DatagramFault::None || report.record != record)
+    const DecodedScoreReport report = decodeScoreReport(datagram);
+    if (report.fault != DatagramFault::None || report.record != record)
         std::abort();
-    const collector::ScoreRecordFields fields = collector::splitScoreRecord(report.record);
+    const ScoreRecordFields fields = splitScoreRecord(report.record);
     if (fields.name != (name.isEmpty() ? QStringLiteral("NoName") : name) ||
         fields.product != QLatin1String(kScoreRecordProduct) || fields.modeLine != modeLine(mode) ||
         fields.scoreLine != scoreLine(score, 10) || fields.timeAndDate != timeAndDate)
+        std::abort();
+    const ScoreReport read = scoreReportOf(report.record, QHostAddress::LocalHost, 5563,
+                                           QDateTime::currentDateTimeUtc());
+    if (read.practiceMode != mode || !read.score || read.score->score != score ||
+        read.score->total != 10)
         std::abort();
 }
 

@@ -1,7 +1,7 @@
 // The key file reader given any file contents: it must never crash, and an active key always
 // carries a program id longer than four characters that holds no line break and no NUL.
 #include "FuzzFiles.h"
-#include "results/MarkloKeyFile.h"
+#include "protocol/MarkloKeyFile.h"
 
 #include <QList>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The scramble and its inverse: any text survives the round trip, keeps its length, and every
 // character outside ASCII letters and digits passes through unchanged.
-#include "results/WordReverse.h"
+#include "protocol/WordReverse.h"
 
 #include <cstdint>
 #include <cstdlib>
