@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <random>
 
 using namespace tallimo;
@@ -269,13 +270,16 @@ void SoakTest::longLesson()
 
     QCOMPARE(m_reports, m_resultsShown.shown);
     QVERIFY(m_answers > rounds);
-    // The first tenth loads what the program keeps for the run (sounds, fonts, pictures' caches);
-    // from then on memory must not grow with the rounds played.
+    // The first rounds load what the program keeps for the run (sounds, fonts, caches). A sample
+    // taken while a window is open holds that window's drawing surface too, so each half of the
+    // run is judged by its smallest sample: from the first half to the second, memory must not
+    // grow with the rounds played.
     if (resident.size() >= 4) {
-        const qint64 settled = resident[1];
-        const qint64 last = resident.last();
-        qInfo("resident memory: %lld kB after the first tenth, %lld kB at the end", settled, last);
-        QVERIFY2(last - settled <= std::max<qint64>(4096, settled / 20),
+        const qsizetype half = resident.size() / 2;
+        const qint64 first = *std::min_element(resident.begin() + 1, resident.begin() + half);
+        const qint64 second = *std::min_element(resident.begin() + half, resident.end());
+        qInfo("resident memory: %lld kB in the first half, %lld kB in the second", first, second);
+        QVERIFY2(second - first <= std::max<qint64>(2048, first / 33),
                  "resident memory grew with the rounds played");
     }
 }

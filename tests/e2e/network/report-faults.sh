@@ -51,7 +51,8 @@ expect_names() {
 case_port_held_by_another_program() {
     local id="class-4b-port"
     start_collector in_teacher teacher --timeout 30 "$id" || return 1
-    in_pupil "$SENDER" hold-port 5563 >"$WORK/holder.out" 2>&1 &
+    # A plain command, not through the function, so that $! is the holder itself.
+    "${PUPIL[@]}" "$SENDER" hold-port 5563 >"$WORK/holder.out" 2>&1 &
     local holder=$!
     STARTED_PIDS+=("$holder")
     for _ in $(seq 100); do
