@@ -1,5 +1,5 @@
 // The help page reader given any file contents: it never crashes, and a page that is valid
-// UTF-8 comes back as that text (line endings as the text device reads them).
+// UTF-8 comes back as that text, with every CR LF and lone CR read as LF.
 #include "FuzzFiles.h"
 #include "help/HelpPages.h"
 
@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString expected = utf8(bytes);
-    if (!utf8.hasError() && !bytes.contains('\r') && text != expected)
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!utf8.hasError() && text != expected)
         std::abort();
     return 0;
 }

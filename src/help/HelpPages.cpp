@@ -26,11 +26,14 @@ QString readPage(const QString& fileName)
 QString readPageFile(const QString& path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
     QString text = utf8(file.readAll());
     file.close();
+    // Pages come saved with LF, CRLF or CR alone (older editors); each one ends a line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
