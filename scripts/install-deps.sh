@@ -23,6 +23,8 @@ packages=(
     sox
     iproute2
     procps
+    clang
+    libclang-rt-14-dev
     desktop-file-utils
     appstream
     dpkg-dev

@@ -18,7 +18,13 @@ QString readPage(const QDir& resources, const QString& fileName)
 {
     if (!resources.exists())
         return {};
-    QFile file(resources.filePath(fileName));
+    return readPageFile(resources.filePath(fileName));
+}
+} // namespace
+
+QString readPageFile(const QString& path)
+{
+    QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
@@ -29,7 +35,6 @@ QString readPage(const QDir& resources, const QString& fileName)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
-} // namespace
 
 QString page(const QString& fileName)
 {
