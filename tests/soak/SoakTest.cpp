@@ -149,7 +149,7 @@ void SoakTest::interrupt(Interruption what)
     case Interruption::EndThisRound:
         if (DrillWindow* drill = openWindow<DrillWindow>()) {
             drill->activateWindow();
-            App::instance()->menu().item(QStringLiteral("FileEndThisRound"))->trigger();
+            App::instance()->menu().item(MenuItem::FileEndThisRound)->trigger();
             // Without a window manager the drill window may not become active; the command then
             // reaches it directly, as from its own menu bar.
             if (!drill->isClosed())
@@ -165,7 +165,7 @@ void SoakTest::interrupt(Interruption what)
         }
         return;
     case Interruption::Quit:
-        App::instance()->menu().item(QStringLiteral("FileQuit"))->trigger();
+        App::instance()->menu().item(MenuItem::FileQuit)->trigger();
         ++m_quits;
         return;
     }
