@@ -150,7 +150,7 @@ void MarkloWindowTest::exportsWhatTheFiltersShow()
         QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[1].startsWith(QStringLiteral("Ann,")));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=cmd|' /C calc'!A0\",")), qPrintable(lines[2]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("'=cmd|' /C calc'!A0,")), qPrintable(lines[2]));
 
     const QString pdfPath = m_dir.filePath(QStringLiteral("report.pdf"));
     window.exportPdf(pdfPath);

@@ -37,11 +37,11 @@ QChart* makeDistributionChart(const std::vector<StoredResult>& results, int mode
     series->append(set);
     auto* chart = new QChart;
     chart->addSeries(series);
-    chart->setTitle(modeFigures.rounds == 0
-                        ? QObject::tr("%1: no rounds").arg(modeName(mode))
-                        : QObject::tr("%1: %n round(s), average %2%", nullptr, modeFigures.rounds)
-                              .arg(modeName(mode))
-                              .arg(modeFigures.averagePercent, 0, 'f', 0));
+    chart->setTitle(modeFigures.rounds == 0 ? QObject::tr("%1: no rounds").arg(modeName(mode))
+                                            : QObject::tr("%1: rounds %2, average %3%")
+                                                  .arg(modeName(mode))
+                                                  .arg(modeFigures.rounds)
+                                                  .arg(modeFigures.averagePercent, 0, 'f', 0));
     auto* x = new QBarCategoryAxis;
     x->append(categories);
     x->setTitleText(QObject::tr("Score"));

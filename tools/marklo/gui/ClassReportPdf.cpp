@@ -62,7 +62,8 @@ bool writeClassReportPdf(const QString& path, const QString& title,
         painter.setFont(body);
         painter.drawText(
             QRect(margin, y, width, 24), Qt::AlignLeft,
-            tr("%n result(s), printed %1", nullptr, static_cast<int>(results.size()))
+            tr("Results: %1. Printed %2.")
+                .arg(results.size())
                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
         y += 36;
 

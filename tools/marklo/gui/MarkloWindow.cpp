@@ -336,10 +336,12 @@ void MarkloWindow::updateCollectingLabel()
 
 void MarkloWindow::updateStatus()
 {
-    QString text = tr("%n result(s)", nullptr, m_model->rowCount());
-    text += tr("; %n malformed datagram(s) ignored", nullptr, static_cast<int>(m_rejected));
+    const int results = m_model->rowCount();
+    QString text = results == 1 ? tr("1 result") : tr("%1 results").arg(results);
+    text += m_rejected == 1 ? tr("; 1 malformed datagram ignored")
+                            : tr("; %1 malformed datagrams ignored").arg(m_rejected);
     if (!m_waiting.empty())
-        text += tr("; %n waiting for the database", nullptr, static_cast<int>(m_waiting.size()));
+        text += tr("; %1 waiting for the database").arg(m_waiting.size());
     if (!m_lastError.isEmpty())
         text += QStringLiteral(". ") + visibleText(m_lastError, 300);
     m_statusLabel->setText(text);
@@ -481,7 +483,7 @@ void MarkloWindow::exportCsv(const QString& path)
         !file.commit())
         m_lastError = tr("Could not write %1: %2").arg(path, file.errorString());
     else
-        m_lastError = tr("Exported %n result(s) to %1", nullptr, m_proxy->rowCount()).arg(path);
+        m_lastError = tr("Exported %1 results to %2").arg(m_proxy->rowCount()).arg(path);
     updateStatus();
 }
 

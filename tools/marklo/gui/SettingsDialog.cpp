@@ -30,7 +30,7 @@ SettingsDialog::SettingsDialog(const QString& classroom, const QString& database
     box->setObjectName(QStringLiteral("settingsButtons"));
     connect(box, &QDialogButtonBox::accepted, this, [this, error] {
         QString message;
-        if (!database().isEmpty() && !parseDatabaseTarget(database(), &message)) {
+        if (!this->database().isEmpty() && !parseDatabaseTarget(this->database(), &message)) {
             error->setText(message);
             return;
         }
