@@ -27,6 +27,12 @@ packages=(
     libqt6sql6-sqlite
     libqt6sql6-psql
     postgresql-15
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    lintian
+    man-db
+    debootstrap
 )
 
 missing=()

@@ -5,7 +5,7 @@
 #include "KeyFileDialog.h"
 #include "MarkloWindow.h"
 #include "PupilPage.h"
-#include "results/MarkloKeyFile.h"
+#include "protocol/MarkloKeyFile.h"
 
 #include <QChartView>
 #include <QLabel>
@@ -20,17 +20,19 @@ using namespace tallimo::marklo;
 
 namespace {
 
-QString record(const QString& name, const QString& modeLine, int score)
+const QHostAddress kPupil(QStringLiteral("10.213.7.1"));
+
+tallimo::ScoreReport report(const QString& name, const QString& modeLine, int score)
 {
-    return name + QStringLiteral(",Vumo Tallimo 2.2,") + modeLine +
-           QStringLiteral("\nYou scored %1 correct out of 10 questions.,9:41 AM 3/14/26")
-               .arg(score);
+    return tallimo::scoreReportOf(
+        name + QStringLiteral(",Vumo Tallimo 2.2,") + modeLine +
+            QStringLiteral("\nYou scored %1 correct out of 10 questions.,9:41 AM 3/14/26")
+                .arg(score),
+        kPupil, 50000, QDateTime::currentDateTimeUtc());
 }
 
 const QString kAddition = QStringLiteral("Skill Level 4: Addition Practice");
 const QString kReduce = QStringLiteral("Skill Level 3: Reduce Fractions");
-const QHostAddress kPupil(QStringLiteral("10.213.7.1"));
-
 } // namespace
 
 class MarkloWindowTest : public QObject {
@@ -70,7 +72,7 @@ void MarkloWindowTest::storesEachResultBeforeShowingIt()
         QVERIFY(reader.open(target));
         committedWhenShown = reader.resultCount();
     });
-    window.acceptRecord(record(QStringLiteral("Zoë"), kAddition, 7), kPupil);
+    window.acceptReport(report(QStringLiteral("Zoë"), kAddition, 7));
     QCOMPARE(committedWhenShown, qint64(1));
     QCOMPARE(table->model()->rowCount(), 1);
     const QModelIndex row = table->model()->index(0, ResultTableModel::Pupil);
@@ -95,8 +97,8 @@ void MarkloWindowTest::keepsResultsUntilTheDatabaseTakesThem()
     unreachable.host = m_dir.filePath(QStringLiteral("no-server-here"));
     unreachable.database = QStringLiteral("marklo");
     QVERIFY(!window.openDatabase(unreachable));
-    window.acceptRecord(record(QStringLiteral("Ann"), kAddition, 5), kPupil);
-    window.acceptRecord(record(QStringLiteral("Bob"), kReduce, 9), kPupil);
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
+    window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
     QCOMPARE(window.model()->rowCount(), 0); // never shown before it is stored
     auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
     QVERIFY2(status->text().contains(QStringLiteral("2 waiting for the database")),
@@ -133,9 +135,9 @@ void MarkloWindowTest::exportsWhatTheFiltersShow()
 {
     MarkloWindow window;
     QVERIFY(window.openDatabase(sqlite(QStringLiteral("export.sqlite"))));
-    window.acceptRecord(record(QStringLiteral("Ann"), kAddition, 5), kPupil);
-    window.acceptRecord(record(QStringLiteral("=cmd|' /C calc'!A0"), kAddition, 6), kPupil);
-    window.acceptRecord(record(QStringLiteral("Bob"), kReduce, 9), kPupil);
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
+    window.acceptReport(report(QStringLiteral("=cmd|' /C calc'!A0"), kAddition, 6));
+    window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
     auto* pupil = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
     pupil->setText(QStringLiteral("a")); // Ann and the formula (its "calc")
     QCOMPARE(window.proxy()->rowCount(), 2);

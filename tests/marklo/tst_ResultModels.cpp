@@ -94,9 +94,10 @@ void ResultModelsTest::readsModeAndScoreFromTheRecord_data()
 void ResultModelsTest::readsModeAndScoreFromTheRecord()
 {
     QFETCH(QString, record);
-    const StoredResult r =
-        resultFromRecord(record, QHostAddress(QStringLiteral("::ffff:10.0.0.7")),
-                         QDateTime::currentDateTimeUtc(), QStringLiteral("Room 4"));
+    const StoredResult r = resultFromReport(
+        tallimo::scoreReportOf(record, QHostAddress(QStringLiteral("::ffff:10.0.0.7")), 50000,
+                               QDateTime::currentDateTimeUtc()),
+        QStringLiteral("Room 4"));
     QTEST(r.pupilName, "name");
     QTEST(r.mode, "mode");
     QTEST(r.score, "score");

@@ -25,9 +25,10 @@ private:
             name + QStringLiteral(",Vumo Tallimo 2.2,") + modeLineFor(mode) +
             QStringLiteral("\nYou scored %1 correct out of 10 questions.,9:41 AM 3/14/26")
                 .arg(score);
-        return resultFromRecord(record, QHostAddress(QStringLiteral("10.1.2.3")),
-                                QDateTime(QDate(2026, 3, 14), QTime(9, 41, 5, 250), Qt::UTC),
-                                QStringLiteral("Room 4"));
+        return resultFromReport(
+            tallimo::scoreReportOf(record, QHostAddress(QStringLiteral("10.1.2.3")), 50000,
+                                   QDateTime(QDate(2026, 3, 14), QTime(9, 41, 5, 250), Qt::UTC)),
+            QStringLiteral("Room 4"));
     }
     static QString modeLineFor(int mode);
     void dropEverything();

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vumo Tallimo"));
     QApplication::setApplicationName(QStringLiteral("Marklo"));
-    QApplication::setDesktopFileName(QStringLiteral("marklo"));
+    QApplication::setDesktopFileName(QStringLiteral(MARKLO_APP_ID));
 
     const ParsedMarkloOptions parsed = parseMarkloOptions(QApplication::arguments());
     if (!parsed.options) {

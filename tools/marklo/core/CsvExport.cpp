@@ -1,8 +1,8 @@
 #include "CsvExport.h"
 
-#include "CsvLine.h"
 #include "DisplayText.h"
 #include "ResultFromRecord.h"
+#include "receiver/CsvLine.h"
 
 #include <QCoreApplication>
 
@@ -12,18 +12,10 @@ namespace {
 
 QString field(const QString& text)
 {
-    return neutralisedCsvField(visibleText(text, std::numeric_limits<qsizetype>::max() - 1));
+    return visibleText(text, std::numeric_limits<qsizetype>::max() - 1);
 }
 
 } // namespace
-
-QString neutralisedCsvField(const QString& text)
-{
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
-        return QLatin1Char('\'') + text;
-    return text;
-}
 
 bool writeResultsCsv(QIODevice& device, const std::vector<StoredResult>& results)
 {
@@ -32,7 +24,7 @@ bool writeResultsCsv(QIODevice& device, const std::vector<StoredResult>& results
     const QStringList header = {tr("Pupil"),  tr("Mode"),         tr("Score"),
                                 tr("Total"),  tr("Pupil's time"), tr("Received (UTC)"),
                                 tr("Sender"), tr("Classroom")};
-    bytes += (collector::csvLine(header) + QLatin1String(collector::kCsvLineEnding)).toUtf8();
+    bytes += (csvLine(header) + QLatin1String(kCsvLineEnding)).toUtf8();
     for (const StoredResult& result : results) {
         const QStringList line = {field(result.pupilName),
                                   field(modeName(result.mode)),
@@ -43,7 +35,7 @@ bool writeResultsCsv(QIODevice& device, const std::vector<StoredResult>& results
                                   result.receivedUtc.toUTC().toString(Qt::ISODate),
                                   field(result.sender),
                                   field(result.classroom)};
-        bytes += (collector::csvLine(line) + QLatin1String(collector::kCsvLineEnding)).toUtf8();
+        bytes += (csvLine(line) + QLatin1String(kCsvLineEnding)).toUtf8();
     }
     return device.write(bytes) == bytes.size();
 }

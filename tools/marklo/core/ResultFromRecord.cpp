@@ -1,21 +1,8 @@
 #include "ResultFromRecord.h"
 
-#include "ScoreRecordFields.h"
-#include "results/ResultsText.h"
-
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace tallimo::marklo {
-
-int modeOfLine(const QString& line)
-{
-    for (int mode = 1; mode <= 5; ++mode) {
-        if (line == modeLine(mode))
-            return mode;
-    }
-    return 0;
-}
 
 QString modeName(int mode)
 {
@@ -35,29 +22,23 @@ QString modeName(int mode)
     }
 }
 
-StoredResult resultFromRecord(const QString& record, const QHostAddress& sender,
-                              const QDateTime& receivedUtc, const QString& classroom)
+StoredResult resultFromReport(const ScoreReport& report, const QString& classroom)
 {
-    const collector::ScoreRecordFields fields = collector::splitScoreRecord(record);
     StoredResult result;
-    result.pupilName = fields.name;
-    result.product = fields.product;
-    result.modeLine = fields.modeLine;
-    result.scoreLine = fields.scoreLine;
-    result.timeText = fields.timeAndDate;
-    result.mode = modeOfLine(fields.modeLine);
-    static const QRegularExpression score(
-        QStringLiteral("^You scored (\\d{1,9}) correct out of (\\d{1,9}) questions\\.$"));
-    const QRegularExpressionMatch match = score.match(fields.scoreLine);
-    if (match.hasMatch()) {
-        result.score = match.captured(1).toInt();
-        result.total = match.captured(2).toInt();
+    result.pupilName = report.fields.name;
+    result.product = report.fields.product;
+    result.modeLine = report.fields.modeLine;
+    result.scoreLine = report.fields.scoreLine;
+    result.timeText = report.fields.timeAndDate;
+    result.mode = report.practiceMode.value_or(0);
+    if (report.score && report.score->total > 0) {
+        result.score = report.score->score;
+        result.total = report.score->total;
     }
-    result.receivedUtc = receivedUtc.toUTC();
-    QHostAddress plain(sender);
+    result.receivedUtc = report.receivedAt.toUTC();
     bool mapped = false;
-    const quint32 ipv4 = plain.toIPv4Address(&mapped);
-    result.sender = mapped ? QHostAddress(ipv4).toString() : plain.toString();
+    const quint32 ipv4 = report.sender.toIPv4Address(&mapped);
+    result.sender = mapped ? QHostAddress(ipv4).toString() : report.sender.toString();
     result.classroom = classroom;
     return result;
 }

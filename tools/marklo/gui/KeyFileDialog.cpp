@@ -1,9 +1,9 @@
 #include "KeyFileDialog.h"
 
 #include "DisplayText.h"
-#include "NewKeyFile.h"
-#include "results/GroupAddress.h"
-#include "results/MarkloKeyFile.h"
+#include "protocol/GroupAddress.h"
+#include "protocol/MarkloKeyFile.h"
+#include "receiver/NewKeyFile.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -93,7 +93,7 @@ void KeyFileDialog::showKey()
 bool KeyFileDialog::makeNewKeyFile(const QString& path)
 {
     QString error;
-    if (!collector::writeNewKeyFile(path, collector::newProgramId(), &error)) {
+    if (!writeNewKeyFile(path, newProgramId(), &error)) {
         m_messageLabel->setText(error);
         return false;
     }

@@ -6,12 +6,12 @@
 #include "DisplayText.h"
 #include "KeyFileDialog.h"
 #include "PupilPage.h"
-#include "ReportReceiver.h"
 #include "ResultFromRecord.h"
 #include "SettingsDialog.h"
-#include "results/GroupAddress.h"
-#include "results/GroupMessage.h"
-#include "results/MarkloKeyFile.h"
+#include "protocol/GroupAddress.h"
+#include "protocol/GroupMessage.h"
+#include "protocol/MarkloKeyFile.h"
+#include "receiver/ScoreReportReceiver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +45,7 @@ constexpr qint64 kLateCommitWindow = 200;
 
 MarkloWindow::MarkloWindow(QWidget* parent)
     : QMainWindow(parent), m_model(new ResultTableModel(this)),
-      m_proxy(new ResultFilterProxy(this)), m_receiver(new ReportReceiver(this)),
+      m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
       m_table(new QTableView), m_collectingLabel(new QLabel), m_statusLabel(new QLabel),
       m_refreshTimer(new QTimer(this))
 {
@@ -85,8 +85,12 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     buildMenus();
     resize(900, 560);
 
-    connect(m_receiver, &ReportReceiver::reportReceived, this, &MarkloWindow::acceptRecord);
-    connect(m_receiver, &ReportReceiver::datagramRejected, this, &MarkloWindow::noteRejected);
+    connect(m_receiver, &ScoreReportReceiver::reportReceived, this, &MarkloWindow::acceptReport);
+    connect(m_receiver, &ScoreReportReceiver::datagramRejected, this, &MarkloWindow::noteRejected);
+    connect(m_receiver, &ScoreReportReceiver::failed, this, [this](const QString& message) {
+        m_lastError = message;
+        updateStatus();
+    });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &MarkloWindow::refillFilterChoices);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
         retryWaiting();
@@ -246,12 +250,8 @@ bool MarkloWindow::collectFor(const QString& keyFilePath)
         updateStatus();
         return false;
     }
-    QString error;
-    if (!m_receiver->start(key.programId, &error)) {
-        m_lastError = error;
-        updateStatus();
-        return false;
-    }
+    if (!m_receiver->start(key.programId))
+        return false; // failed() has put the reason in the status line
     m_keyFilePath = keyFilePath;
     m_programId = key.programId;
     m_lastError.clear();
@@ -268,10 +268,9 @@ void MarkloWindow::setClassroom(const QString& classroom)
     updateCollectingLabel();
 }
 
-void MarkloWindow::acceptRecord(const QString& record, const QHostAddress& sender)
+void MarkloWindow::acceptReport(const ScoreReport& report)
 {
-    StoredResult result =
-        resultFromRecord(record, sender, QDateTime::currentDateTimeUtc(), m_classroom);
+    StoredResult result = resultFromReport(report, m_classroom);
     if (m_lesson)
         result.lessonId = m_lesson->id;
     ++m_receivedThisRun;

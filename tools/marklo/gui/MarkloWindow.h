@@ -18,9 +18,12 @@ class QLineEdit;
 class QTableView;
 class QTimer;
 
-namespace tallimo::marklo {
+namespace tallimo {
+class ScoreReportReceiver;
+struct ScoreReport;
+} // namespace tallimo
 
-class ReportReceiver;
+namespace tallimo::marklo {
 
 // The class board: where Marklo collects, the live table of results with its filters, and the
 // menus to the key file, the settings, the pupil's page, the class overview and the exports.
@@ -37,7 +40,7 @@ public:
     void setClassroom(const QString& classroom);
 
     // A report that arrived: stored in its own transaction, then shown.
-    void acceptRecord(const QString& record, const QHostAddress& sender);
+    void acceptReport(const ScoreReport& report);
     void noteRejected(const QString& reason, const QHostAddress& sender);
 
     ResultTableModel* model() const { return m_model; }
@@ -71,7 +74,7 @@ private:
     std::unique_ptr<ResultStore> m_store;
     ResultTableModel* m_model;
     ResultFilterProxy* m_proxy;
-    ReportReceiver* m_receiver;
+    ScoreReportReceiver* m_receiver;
     QTableView* m_table;
     QLabel* m_collectingLabel;
     QLabel* m_statusLabel;
