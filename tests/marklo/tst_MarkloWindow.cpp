@@ -6,6 +6,7 @@
 #include "MarkloWindow.h"
 #include "PupilPage.h"
 #include "protocol/MarkloKeyFile.h"
+#include "receiver/ScoreReport.h"
 
 #include <QChartView>
 #include <QLabel>
