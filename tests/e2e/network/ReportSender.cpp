@@ -6,6 +6,10 @@
 //                                                         switches collection on
 //   report-sender send   PROGRAM-ID NAME MODE SCORE TOTAL whatever the key file would say
 //   report-sender raw    PROGRAM-ID HEX                   one datagram of these bytes
+//   report-sender burst  PROGRAM-ID NAME COUNT SPREAD-MS START-AT-MS
+//        COUNT reports named "NAME #1" … "NAME #COUNT" (mode and score vary), the first at
+//        START-AT-MS (milliseconds since the epoch), spread evenly over SPREAD-MS; prints
+//        "first-send MS" and "sent N" and exits 0 when every one was sent
 //
 // report and send print the time-and-date text of the record on standard output and exit 0
 // when the report was sent, 1 when it was not, 3 when collection is off.
@@ -21,8 +25,10 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QUdpSocket>
+#include <chrono>
 #include <cstdio>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace tallimo;
 
@@ -69,6 +75,39 @@ int sendRaw(const QString& programId, const QByteArray& bytes)
                : 1;
 }
 
+using Clock = std::chrono::system_clock;
+
+Clock::time_point fromEpochMs(qint64 ms)
+{
+    return Clock::time_point(std::chrono::milliseconds(ms));
+}
+
+qint64 epochMs(Clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+int sendBurst(const QString& programId, const QString& name, int count, int spreadMs,
+              qint64 startAtMs)
+{
+    const QString timeAndDate = timeAndDateText(QDateTime::currentDateTime());
+    int sent = 0;
+    qint64 firstSend = 0;
+    for (int k = 1; k <= count; ++k) {
+        const qint64 due = startAtMs + (count > 1 ? qint64(spreadMs) * (k - 1) / (count - 1) : 0);
+        std::this_thread::sleep_until(fromEpochMs(due));
+        const int mode = k % 5 + 1;
+        const QString record = buildScoreRecord(QStringLiteral("%1 #%2").arg(name).arg(k),
+                                                resultsText(mode, k % 11, 10), timeAndDate);
+        if (k == 1)
+            firstSend = epochMs(Clock::now());
+        if (sendScoreReport(programId, mEncodeWordReverse(record)))
+            ++sent;
+    }
+    std::printf("first-send %lld\nsent %d\n", static_cast<long long>(firstSend), sent);
+    return sent == count ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -93,8 +132,12 @@ int main(int argc, char* argv[])
         return sendReport(args[1], args.mid(2));
     if (command == QLatin1String("raw") && args.size() == 3)
         return sendRaw(args[1], QByteArray::fromHex(args[2].toLatin1()));
-    std::fprintf(stderr, "usage: report-sender report KEYFILE NAME MODE SCORE TOTAL\n"
-                         "       report-sender send PROGRAM-ID NAME MODE SCORE TOTAL\n"
-                         "       report-sender raw PROGRAM-ID HEX\n");
+    if (command == QLatin1String("burst") && args.size() == 6)
+        return sendBurst(args[1], args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
+    std::fprintf(stderr,
+                 "usage: report-sender report KEYFILE NAME MODE SCORE TOTAL\n"
+                 "       report-sender send PROGRAM-ID NAME MODE SCORE TOTAL\n"
+                 "       report-sender raw PROGRAM-ID HEX\n"
+                 "       report-sender burst PROGRAM-ID NAME COUNT SPREAD-MS START-AT-MS\n");
     return 2;
 }

@@ -87,21 +87,20 @@ case_rounds_reach_marklo_and_survive_sigkill() {
     [ "$(db_count "$db")" = $((shown + 1)) ]
 }
 
-# burst DATABASE COUNT-QUERY: 30 pupils send 20 reports each, all at once, through the program's
-# own sending code; Marklo must show and store each exactly once.
+# burst DATABASE COUNT-QUERY: 30 pupils send 20 reports each within the same 3 seconds, through
+# the program's own sending code; Marklo must show and store each exactly once.
 burst() {
     local db=$1 pupils=30 reports=20 i k
     start_marklo in_teacher "$WORK/MarkloKeyFile" "$db" || return 1
-    local started
-    started=$(now_ms)
+    # Every sender waits for the same moment, so that starting thirty processes is not measured;
+    # each sends its 20 reports within 3 seconds.
+    local started=$(($(now_ms) + 2500))
     local senders=()
     for ((i = 1; i <= pupils; i++)); do
-        (for ((k = 1; k <= reports; k++)); do
-            send send "$ID" "Pupil $i #$k" $((k % 5 + 1)) $((k % 11)) 10
-        done) &
+        in_pupil "$SENDER" burst "$ID" "Pupil $i" "$reports" 3000 "$started" >/dev/null &
         senders+=($!)
     done
-    wait "${senders[@]}"
+    wait "${senders[@]}" || return 1
     local sent
     sent=$(now_ms)
     wait_for_shown $((pupils * reports)) 180 || return 1
@@ -112,8 +111,9 @@ burst() {
     shown=$(grep -c "shown result" "$WORK/marklo.log")
     stored=$("$2" "SELECT COUNT(*) FROM results")
     distinct=$("$2" "SELECT COUNT(DISTINCT pupil_name) FROM results WHERE pupil_name LIKE 'Pupil %'")
-    echo "burst into $db: $((pupils * reports)) reports sent in $((sent - started)) ms;" \
-        "the last on screen $((last - started)) ms after the first send; shown $shown, stored $stored, distinct $distinct"
+    echo "burst into $db: $((pupils * reports)) reports sent within $((sent - started)) ms;" \
+        "the last on screen $((last - started)) ms after the first send;" \
+        "shown $shown, stored $stored, distinct $distinct"
     kill "$MARKLO_PID"
     wait "$MARKLO_PID" 2>/dev/null
     [ "$shown" = $((pupils * reports)) ] && [ "$stored" = $((pupils * reports)) ] &&
@@ -132,7 +132,7 @@ case_burst_is_stored_once() {
         echo "no PostgreSQL server given: the burst ran against SQLite only"
         return 0
     fi
-    postgres_count "DROP TABLE IF EXISTS results, lessons, marklo_schema" >/dev/null
+    postgres_count "DROP TABLE IF EXISTS results, lessons, marklo_schema" >/dev/null 2>&1
     burst "$MARKLO_TEST_POSTGRES" postgres_count
 }
 
