@@ -74,8 +74,8 @@ void MarkloWindowTest::storesEachResultBeforeShowingIt()
         committedWhenShown = reader.resultCount();
     });
     window.acceptReport(report(QStringLiteral("Zoë"), kAddition, 7));
+    QTRY_COMPARE(table->model()->rowCount(), 1);
     QCOMPARE(committedWhenShown, qint64(1));
-    QCOMPARE(table->model()->rowCount(), 1);
     const QModelIndex row = table->model()->index(0, ResultTableModel::Pupil);
     QCOMPARE(row.data().toString(), QStringLiteral("Zoë"));
     QVERIFY(row.data(Qt::BackgroundRole).isValid()); // highlighted as new
@@ -100,6 +100,7 @@ void MarkloWindowTest::keepsResultsUntilTheDatabaseTakesThem()
     QVERIFY(!window.openDatabase(unreachable));
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
     window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
+    QTest::qWait(50);
     QCOMPARE(window.model()->rowCount(), 0); // never shown before it is stored
     auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
     QVERIFY2(status->text().contains(QStringLiteral("2 waiting for the database")),
@@ -139,6 +140,7 @@ void MarkloWindowTest::exportsWhatTheFiltersShow()
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
     window.acceptReport(report(QStringLiteral("=cmd|' /C calc'!A0"), kAddition, 6));
     window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
+    QTRY_COMPARE(window.model()->rowCount(), 3);
     auto* pupil = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
     pupil->setText(QStringLiteral("a")); // Ann and the formula (its "calc")
     QCOMPARE(window.proxy()->rowCount(), 2);

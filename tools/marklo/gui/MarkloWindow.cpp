@@ -47,7 +47,7 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     : QMainWindow(parent), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
       m_table(new QTableView), m_collectingLabel(new QLabel), m_statusLabel(new QLabel),
-      m_refreshTimer(new QTimer(this))
+      m_refreshTimer(new QTimer(this)), m_storeTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("markloWindow"));
     setWindowTitle(tr("Marklo"));
@@ -92,8 +92,12 @@ MarkloWindow::MarkloWindow(QWidget* parent)
         updateStatus();
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &MarkloWindow::refillFilterChoices);
+    m_storeTimer->setSingleShot(true);
+    m_storeTimer->setInterval(0);
+    connect(m_storeTimer, &QTimer::timeout, this, &MarkloWindow::storeNextWaiting);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
-        retryWaiting();
+        if (!m_waiting.empty())
+            m_storeTimer->start();
         refreshFromDatabase();
     });
     m_refreshTimer->start(kRefreshMs);
@@ -274,17 +278,8 @@ void MarkloWindow::acceptReport(const ScoreReport& report)
     if (m_lesson)
         result.lessonId = m_lesson->id;
     ++m_receivedThisRun;
-    if (!m_store || !m_store->addResult(result)) {
-        // Kept until the database takes it; shown only once it is safely stored.
-        m_lastError = m_store ? m_store->lastError() : tr("No database is open.");
-        m_waiting.push_back(result);
-        updateStatus();
-        return;
-    }
-    m_model->addResults({result}, true);
-    qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
-                               << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    updateStatus();
+    m_waiting.push_back(result);
+    m_storeTimer->start();
 }
 
 void MarkloWindow::noteRejected(const QString& reason, const QHostAddress& sender)
@@ -295,18 +290,25 @@ void MarkloWindow::noteRejected(const QString& reason, const QHostAddress& sende
     updateStatus();
 }
 
-void MarkloWindow::retryWaiting()
+void MarkloWindow::storeNextWaiting()
 {
-    while (!m_waiting.empty() && m_store) {
-        StoredResult result = m_waiting.front();
-        if (!m_store->addResult(result)) {
-            m_lastError = m_store->lastError();
-            break;
-        }
-        m_waiting.pop_front();
-        m_model->addResults({result}, true);
+    if (m_waiting.empty())
+        return;
+    StoredResult result = m_waiting.front();
+    if (!m_store || !m_store->addResult(result)) {
+        // Kept until the database takes it (the refresh timer tries again); shown only once it
+        // is safely stored.
+        m_lastError = m_store ? m_store->lastError() : tr("No database is open.");
+        updateStatus();
+        return;
     }
+    m_waiting.pop_front();
+    m_model->addResults({result}, true);
+    qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
+                               << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     updateStatus();
+    if (!m_waiting.empty())
+        m_storeTimer->start();
 }
 
 void MarkloWindow::refreshFromDatabase()

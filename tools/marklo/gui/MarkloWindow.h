@@ -61,7 +61,7 @@ private:
     void buildMenus();
     QWidget* buildFilterBar();
     void refreshFromDatabase();
-    void retryWaiting();
+    void storeNextWaiting();
     void updateStatus();
     void updateCollectingLabel();
     void refillFilterChoices();
@@ -86,6 +86,7 @@ private:
     QDateEdit* m_fromDate;
     QDateEdit* m_toDate;
     QTimer* m_refreshTimer;
+    QTimer* m_storeTimer;
     QAction* m_endLessonAction = nullptr;
 
     QString m_keyFilePath;
@@ -94,7 +95,9 @@ private:
     QString m_databaseText;
     QString m_lastError;
     std::optional<Lesson> m_lesson;
-    std::deque<StoredResult> m_waiting; // received, not yet stored: the database was unreachable
+    // Received, not yet stored. Stored one per turn of the event loop, so the socket is drained
+    // between commits and a burst never overflows it; kept here while the database is away.
+    std::deque<StoredResult> m_waiting;
     qint64 m_rejected = 0;
     qint64 m_receivedThisRun = 0;
 };
