@@ -28,6 +28,8 @@ packages=(
     libqt6sql6-sqlite
     libqt6sql6-psql
     postgresql-15
+    clang
+    libclang-rt-14-dev
     desktop-file-utils
     appstream
     dpkg-dev

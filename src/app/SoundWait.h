@@ -6,6 +6,9 @@ namespace tallimo {
 
 class TallimoWindow;
 
+// Plays nothing from now on, while every sound still lasts as long as its file (tests, soak runs).
+void useSilentSounds(bool silent);
+
 // Plays a bundle sound (starts it and returns at once).
 void playSound(const QString& fileName);
 

@@ -6,6 +6,8 @@
 //                                                         switches collection on
 //   report-sender send   PROGRAM-ID NAME MODE SCORE TOTAL whatever the key file would say
 //   report-sender raw    PROGRAM-ID HEX                   one datagram of these bytes
+//   report-sender hold-port PORT                        binds UDP PORT on any address without
+//        letting anyone share it, prints "holding" and keeps it until killed
 //   report-sender burst  PROGRAM-ID NAME COUNT SPREAD-MS START-AT-MS
 //        COUNT reports named "NAME #1" … "NAME #COUNT" (mode and score vary), the first at
 //        START-AT-MS (milliseconds since the epoch), spread evenly over SPREAD-MS; prints
@@ -13,6 +15,7 @@
 //
 // report and send print the time-and-date text of the record on standard output and exit 0
 // when the report was sent, 1 when it was not, 3 when collection is off.
+#include "TestNamespace.h"
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "protocol/MarkloKeyFile.h"
@@ -27,26 +30,15 @@
 #include <QUdpSocket>
 #include <chrono>
 #include <cstdio>
-#include <sys/stat.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace tallimo;
+using tallimo::test::inTestNetworkNamespace;
 
 namespace {
-
-// The script names the namespace it made (ip netns add) in TALLIMO_SENDER_NETNS; the sender
-// runs only when it is inside exactly that namespace.
-bool inTestNetworkNamespace()
-{
-    const QByteArray name = qgetenv("TALLIMO_SENDER_NETNS");
-    if (name.isEmpty() || name.contains('/'))
-        return false;
-    struct stat made {};
-    struct stat own {};
-    return ::stat(("/run/netns/" + name).constData(), &made) == 0 &&
-           ::stat("/proc/self/ns/net", &own) == 0 && made.st_dev == own.st_dev &&
-           made.st_ino == own.st_ino;
-}
 
 int sendReport(const QString& programId, const QStringList& args)
 {
@@ -73,6 +65,22 @@ int sendRaw(const QString& programId, const QByteArray& bytes)
     return socket.writeDatagram(bytes, groupAddress(programId), kScoreReportPort) == bytes.size()
                ? 0
                : 1;
+}
+
+// A program that takes the port for itself: a plain socket, bound without SO_REUSEADDR.
+int holdPort(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return 1;
+    std::printf("holding\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
 }
 
 using Clock = std::chrono::system_clock;
@@ -132,6 +140,8 @@ int main(int argc, char* argv[])
         return sendReport(args[1], args.mid(2));
     if (command == QLatin1String("raw") && args.size() == 3)
         return sendRaw(args[1], QByteArray::fromHex(args[2].toLatin1()));
+    if (command == QLatin1String("hold-port") && args.size() == 2)
+        return holdPort(static_cast<quint16>(args[1].toUInt()));
     if (command == QLatin1String("burst") && args.size() == 6)
         return sendBurst(args[1], args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     std::fprintf(stderr,
