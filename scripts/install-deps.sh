@@ -22,6 +22,12 @@ packages=(
     sox
     iproute2
     procps
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    lintian
+    man-db
+    debootstrap
 )
 
 missing=()

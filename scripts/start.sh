@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and the collector (not the tests) and starts it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" "$top/build"
+TALLIMO_BUILD_TARGETS="VumoTallimo tallimo-collector" "$top/scripts/build.sh" "$top/build"
 program="$top/build/Vumo Tallimo.app/Contents/MacOS/VumoTallimo"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -9,7 +9,7 @@
 #include "platform/BundlePaths.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Wait.h"
-#include "results/MarkloKeyFile.h"
+#include "protocol/MarkloKeyFile.h"
 
 #include <QAction>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "app/mGlobals.h"
 
-#include "results/WordReverse.h"
+#include "protocol/WordReverse.h"
 
 namespace tallimo::mGlobals {
 

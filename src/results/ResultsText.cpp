@@ -13,31 +13,6 @@ QString platformLineEnding()
 #endif
 }
 
-QString modeLine(int mode)
-{
-    switch (mode) {
-    case 1:
-        return QStringLiteral("Skill Level 1: Simple Recognition");
-    case 2:
-        return QStringLiteral("Skill Level 4: Addition Practice");
-    case 3:
-        return QStringLiteral("Skill Level 4: Subtraction Practice");
-    case 4:
-        return QStringLiteral("Skill Level 3: Reduce Fractions");
-    case 5:
-        return QStringLiteral("Skill Level 2: Estimate Fractional Values");
-    default:
-        return {};
-    }
-}
-
-QString scoreLine(int score, int total)
-{
-    return QStringLiteral("You scored ") + QString::number(score) +
-           QStringLiteral(" correct out of ") + QString::number(total) +
-           QStringLiteral(" questions.");
-}
-
 QString resultsText(int mode, int score, int total)
 {
     return modeLine(mode) + platformLineEnding() + scoreLine(score, total);

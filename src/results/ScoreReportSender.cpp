@@ -1,6 +1,6 @@
 #include "results/ScoreReportSender.h"
 
-#include "results/GroupMessage.h"
+#include "protocol/GroupMessage.h"
 #include "results/myEasyUDPSocket.h"
 
 namespace tallimo {

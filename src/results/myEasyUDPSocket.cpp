@@ -1,7 +1,7 @@
 #include "results/myEasyUDPSocket.h"
 
-#include "results/GroupAddress.h"
-#include "results/GroupMessage.h"
+#include "protocol/GroupAddress.h"
+#include "protocol/GroupMessage.h"
 
 #include <QVariant>
 

@@ -7,8 +7,8 @@
 #include "app/SoundWait.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
+#include "protocol/ScoreRecord.h"
 #include "results/ResultsText.h"
-#include "results/ScoreRecord.h"
 #include "results/ScoreReportSender.h"
 
 #include <QLabel>

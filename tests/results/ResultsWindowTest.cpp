@@ -4,9 +4,9 @@
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "platform/Wait.h"
+#include "protocol/WordReverse.h"
 #include "results/ResultsText.h"
 #include "results/ScoreReportSender.h"
-#include "results/WordReverse.h"
 #include "results/wResults.h"
 
 #include <QAction>

@@ -1,41 +1,38 @@
 #pragma once
 
+#include "receiver/ScoreReportReceiver.h"
+
 #include <QFile>
-#include <QHostAddress>
 #include <QObject>
 #include <QString>
-#include <QUdpSocket>
 #include <optional>
 
 namespace tallimo::collector {
 
-// Receives the score reports sent to one program id's group on port 5563, prints each record
-// as a CSV line on standard output and optionally appends it to a file. Everything else that
-// arrives is counted and reported on standard error.
+// The command line's collector: prints each score report that arrives for one program id as a
+// CSV line on standard output and optionally appends it to a file. Datagrams that are not
+// reports are counted and explained on standard error.
 class Collector : public QObject {
 public:
     explicit Collector(QObject* parent = nullptr);
 
-    // Joins the group and starts receiving; false, with a message on standard error, if the
-    // port cannot be bound, the group cannot be joined or the file cannot be opened.
+    // Opens the file, joins the group and starts receiving; false, with a message on standard
+    // error, if the file cannot be opened, the port cannot be bound or the group cannot be
+    // joined.
     bool start(const QString& programId, const QString& appendTo);
-    // Quits the event loop after this many reports.
+    // Stops receiving and quits the event loop after this many reports.
     void stopAfter(qint64 reports) { m_stopAfter = reports; }
 
-    qint64 reportsReceived() const { return m_reports; }
-    qint64 datagramsIgnored() const { return m_ignored; }
+    qint64 reportsReceived() const { return m_receiver.reportsReceived(); }
+    qint64 datagramsIgnored() const { return m_receiver.datagramsRejected(); }
     void printSummary() const;
 
 private:
-    void receivePending();
-    void handleDatagram(const QByteArray& datagram, const QHostAddress& sender);
-    void writeRecord(const QString& record);
+    void writeReport(const ScoreReport& report);
+    void reportRejected(const QString& reason, const QHostAddress& sender, qint64 bytes);
 
-    QUdpSocket m_socket;
-    QHostAddress m_group;
+    ScoreReportReceiver m_receiver;
     QFile m_output;
-    qint64 m_reports = 0;
-    qint64 m_ignored = 0;
     std::optional<qint64> m_stopAfter;
 };
 

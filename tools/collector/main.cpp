@@ -1,7 +1,7 @@
 #include "Collector.h"
 #include "CollectorOptions.h"
-#include "NewKeyFile.h"
-#include "results/MarkloKeyFile.h"
+#include "TerminalText.h"
+#include "receiver/ProgramIdResolver.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,40 +12,13 @@ using namespace tallimo::collector;
 
 namespace {
 
-void print(FILE* stream, const QString& message)
+ResolvedProgramId resolve(const CollectorOptions& options)
 {
-    const QByteArray bytes = (message + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-    std::fflush(stream);
-}
-
-// The program id to collect for, or nothing after telling the teacher why there is none.
-std::optional<QString> programIdFor(const CollectorOptions& options)
-{
-    if (!options.keyFile.isEmpty()) {
-        const MarkloKey key = readMarkloKeyFile(options.keyFile);
-        if (key.programId.isEmpty()) {
-            print(stderr, QStringLiteral("tallimo-collector: %1 is missing, unreadable or has no "
-                                         "program id on its line 2")
-                              .arg(options.keyFile));
-            return std::nullopt;
-        }
-        return key.programId;
-    }
-    if (!options.newKeyFile.isEmpty()) {
-        const QString programId = newProgramId();
-        QString error;
-        if (!writeNewKeyFile(options.newKeyFile, programId, &error)) {
-            print(stderr, QStringLiteral("tallimo-collector: ") + error);
-            return std::nullopt;
-        }
-        print(stderr, QStringLiteral("Wrote the key file %1 with the new program id \"%2\". Copy "
-                                     "it, named MarkloKeyFile, next to Vumo Tallimo on every "
-                                     "pupil's computer.")
-                          .arg(options.newKeyFile, programId));
-        return programId;
-    }
-    return options.programId;
+    if (!options.keyFile.isEmpty())
+        return resolveProgramId(ProgramIdSource::KeyFile, options.keyFile);
+    if (!options.newKeyFile.isEmpty())
+        return resolveProgramId(ProgramIdSource::NewKeyFile, options.newKeyFile);
+    return resolveProgramId(ProgramIdSource::Given, options.programId);
 }
 
 } // namespace
@@ -57,20 +30,22 @@ int main(int argc, char* argv[])
 
     const ParsedOptions parsed = parseCollectorOptions(QCoreApplication::arguments());
     if (!parsed.options) {
-        print(parsed.exitCode == 0 ? stdout : stderr, parsed.message);
+        printLines(parsed.exitCode == 0 ? stdout : stderr, parsed.message);
         return parsed.exitCode;
     }
     const CollectorOptions& options = *parsed.options;
-    const std::optional<QString> programId = programIdFor(options);
-    if (!programId)
+    const ResolvedProgramId resolved = resolve(options);
+    if (!resolved.ok()) {
+        printLines(stderr, QStringLiteral("tallimo-collector: ") + resolved.error);
         return 2;
-    if (programId->toUcs4().size() <= 4)
-        print(stderr, QStringLiteral("Warning: Vumo Tallimo sends nothing for a program id of 4 "
-                                     "characters or fewer, such as \"%1\".")
-                          .arg(*programId));
+    }
+    for (const QString& notice : resolved.notices)
+        printLines(stderr, notice);
+    for (const QString& warning : resolved.warnings)
+        printLines(stderr, QStringLiteral("Warning: ") + warning);
 
     Collector collector;
-    if (!collector.start(*programId, options.appendTo))
+    if (!collector.start(resolved.programId, options.appendTo))
         return 1;
     if (options.count)
         collector.stopAfter(*options.count);

@@ -54,11 +54,12 @@ window_named() {
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
-# The program's shown window with this content size (titles of some windows are empty).
+# The program's shown window with this content size (titles of some windows are empty). X names
+# a program's windows after the command that started it: pass vumo-tallimo for the launcher.
 window_sized() {
-    local width=$1 content_height=$2 deadline=$((SECONDS + 10)) wid
+    local width=$1 content_height=$2 command=${3:-VumoTallimo} deadline=$((SECONDS + 10)) wid
     while [ $SECONDS -lt $deadline ]; do
-        for wid in $(xdotool search --onlyvisible --classname VumoTallimo 2>/dev/null); do
+        for wid in $(xdotool search --onlyvisible --classname "$command" 2>/dev/null); do
             WIDTH=0 HEIGHT=0
             eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
             if [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -ge "$content_height" ] &&

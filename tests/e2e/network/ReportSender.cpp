@@ -9,13 +9,13 @@
 //
 // report and send print the time-and-date text of the record on standard output and exit 0
 // when the report was sent, 1 when it was not, 3 when collection is off.
-#include "results/GroupAddress.h"
-#include "results/GroupMessage.h"
-#include "results/MarkloKeyFile.h"
+#include "protocol/GroupAddress.h"
+#include "protocol/GroupMessage.h"
+#include "protocol/MarkloKeyFile.h"
+#include "protocol/ScoreRecord.h"
+#include "protocol/WordReverse.h"
 #include "results/ResultsText.h"
-#include "results/ScoreRecord.h"
 #include "results/ScoreReportSender.h"
-#include "results/WordReverse.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

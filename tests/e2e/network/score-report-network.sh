@@ -102,9 +102,48 @@ case_collection_off() {
     finish_collector teacher 0 && same_file "$WORK/expected" "$WORK/teacher.out"
 }
 
+# Names that would run as spreadsheet formulas, or steer the teacher's terminal: the CSV file
+# gets them as text (a leading apostrophe) and otherwise unchanged; the terminal sees every
+# control character escaped.
+case_hostile_names() {
+    local id="class-4b-hostile" time1 time2
+    local formula=$'=HYPERLINK("http://x.example/","Click")\e[31m\e]0;owned\a'
+    local lines=$'-Anna\nBen,Vumo Tallimo 2.2,fake\r'
+    start_collector in_teacher teacher --count 2 --timeout 20 --append-to "$WORK/results.csv" \
+        "$id" || return 1
+    time1=$(in_pupil "$SENDER" send "$id" "$formula" 1 9 10 2>>"$WORK/sender.err") || return 1
+    time2=$(in_pupil "$SENDER" send "$id" "$lines" 2 3 10 2>>"$WORK/sender.err") || return 1
+    finish_collector teacher 0 || return 1
+    {
+        printf 'Name,Product,Skill level,Score,Time and date\r\n'
+        csv_line "'$formula" "$(mode_line 1)" "You scored 9 correct out of 10 questions." "$time1"
+        csv_line "'$lines" "$(mode_line 2)" "You scored 3 correct out of 10 questions." "$time2"
+    } >"$WORK/expected.csv"
+    same_file "$WORK/expected.csv" "$WORK/results.csv" || return 1
+    local shown1 shown2
+    shown1=$(csv_field "'$formula")
+    shown1=${shown1//$'\e'/'\x1b'}
+    shown1=${shown1//$'\a'/'\x07'}
+    shown2=$(csv_field "'$lines")
+    shown2=${shown2//$'\n'/'\n'}
+    shown2=${shown2//$'\r'/'\r'}
+    {
+        printf '%s,Vumo Tallimo 2.2,%s,%s,%s\r\n' "$shown1" "$(mode_line 1)" \
+            "You scored 9 correct out of 10 questions." "$time1"
+        printf '%s,Vumo Tallimo 2.2,%s,%s,%s\r\n' "$shown2" "$(mode_line 2)" \
+            "You scored 3 correct out of 10 questions." "$time2"
+    } >"$WORK/expected.out"
+    same_file "$WORK/expected.out" "$WORK/teacher.out" || return 1
+    if grep -q $'[\x01-\x08\x0b-\x0c\x0e-\x1f\x7f]' "$WORK/teacher.out" "$WORK/teacher.err"; then
+        echo "control characters reached the terminal"
+        return 1
+    fi
+}
+
 run_cases \
     case_report_arrives \
     case_dotted_program_id \
     case_malformed_datagrams \
     case_datagram_size_limit \
-    case_collection_off
+    case_collection_off \
+    case_hostile_names

@@ -1,0 +1,60 @@
+#include "CollectorOptions.h"
+
+#include <QTest>
+
+using namespace tallimo::collector;
+
+class CollectorSetupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+};
+
+void CollectorSetupTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode"); // -1: runs
+    QTest::addColumn<QString>("programId");
+    QTest::addColumn<qint64>("count");     // 0: none
+    QTest::addColumn<qint64>("timeoutMs"); // 0: none
+    QTest::newRow("program id") << QStringList{"class-4b"} << -1 << "class-4b" << 0LL << 0LL;
+    QTest::newRow("count and timeout") << QStringList{"-n", "3", "--timeout", "2.5", "class-4b"}
+                                       << -1 << "class-4b" << 3LL << 2500LL;
+    QTest::newRow("key file") << QStringList{"--key-file", "k"} << -1 << "" << 0LL << 0LL;
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "" << 0LL << 0LL;
+    QTest::newRow("nothing to collect for") << QStringList{} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("id and key file") << QStringList{"-k", "k", "class-4b"} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("two ids") << QStringList{"a1234", "b1234"} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("empty id") << QStringList{""} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("count 0") << QStringList{"-n", "0", "class-4b"} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("count not a number") << QStringList{"-n", "x", "c1234"} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("negative timeout") << QStringList{"-t", "-1", "c1234"} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("timeout too long") << QStringList{"-t", "1e9", "c1234"} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("unknown option") << QStringList{"--port", "1", "c1234"} << 2 << "" << 0LL << 0LL;
+}
+
+void CollectorSetupTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, programId);
+    QFETCH(qint64, count);
+    QFETCH(qint64, timeoutMs);
+    const ParsedOptions parsed =
+        parseCollectorOptions(QStringList{QStringLiteral("tallimo-collector")} + arguments);
+    if (exitCode >= 0) {
+        QVERIFY(!parsed.options);
+        QCOMPARE(parsed.exitCode, exitCode);
+        QVERIFY(!parsed.message.isEmpty());
+        return;
+    }
+    QVERIFY2(parsed.options, qPrintable(parsed.message));
+    QCOMPARE(parsed.options->programId, programId);
+    QCOMPARE(parsed.options->count.value_or(0), count);
+    QCOMPARE(parsed.options->timeoutMs.value_or(0), timeoutMs);
+}
+
+QTEST_GUILESS_MAIN(CollectorSetupTest)
+#include "CollectorSetupTest.moc"
