@@ -4,6 +4,7 @@
 #
 #   bench/run.sh [build folder]          (default: build-bench next to this tree)
 #   RUNS=30 ROUNDS=10 bench/run.sh       (start-up runs per program, whole rounds played)
+#   NO_BUILD=1 bench/run.sh              (measure what is already built)
 #
 # The programs run on a private Xvfb with a private PulseAudio null sink, under a D-Bus session
 # bus of their own (as on a desktop), each in a network namespace with no route out (needs root),
@@ -23,12 +24,15 @@ for tool in unshare dbus-run-session Xvfb pulseaudio; do
     command -v "$tool" >/dev/null || fail "$tool is missing; run scripts/install-deps.sh"
 done
 
-echo "== Building (Release) in $build =="
-# -O2, as the distribution builds it (GCC 12 misreads some of the tree at -O3).
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-    -DTALLIMO_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target VumoTallimo tallimo_resources tallimo_floor_window \
-    tallimo_first_map tallimo_play_rounds tallimo_problem_path_benchmark >/dev/null
+if [ -z "${NO_BUILD:-}" ]; then
+    echo "== Building (Release) in $build =="
+    # -O2, as the distribution builds it (GCC 12 misreads some of the tree at -O3).
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DTALLIMO_BENCH=ON >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target VumoTallimo tallimo_resources \
+        tallimo_floor_window tallimo_first_map tallimo_play_rounds \
+        tallimo_problem_path_benchmark >/dev/null
+fi
 
 bundle="$build/Vumo Tallimo.app"
 program="$bundle/Contents/MacOS/VumoTallimo"
@@ -104,15 +108,16 @@ row() { # name program floor unit goal
     printf '%-46s %9s %s %9s %s %6s× %6s×  %s\n' "$1" "$2" "$4" "$3" "$4" "$r" "$5" "$(verdict "$r" "$5")"
 }
 row "start-up to the chooser mapped (median)" "$program_ms" "$floor_ms" ms 1.15
-row "peak RSS with the chooser mapped (median)" "$((program_kb / 1024))" "$((floor_kb / 1024))" MB 1.15
-row "peak RSS ${settle_ms} ms after mapping (median)" "$((program_settled_kb / 1024))" \
-    "$((floor_settled_kb / 1024))" MB 1.15
-row "peak RSS after $rounds whole rounds" "$((last_peak / 1024))" "$((floor_kb / 1024))" MB 1.25
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+row "peak RSS at the chooser's MapNotify (median)" "$(mb "$program_kb")" "$(mb "$floor_kb")" MB 1.15
+row "peak RSS, chooser shown ${settle_ms} ms (median)" "$(mb "$program_settled_kb")" \
+    "$(mb "$floor_settled_kb")" MB 1.15
+row "peak RSS after $rounds whole rounds" "$(mb "$last_peak")" "$(mb "$floor_settled_kb")" MB 1.25
 growth=$(ratio "$rssN" "$rss2")
 printf '%-46s %9s kB %9s kB %6s×  %s\n' "RSS round $rounds vs round 2 (no growth)" "$rssN" "$rss2" \
     "$growth" "$(awk -v g="$growth" 'BEGIN { print (g <= 1.01 ? "flat" : "GROWS") }')"
 for mode in 1 2 3 4 5; do
-    row "per-problem path, mode $mode (mean)" "$(path_time BM_ProblemPath "$mode")" \
+    row "per-problem path, mode $mode (CPU mean)" "$(path_time BM_ProblemPath "$mode")" \
         "$(path_time BM_Floor_ReadAndDecodePng "$mode")" µs 1.5
 done
 

@@ -28,6 +28,9 @@ packages=(
     lintian
     man-db
     debootstrap
+    libbenchmark-dev
+    libx11-dev
+    dbus-daemon
 )
 
 missing=()

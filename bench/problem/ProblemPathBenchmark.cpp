@@ -222,6 +222,18 @@ int main(int argc, char* argv[])
     App app(qtArgc, argv);
     if (!app.Event_Open())
         return 1;
+    // First-time costs (glyph caches, the first paint of each window) belong to no one problem.
+    for (int mode = 1; mode <= 5; ++mode) {
+        OpenDrill warmUp(mode);
+        for (int i = 0; i < 5; ++i) {
+            warmUp.keepFresh();
+            DrillWindow& window = warmUp.window();
+            const int right = bench::rightAnswerShown(window, mode);
+            window.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(right))->click();
+            window.findChild<QAbstractButton*>(QStringLiteral("PushButton1"))->click();
+            pumpEvents();
+        }
+    }
     // The bundle folder is ours, not Google Benchmark's.
     argv[1] = argv[0];
     int benchmarkArgc = argc - 1;
