@@ -52,6 +52,17 @@ void pumpEvents()
     QCoreApplication::processEvents();
 }
 
+void chooseRightAnswer(DrillWindow& window, int mode)
+{
+    const int right = bench::rightAnswerShown(window, mode);
+    window.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(right))->click();
+}
+
+void pressEnter(DrillWindow& window)
+{
+    window.findChild<QAbstractButton*>(QStringLiteral("PushButton1"))->click();
+}
+
 // A drill window of the mode, shown, that never runs out of problems to pose.
 class OpenDrill {
 public:
@@ -102,11 +113,10 @@ void BM_ProblemPath(benchmark::State& state)
         state.PauseTiming();
         drill.keepFresh();
         DrillWindow& window = drill.window();
-        const int right = bench::rightAnswerShown(window, drill.mode());
-        window.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(right))->click();
+        chooseRightAnswer(window, drill.mode());
         pumpEvents();
         state.ResumeTiming();
-        window.findChild<QAbstractButton*>(QStringLiteral("PushButton1"))->click();
+        pressEnter(window);
         pumpEvents();
     }
 }
@@ -228,9 +238,8 @@ int main(int argc, char* argv[])
         for (int i = 0; i < 5; ++i) {
             warmUp.keepFresh();
             DrillWindow& window = warmUp.window();
-            const int right = bench::rightAnswerShown(window, mode);
-            window.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(right))->click();
-            window.findChild<QAbstractButton*>(QStringLiteral("PushButton1"))->click();
+            chooseRightAnswer(window, mode);
+            pressEnter(window);
             pumpEvents();
         }
     }
