@@ -10,6 +10,7 @@ packages=(
     pkg-config
     ccache
     qt6-base-dev
+    qt6-base-private-dev
     libsdl2-mixer-dev
     libsqlite3-dev
     fonts-dejavu-core

@@ -2,6 +2,7 @@
 
 #include "app/mGlobals.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace tallimo {
@@ -26,6 +27,13 @@ void applyPlatformFont(QWidget* control, int offsetFromBase)
     font.setFamily(mGlobals::sTheFont);
     font.setPixelSize(mGlobals::iTheFontSize + offsetFromBase);
     control->setFont(font);
+}
+
+void growToFitWrappedText(QLabel* label)
+{
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height())
+        label->resize(label->width(), needed);
 }
 
 } // namespace tallimo

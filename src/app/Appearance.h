@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+class QLabel;
 class QWidget;
 
 namespace tallimo {
@@ -15,5 +16,9 @@ void applyPlatformFont(QWidget* control);
 
 // The platform font on a control at base size (mGlobals::iTheFontSize) plus an offset.
 void applyPlatformFont(QWidget* control, int offsetFromBase);
+
+// Lets a word-wrapped text grow downwards when it wraps onto more lines than its box holds (a
+// larger base size, a longer address), so that no line is cut off. It never shrinks.
+void growToFitWrappedText(QLabel* label);
 
 } // namespace tallimo

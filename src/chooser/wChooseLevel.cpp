@@ -59,10 +59,8 @@ wChooseLevel::wChooseLevel()
         m_modeGroup->addButton(button, entry.mode);
         m_modeButtons[entry.mode - 1] = button;
     }
-    connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
-        if (checked)
-            RadioButtonAction(mode);
-    });
+    // A click counts even on the mode already chosen (say, the one kept from the last round).
+    connect(m_modeGroup, &QButtonGroup::idClicked, this, &wChooseLevel::RadioButtonAction);
 
     m_begin = new QPushButton(QStringLiteral("Begin"), content());
     m_begin->setObjectName(QStringLiteral("PushButton1"));

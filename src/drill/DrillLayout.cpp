@@ -25,18 +25,18 @@ DrillLayout drillLayoutOf(int mode)
                 371,
                 &simpleRecognitionBank()};
     case AdditionPractice:
-        return {"wAddition", "Addition Practice", 594, 352, 116, 18, 336, 335, 368, 367,
+        return {"wAddition", "Addition Practice", 589, 352, 116, 18, 336, 335, 368, 367,
                 370,         &additionBank()};
     case SubtractionPractice:
         return {
-            "wSubtraction",    "Subtraction Practice", 594, 352, 116, 18, 336, 335, 368, 367, 370,
+            "wSubtraction",    "Subtraction Practice", 589, 352, 116, 18, 336, 335, 368, 367, 370,
             &subtractionBank()};
     case ReduceFractions:
         return {
-            "wReduceFractions",    "Reduce Fractions", 594, 353, 117, 18, 337, 336, 369, 368, 369,
+            "wReduceFractions",    "Reduce Fractions", 589, 353, 117, 18, 337, 336, 369, 368, 369,
             &reduceFractionsBank()};
     case EstimateFractionalValues:
-        return {"wEstimate", "Estimation Practice", 594, 352, 116, 18, 336, 335, 368, 367,
+        return {"wEstimate", "Estimation Practice", 589, 352, 116, 18, 336, 335, 368, 367,
                 370,         &estimateBank()};
     default:
         throw std::invalid_argument("no drill window for that practice mode");

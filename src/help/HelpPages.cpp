@@ -20,11 +20,14 @@ QString readPage(const QString& fileName)
     if (!resources.exists())
         return {};
     QFile file(resources.filePath(fileName));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
     QString text = utf8(file.readAll());
     file.close();
+    // Pages come saved with LF, CRLF or CR alone (older editors); each one ends a line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 } // namespace

@@ -69,6 +69,7 @@ wAbout::wAbout()
 
     m_markloInfo =
         linkText(QStringLiteral("stMarkloInfo"), {97, 296, 426, 40}, Qt::black, false, content());
+    m_markloInfo->setWordWrap(true); // the collector's address may be long
     connect(m_markloInfo, &LinkLabel::activated, this, &wAbout::stMarkloInfo_Action);
 
     picture(QStringLiteral("Canvas3"), {0, 7, 137, 133}, QStringLiteral("Brenvak.bmp"), content());
@@ -89,6 +90,7 @@ void wAbout::Event_Open()
             QStringLiteral("Collect score results automatically with Vumo Marklo.") +
             QLatin1Char('\n') + ProductAddresses::collectorPage());
     }
+    growToFitWrappedText(m_markloInfo);
 }
 
 void wAbout::mAppearanceUpdate()

@@ -2,11 +2,74 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 
 namespace tallimo {
 namespace {
 bool g_quitting = false;
+
+// Drops the keys, clicks and wheel turns that arrive while a wait runs. Held back instead, they
+// would act once the wait ends: a second Return during the divider's slide would press OK before
+// the pupil ever saw the correction. Everything else passes, so windows repaint, and a close from
+// the window manager or a quit still ends the wait.
+class UserInputDropper : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Accepted, so no shortcut is looked up; the key itself is then dropped below.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::NativeGesture:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+// Drops input for the time of the outermost wait. On leaving, what arrived in the wait's last
+// moments is taken and dropped too, so none of it is handled once the wait's caller returns.
+class InputDroppedWhileWaiting {
+public:
+    InputDroppedWhileWaiting()
+    {
+        if (s_depth++ == 0 && QCoreApplication::instance()) {
+            s_dropper = new UserInputDropper;
+            QCoreApplication::instance()->installEventFilter(s_dropper);
+        }
+    }
+    ~InputDroppedWhileWaiting()
+    {
+        if (--s_depth == 0 && s_dropper) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            delete s_dropper; // leaves the application's filters as it goes
+            s_dropper = nullptr;
+        }
+    }
+    InputDroppedWhileWaiting(const InputDroppedWhileWaiting&) = delete;
+    InputDroppedWhileWaiting& operator=(const InputDroppedWhileWaiting&) = delete;
+
+private:
+    static inline int s_depth = 0;
+    static inline UserInputDropper* s_dropper = nullptr;
+};
 
 bool shouldStop(const AbandonCheck& abandoned)
 {
@@ -15,7 +78,7 @@ bool shouldStop(const AbandonCheck& abandoned)
 
 void yieldOnce()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 } // namespace
 
@@ -32,6 +95,7 @@ bool isQuitting()
 bool waitWhile(const std::function<bool()>& busy, const AbandonCheck& abandoned,
                std::chrono::milliseconds cap)
 {
+    const InputDroppedWhileWaiting dropping;
     QElapsedTimer clock;
     clock.start();
     while (busy()) {
@@ -47,6 +111,7 @@ bool waitWhile(const std::function<bool()>& busy, const AbandonCheck& abandoned,
 
 bool pause(std::chrono::microseconds duration, const AbandonCheck& abandoned)
 {
+    const InputDroppedWhileWaiting dropping;
     QElapsedTimer clock;
     clock.start();
     do {

@@ -6,8 +6,8 @@
 namespace tallimo {
 
 // Long steps inside a handler (sound waits, divider slides) yield to the event loop through these.
-// They hold back user input, which is handled once the handler returns, and they end early when
-// `abandoned` says so (the window closed, the program is quitting).
+// Keys, clicks and wheel turns that arrive meanwhile are dropped, never handled late, and the
+// waits end early when `abandoned` says so (the window closed, the program is quitting).
 //
 // Returns true when the wait ran to its end, false when it was abandoned.
 using AbandonCheck = std::function<bool()>;

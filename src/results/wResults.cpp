@@ -55,6 +55,7 @@ wResults::wResults()
     m_results->setGeometry(37, 108, 400, 51);
     m_results->setFont(layoutFont(18));
     m_results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_results->setWordWrap(true);
 
     auto* title = new Canvas(QStringLiteral("Canvas1"), {32, 4, 280, 85}, content());
     title->setBackdrop(bundlePicture(QStringLiteral("TallimoTitlePict")));
@@ -85,6 +86,7 @@ void wResults::Event_Open()
     mAppearanceUpdate();
     m_results->setText(
         resultsText(mGlobals::iPracticeMode, mGlobals::iScore, mGlobals::iTotalQuestions));
+    growToFitWrappedText(m_results);
 }
 
 void wResults::mAppearanceUpdate()

@@ -4,6 +4,7 @@
 #include "app/mGlobals.h"
 #include "chooser/wAlertPractMode.h"
 #include "chooser/wChooseLevel.h"
+#include "platform/SoundPlayer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,12 @@ void closeAll()
 class ChooserTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { test::useBuiltBundle(); }
+    void initTestCase()
+    {
+        test::useBuiltBundle();
+        // The sound driver without a device plays in real time, so sounds are heard as playing.
+        QVERIFY(SoundPlayer::instance().length("sContinue.wav").count() > 0);
+    }
     void init() { mGlobals::iPracticeMode = 0; }
     void cleanup()
     {
@@ -90,6 +96,20 @@ private slots:
         wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
         QVERIFY(modeButton(chooser, 3)->isChecked());
         QCOMPARE(mGlobals::iPracticeMode, 3);
+    }
+
+    void clickOnTheKeptModePlaysAndRecordsIt()
+    {
+        QTRY_VERIFY(!SoundPlayer::instance().isPlaying("sContinue.wav"));
+        mGlobals::iPracticeMode = 5;
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
+        QVERIFY(modeButton(chooser, 5)->isChecked());
+        QVERIFY(!SoundPlayer::instance().isPlaying("sContinue.wav")); // showing it is silent
+        mGlobals::iPracticeMode = 0;
+        clickRadio(modeButton(chooser, 5));
+        QVERIFY(SoundPlayer::instance().isPlaying("sContinue.wav"));
+        QCOMPARE(mGlobals::iPracticeMode, 5);
+        QVERIFY(modeButton(chooser, 5)->isChecked());
     }
 
     void beginWithoutModeShowsOneAlertAndStays()

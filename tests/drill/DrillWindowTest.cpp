@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace tallimo;
 using tallimo::test::closeEveryWindow;
@@ -97,6 +99,14 @@ void verifyProblemShown(DrillWindow* drill)
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(343, 272));
 }
 
+// A key press and release from the window system, queued as a real keyboard would deliver them.
+void queueKeyFromWindowSystem(QWidget* window, Qt::Key key, const QString& text)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window->windowHandle(), type, key, Qt::NoModifier, text);
+}
+
 void answerWrongAndConfirm(DrillWindow* drill)
 {
     choose(drill, wrongPosition(drill));
@@ -126,13 +136,13 @@ private slots:
         QTest::addColumn<int>("dividerHome");
         QTest::newRow("1") << 1 << "Recognition Practice" << 589 << QPoint(353, 117) << 24 << 336
                            << 371;
-        QTest::newRow("2") << 2 << "Addition Practice" << 594 << QPoint(352, 116) << 18 << 336
+        QTest::newRow("2") << 2 << "Addition Practice" << 589 << QPoint(352, 116) << 18 << 336
                            << 370;
-        QTest::newRow("3") << 3 << "Subtraction Practice" << 594 << QPoint(352, 116) << 18 << 336
+        QTest::newRow("3") << 3 << "Subtraction Practice" << 589 << QPoint(352, 116) << 18 << 336
                            << 370;
-        QTest::newRow("4") << 4 << "Reduce Fractions" << 594 << QPoint(353, 117) << 18 << 337
+        QTest::newRow("4") << 4 << "Reduce Fractions" << 589 << QPoint(353, 117) << 18 << 337
                            << 369;
-        QTest::newRow("5") << 5 << "Estimation Practice" << 594 << QPoint(352, 116) << 18 << 336
+        QTest::newRow("5") << 5 << "Estimation Practice" << 589 << QPoint(352, 116) << 18 << 336
                            << 370;
     }
 
@@ -211,6 +221,53 @@ private slots:
         QCOMPARE(text(drill, "StaticText3"), QString("Questions Remaining: 9"));
         verifyAnswering(drill);
         verifyProblemShown(drill);
+    }
+
+    void returnPressesEnterThenOk()
+    {
+        DrillWindow* drill = startRound(3);
+        QVERIFY(QTest::qWaitForWindowActive(drill));
+        choose(drill, drill->iCorrectAnswerIs);
+        QTest::keyClick(drill, Qt::Key_Return);
+        QCOMPARE(mGlobals::iScore, 1);
+        QCOMPARE(mGlobals::iQuestionsRemaining, 9);
+        verifyAnswering(drill);
+
+        choose(drill, wrongPosition(drill));
+        QTest::keyClick(drill, Qt::Key_Return);
+        QVERIFY(ok(drill)->isVisible() && ok(drill)->isEnabled());
+        QCOMPARE(mGlobals::iQuestionsRemaining, 9);
+
+        QTest::keyClick(drill, Qt::Key_Return);
+        QCOMPARE(mGlobals::iQuestionsRemaining, 8);
+        QCOMPARE(mGlobals::iScore, 1);
+        verifyAnswering(drill);
+    }
+
+    void returnDuringTheSlideIsDropped()
+    {
+        DrillWindow* drill = startRound(1);
+        QVERIFY(QTest::qWaitForWindowActive(drill));
+        const QString correction = drill->sCorrectAnswerString;
+        choose(drill, wrongPosition(drill));
+        // A second Return arrives while the divider slides, as from a quick double press.
+        bool queuedDuringSlide = false;
+        QTimer::singleShot(50, drill, [&] {
+            queuedDuringSlide = bottomDivider(drill)->y() > drill->layoutOfMode().dividerHomeTop;
+            queueKeyFromWindowSystem(drill, Qt::Key_Return, QStringLiteral("\r"));
+        });
+        QTest::keyClick(drill, Qt::Key_Return);
+        QVERIFY(queuedDuringSlide);
+        QTest::qWait(50); // time for a key held back to act
+
+        QCOMPARE(mGlobals::iQuestionsRemaining, 10);
+        QVERIFY(ok(drill)->isVisible() && ok(drill)->isEnabled());
+        QVERIFY(control<QLabel>(drill, "StaticText4")->isVisible());
+        QCOMPARE(text(drill, "StaticText4"), correction);
+
+        // Input after the slide is handled again.
+        QTest::keyClick(drill, Qt::Key_Return);
+        QCOMPARE(mGlobals::iQuestionsRemaining, 9);
     }
 
     void dividerReturnsHomeInEveryMode_data()

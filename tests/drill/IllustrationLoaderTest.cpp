@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace tallimo;
 
@@ -140,6 +143,10 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("output");
         QTest::newRow("loads") << Damage([](FixtureBundle&) {}) << 147 << "loaded 343x272";
+        QTest::newRow("Resources cannot be searched") << Damage([](FixtureBundle& f) {
+            QVERIFY(QFile::setPermissions(f.resources(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        }) << 147 << "message: Program resources damaged. [400]";
         QTest::newRow("renamed") << Damage([](FixtureBundle& f) {
             QVERIFY(QDir().rename(f.bundle(), f.root.path() + "/Renamed.app"));
         }) << 147 << "message: Program has been renamed.  Error. [100]";
@@ -165,7 +172,23 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(environment);
-        child.start(LOADER_CHILD, {executableDir, QString::number(id)});
+        const QStringList arguments{executableDir, QString::number(id)};
+#ifdef Q_OS_UNIX
+        const bool superuser = ::geteuid() == 0;
+#else
+        const bool superuser = false;
+#endif
+        if (superuser) {
+            // Permissions bind no superuser: the child runs as an ordinary user, as a pupil would.
+            QVERIFY(
+                QFile::setPermissions(fixture.root.path(), QFile::permissions(fixture.root.path()) |
+                                                               QFile::ReadOther | QFile::ExeOther));
+            child.start("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup",
+                                               "--clear-groups", LOADER_CHILD} +
+                                       arguments);
+        } else {
+            child.start(LOADER_CHILD, arguments);
+        }
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);

@@ -205,6 +205,28 @@ private slots:
         QVERIFY(chooseAbout());
     }
 
+    void collectionLineWrapsWithinItsBox_data()
+    {
+        QTest::addColumn<bool>("collecting");
+        QTest::addColumn<int>("base");
+        for (bool collecting : {false, true})
+            for (int base : {12, 14})
+                QTest::addRow("%s, base %d", collecting ? "on" : "off", base) << collecting << base;
+    }
+
+    void collectionLineWrapsWithinItsBox()
+    {
+        QFETCH(bool, collecting);
+        QFETCH(int, base);
+        mGlobals::bMarkloActive = collecting;
+        mGlobals::iTheFontSize = base;
+        QLabel* line = text(chooseAbout(), "stMarkloInfo");
+        QVERIFY(line->wordWrap());
+        QCOMPARE(line->width(), 426);
+        QVERIFY(line->heightForWidth(line->width()) <= line->height());
+        QVERIFY(line->geometry().bottom() < 356);
+    }
+
     void textsKeepSize12_data() { test::addBaseSizeRows(); }
 
     void textsKeepSize12()

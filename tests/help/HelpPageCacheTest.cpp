@@ -64,15 +64,39 @@ private slots:
         QCOMPARE(showTopic("StaticText2")->toPlainText(), before);
     }
 
+    void pagesAreUtf8WithAnyLineEnding_data()
+    {
+        // Every row reads a page of its own: a page once read is kept for the run.
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("CRLF and LF") << "StaticText8"
+                                     << "ReadMeFirst7.txt"
+                                     << QByteArray("\xEF\xBB\xBF"
+                                                   "Copyright \xC2\xA9 2026\r\n"
+                                                   "\xC2\xBD + \xC2\xBC = \xC2\xBE\r\n"
+                                                   "Gr\xC3\xBC\xC3\x9F"
+                                                   "e\n")
+                                     << QString::fromUtf8("Copyright © 2026\n½ + ¼ = ¾\nGrüße\n");
+        QTest::newRow("CR alone") << "StaticText4"
+                                  << "ReadMeFirstMac3.txt"
+                                  << QByteArray("What's new\r\rHalves \xC2\xBD\rQuarters\r")
+                                  << QString::fromUtf8("What's new\n\nHalves ½\nQuarters\n");
+        QTest::newRow("all three mixed")
+            << "StaticText5"
+            << "ReadMeFirstMac4.txt" << QByteArray("one\r\ntwo\rthree\nfour\r\n\rend")
+            << QString("one\ntwo\nthree\nfour\n\nend");
+    }
+
     void pagesAreUtf8WithAnyLineEnding()
     {
-        writeFile("ReadMeFirst7.txt", "\xEF\xBB\xBF"
-                                      "Copyright \xC2\xA9 2026\r\n"
-                                      "\xC2\xBD + \xC2\xBC = \xC2\xBE\r\n"
-                                      "Gr\xC3\xBC\xC3\x9F"
-                                      "e\n");
-        QCOMPARE(showTopic("StaticText8")->toPlainText(),
-                 QString::fromUtf8("Copyright © 2026\n½ + ¼ = ¾\nGrüße\n"));
+        QFETCH(QString, topic);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        writeFile(file, bytes);
+        QCOMPARE(showTopic(qPrintable(topic))->toPlainText(), shown);
     }
 
     void withoutAResourcesFolderPagesAreEmpty()

@@ -55,6 +55,7 @@ done
 
 echo "== the launcher link starts the installed program"
 if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null; then
+    refuse_key_file "$bundle/Contents/MacOS/VumoTallimo"
     start_desktop
     unshare --net env -u TALLIMO_TEST_BUNDLE "$prefix/bin/vumo-tallimo" >"$work/program.log" 2>&1 &
     PROGRAM_PID=$!

@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
+#include "platform/SoundPlayer.h"
 #include "platform/Wait.h"
 #include "protocol/WordReverse.h"
 #include "results/ResultsText.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace tallimo;
 using tallimo::test::closeEveryWindow;
@@ -251,6 +253,21 @@ private slots:
         }
     }
 
+    void resultsTextWrapsWithinItsBox_data() { test::addBaseSizeRows(); }
+
+    void resultsTextWrapsWithinItsBox()
+    {
+        QFETCH(int, base);
+        mGlobals::iTheFontSize = base;
+        wResults* window = openResults(5, 10, 10, true); // the longest text
+        QLabel* label = control<QLabel>(window, "StaticText1");
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QCOMPARE(label->width(), 400);
+        if (base == 12)
+            QCOMPARE(label->height(), 51);
+    }
+
     void closingReportsOnce_data()
     {
         QTest::addColumn<Leaving>("how");
@@ -340,6 +357,40 @@ private slots:
         QCOMPARE(mGlobals::iPracticeMode, 4);
         QVERIFY(mGlobals::bMarkloActive);
         QCOMPARE(mGlobals::sMarkloProgID, kProgramId);
+    }
+
+    void morePracticeDuringTheChimeWaitsForBothSounds()
+    {
+        const SoundPlayer& player = SoundPlayer::instance();
+        QPointer<wResults> window = openResults(2, 9, 10, false);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(player.isPlaying("sChime.wav"));
+
+        const auto choosers = [] {
+            int shown = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                shown += qobject_cast<wChooseLevel*>(top) && top->isVisible();
+            return shown;
+        };
+        bool chooserWhilePlaying = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (player.isPlaying("sChime.wav") || player.isPlaying("sContinue.wav"))
+                chooserWhilePlaying |= choosers() > 0;
+        });
+        watch.start(5);
+        // The pupil presses again while the sounds still play.
+        QTimer::singleShot(100, [&] {
+            if (window)
+                QTest::mouseClick(morePractice(window), Qt::LeftButton);
+        });
+        QTest::mouseClick(morePractice(window), Qt::LeftButton);
+        QTest::qWait(150);
+
+        QVERIFY(!chooserWhilePlaying);
+        QVERIFY(!player.isPlaying("sChime.wav") && !player.isPlaying("sContinue.wav"));
+        QCOMPARE(choosers(), 1);
+        QTRY_VERIFY(!window);
     }
 
     void veryLongNameClosesCleanly()

@@ -2,20 +2,21 @@
 # The real program on a real X server with a real audio server: the chooser appears at its size,
 # Begin without a mode shows the alert, a mode click and Begin play sounds that really play and
 # are waited for, and a whole round of Simple Recognition played by clicking reaches the results.
+# The program runs without any network, and not at all while a key file lies beside its bundle.
 #   first-round.sh <program> <folder for the recording and screenshots>
 set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/../lib/desktop.sh"
+refuse_key_file "$program"
 start_desktop
 
 parecord -d null.monitor --file-format=wav "$out/played.wav" &
 RECORDER_PID=$!
 
 started=$(now_ms)
-"$program" &
-PROGRAM_PID=$!
+start_program_offline "$program"
 chooser=$(window_sized 440 264) || fail "the chooser did not appear"
 echo "first window after $(($(now_ms) - started)) ms"
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
@@ -43,14 +44,17 @@ import -window root "$out/drill.png"
 
 # Ten problems: choose the first answer and press Enter; after a wrong answer OK appears where the
 # divider was, and a click there confirms it (on a right answer the click lands on the divider).
-for problem in $(seq 1 10); do
+# Clicks that arrive while the divider still slides are dropped, which on a busy machine can cost
+# a turn, so the clicks repeat until the round ends.
+for turn in $(seq 1 30); do
     click_in "$drill" 70 346 400
     click_in "$drill" 467 347 400
     sleep 0.9
     xdotool getwindowname "$drill" >/dev/null 2>&1 || break
-    [ "$problem" -eq 3 ] && import -window root "$out/drill-later.png"
+    [ "$turn" -eq 3 ] && import -window root "$out/drill-later.png"
     click_in "$drill" 467 379 400 || true
     sleep 0.8
+    xdotool getwindowname "$drill" >/dev/null 2>&1 || break
 done
 results=$(window_named "Results") || fail "no results window after ten problems"
 import -window root "$out/results.png"

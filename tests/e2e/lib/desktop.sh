@@ -49,6 +49,29 @@ stop_desktop() {
     [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
 }
 
+# The folder the program looks in for the classroom key file: the one holding its bundle
+# (…/Vumo Tallimo.app/Contents/MacOS/<program> → …).
+key_file_folder() {
+    (cd "$(dirname "$1")/../../.." && pwd)
+}
+
+# A test that does not test the network refuses to run a program that would send reports.
+refuse_key_file() {
+    local key
+    key="$(key_file_folder "$1")/MarkloKeyFile"
+    [ ! -e "$key" ] || fail "a key file lies next to the bundle under test ($key); move it away"
+}
+
+# Starts the program in the background in a network namespace of its own that holds only a
+# loopback interface that is down: it has no route anywhere, so nothing it sends can leave it.
+# X and the audio server are reached through their Unix sockets. Sets PROGRAM_PID.
+start_program_offline() {
+    refuse_key_file "$1"
+    unshare --net true 2>/dev/null || fail "making a network namespace needs root"
+    unshare --net -- "$@" &
+    PROGRAM_PID=$!
+}
+
 # The program's top-level window whose title matches, once it is shown.
 window_named() {
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
