@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "TestBundle.h"
 #include "app/Canvas.h"
 #include "chooser/wChooseLevel.h"
 #include "platform/BundlePaths.h"
@@ -22,6 +23,8 @@ bool libraryMapped(const QByteArray& name)
 class StartUpLoadTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::useBuiltBundle(); }
+
     void soundLibraryLoadsOnlyOnceTheFirstWindowIsPainted()
     {
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
