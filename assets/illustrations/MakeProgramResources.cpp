@@ -1,8 +1,9 @@
-// Draws every illustration and writes them into the picture store:
+// Draws every illustration and writes them, each with its description, into the picture store:
 //   tallimo_make_program_resources <path of ProgramResources>
 
 #include "illustrations/Drawing.h"
 #include "illustrations/IllustrationCatalogue.h"
+#include "illustrations/IllustrationDescription.h"
 #include "illustrations/IllustrationRenderer.h"
 #include "platform/PictureStore.h"
 
@@ -28,9 +29,11 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QMap<std::int32_t, QByteArray> pictures;
+    QMap<std::int32_t, tallimo::StoredPicture> pictures;
     for (const Illustration& illustration : illustrationCatalogue())
-        pictures.insert(illustration.id, encodePng(renderIllustration(illustration.model)));
+        pictures.insert(illustration.id,
+                        {encodePng(renderIllustration(illustration.model)),
+                         QString::fromStdString(describeIllustration(illustration.model))});
 
     if (!tallimo::writePictureStore(QString::fromLocal8Bit(argv[1]), pictures)) {
         std::fprintf(stderr, "Could not write %s\n", argv[1]);

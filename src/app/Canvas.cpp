@@ -2,6 +2,7 @@
 
 #include "platform/BundlePaths.h"
 
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QHash>
@@ -27,10 +28,20 @@ QPixmap scaled(QImage image)
     image.setDevicePixelRatio(kPictureScale);
     return QPixmap::fromImage(std::move(image));
 }
+
+QAccessibleInterface* canvasAccessible(const QString& className, QObject* object)
+{
+    auto* canvas = qobject_cast<Canvas*>(object);
+    if (!canvas || className != QLatin1String(Canvas::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(canvas, canvas->accessibleRole());
+}
 } // namespace
 
 Canvas::Canvas(const QString& name, QRect geometry, QWidget* parent) : QWidget(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&canvasAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setObjectName(name);
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -7,10 +8,16 @@ namespace tallimo {
 
 // A control that shows a backdrop picture at its own size from the top left, cut off at the
 // control's edges. Without a picture it stays blank.
+//
+// Screen readers meet it as a graphic (or a separator, for a divider strip) under its
+// accessible name, with its accessible description saying what the picture shows.
 class Canvas : public QWidget {
     Q_OBJECT
 public:
     Canvas(const QString& name, QRect geometry, QWidget* parent);
+
+    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
 
     void setBackdrop(const QPixmap& picture);
     const QPixmap& backdrop() const { return m_backdrop; }
@@ -20,6 +27,7 @@ protected:
 
 private:
     QPixmap m_backdrop;
+    QAccessible::Role m_accessibleRole = QAccessible::Graphic;
 };
 
 // A picture from the bundle's Resources folder by file name, loaded on first use and kept for the

@@ -49,6 +49,59 @@ TallimoWindow::TallimoWindow(const QString& name, QSize contentSize, Frame frame
 void TallimoWindow::setDefaultButtons(QList<QPushButton*> buttons)
 {
     m_defaultButtons = std::move(buttons);
+    for (QPushButton* button : std::as_const(m_defaultButtons))
+        button->installEventFilter(this);
+    markDefaultButton();
+}
+
+void TallimoWindow::markDefaultButton()
+{
+    bool marked = false;
+    for (QPushButton* button : std::as_const(m_defaultButtons)) {
+        const bool pressable = !marked && !button->isHidden() && button->isEnabled();
+        button->setDefault(pressable);
+        marked = marked || pressable;
+    }
+}
+
+bool TallimoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (m_defaultButtons.contains(qobject_cast<QPushButton*>(watched)))
+            markDefaultButton();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TallimoWindow::setFocusOrder(QList<QWidget*> controls)
+{
+    m_focusOrder = std::move(controls);
+}
+
+bool TallimoWindow::focusNextPrevChild(bool next)
+{
+    if (m_focusOrder.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype count = m_focusOrder.size();
+    const qsizetype current = m_focusOrder.indexOf(focusWidget());
+    const qsizetype step = next ? 1 : count - 1;
+    qsizetype index = current >= 0 ? current : (next ? count - 1 : 0);
+    for (qsizetype tried = 0; tried < count; ++tried) {
+        index = (index + step) % count;
+        QWidget* candidate = m_focusOrder[index];
+        if (candidate->isVisibleTo(this) && candidate->isEnabled() &&
+            candidate->focusPolicy() != Qt::NoFocus) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TallimoWindow::pressDefaultButton()
@@ -78,6 +131,8 @@ void TallimoWindow::closeEvent(QCloseEvent* event)
 void TallimoWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Keyboard users must always see where they are, not only after their first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (m_placed)
         return;
     m_placed = true;

@@ -38,19 +38,29 @@ protected:
     // The close handler, run exactly once, however the window closes.
     virtual void Event_Close() {}
 
-    // Return and Enter press the first of these that is visible and enabled.
+    // Return and Enter press the first of these that is visible and enabled, and that one is
+    // drawn as the default button.
     void setDefaultButtons(QList<QPushButton*> buttons);
+
+    // Tab and Shift+Tab go through these controls in this order, skipping hidden and disabled
+    // ones. Qt's own chain would stop only once in a group of radio buttons.
+    void setFocusOrder(QList<QWidget*> controls);
+
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void pressDefaultButton();
+    void markDefaultButton();
 
     QWidget* m_content;
     Frame m_frame;
     Placement m_placement;
     QList<QPushButton*> m_defaultButtons;
+    QList<QWidget*> m_focusOrder;
     bool m_closed = false;
     bool m_placed = false;
 };

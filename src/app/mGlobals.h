@@ -14,12 +14,14 @@ inline std::int32_t iTotalQuestions = 0;
 inline std::int32_t iScore = 0;
 inline std::int32_t iQuestionsRemaining = 0;
 inline std::optional<QPixmap> pillustration; // the current problem's illustration, or none
+inline QString sIllustrationDescription;     // pillustration in words, for screen readers
 inline QString sTheFont;                     // the platform font family
 inline std::int32_t iTheFontSize = 0;        // the base text size, in layout pixels
 inline bool bMarkloActive = false;           // score collection is on for this run
 inline QString sMarkloProgID;                // the collector's program id, from its key file
 
-// Loads illustration `id` from the bundle's picture store into pillustration. On failure it shows
+// Loads illustration `id` from the bundle's picture store into pillustration, and its description
+// into sIllustrationDescription. On failure it shows
 // the numbered message and quits the program, and returns false so the caller stops at once.
 bool mSetPicture(std::int32_t id);
 

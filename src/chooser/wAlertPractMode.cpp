@@ -16,6 +16,7 @@ wAlertPractMode::wAlertPractMode()
       m_ok(new QPushButton(QStringLiteral("OK"), content()))
 {
     setWindowTitle(QString());
+    setAccessibleName(m_message->text()); // the window has no title
     m_message->setObjectName(QStringLiteral("StaticText1"));
     m_message->setGeometry(94, 35, 221, 20);
     m_message->setFont(layoutFont(18));
@@ -29,6 +30,7 @@ wAlertPractMode::wAlertPractMode()
 
     auto* picture = new Canvas(QStringLiteral("Canvas1"), {20, 13, 68, 68}, content());
     picture->setBackdrop(bundlePicture(QStringLiteral("pAlert.pict")));
+    picture->setAccessibleName(tr("Alert"));
 }
 
 void wAlertPractMode::Event_Open()

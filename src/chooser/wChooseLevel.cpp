@@ -1,6 +1,7 @@
 #include "chooser/wChooseLevel.h"
 
 #include "app/Appearance.h"
+#include "app/ArrowKeyChoice.h"
 #include "app/Canvas.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
@@ -41,9 +42,13 @@ wChooseLevel::wChooseLevel()
       m_modeGroup(new QButtonGroup(this))
 {
     setWindowTitle(QString());
+    setAccessibleName(tr("Vumo Tallimo: choose a practice mode")); // the window has no title
     m_title->setBackdrop(bundlePicture(QStringLiteral("TallimoTitlePict")));
     m_border->setBackdrop(bundlePicture(QStringLiteral("ChooseLevelBorder")));
     m_pieChart->setBackdrop(bundlePicture(QStringLiteral("chooselevelpiechart.pict")));
+    m_title->setAccessibleName(tr("Vumo Tallimo"));
+    m_border->setAccessibleName(tr("Border"));
+    m_pieChart->setAccessibleName(tr("Pie chart"));
 
     m_version->setObjectName(QStringLiteral("StaticText3"));
     m_version->setGeometry(218, 77, 90, 20);
@@ -69,12 +74,18 @@ wChooseLevel::wChooseLevel()
     connect(m_begin, &QPushButton::clicked, this, &wChooseLevel::PushButton1_Action);
     setDefaultButtons({m_begin});
 
+    QList<QWidget*> focusOrder(m_modeButtons.begin(), m_modeButtons.end());
+    focusOrder.append(m_begin);
+    setFocusOrder(focusOrder);
+    new ArrowKeyChoice(QList<QAbstractButton*>(m_modeButtons.begin(), m_modeButtons.end()), this);
+
     m_border->lower();
 }
 
 void wChooseLevel::Event_Open()
 {
     mGlobals::pillustration.reset();
+    mGlobals::sIllustrationDescription.clear();
     mAppearanceUpdate();
     m_version->setText(QStringLiteral("Version 2.2"));
     mGlobals::iScore = 0;
@@ -86,8 +97,10 @@ void wChooseLevel::Event_Open()
     for (QRadioButton* button : m_modeButtons)
         button->setChecked(false);
     m_modeGroup->setExclusive(true);
-    if (mGlobals::iPracticeMode >= 1 && mGlobals::iPracticeMode <= 5)
+    const bool modeChosen = mGlobals::iPracticeMode >= 1 && mGlobals::iPracticeMode <= 5;
+    if (modeChosen)
         m_modeButtons[mGlobals::iPracticeMode - 1]->setChecked(true);
+    m_modeButtons[modeChosen ? mGlobals::iPracticeMode - 1 : 0]->setFocus();
 }
 
 void wChooseLevel::mAppearanceUpdate()

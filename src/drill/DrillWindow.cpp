@@ -1,7 +1,9 @@
 #include "drill/DrillWindow.h"
 
+#include "app/Announce.h"
 #include "app/App.h"
 #include "app/Appearance.h"
+#include "app/ArrowKeyChoice.h"
 #include "app/Canvas.h"
 #include "app/SoundWait.h"
 #include "app/mGlobals.h"
@@ -68,6 +70,7 @@ DrillWindow::DrillWindow(DrillLayout layout)
 {
     setWindowTitle(m_layout.title);
     m_question->setWordWrap(true);
+    m_illustration->setAccessibleName(tr("Illustration"));
 
     for (int i = 0; i < 4; ++i) {
         auto* answer = new QRadioButton(QStringLiteral("-/-"), content());
@@ -96,12 +99,21 @@ DrillWindow::DrillWindow(DrillLayout layout)
     connect(m_ok, &QPushButton::clicked, this, &DrillWindow::PushButton2_Action);
     setDefaultButtons({m_enter, m_ok});
 
+    QList<QWidget*> focusOrder(m_answers.begin(), m_answers.end());
+    focusOrder << m_enter << m_ok;
+    setFocusOrder(focusOrder);
+    new ArrowKeyChoice(QList<QAbstractButton*>(m_answers.begin(), m_answers.end()), this);
+
     const QPixmap divider = bundlePicture(QStringLiteral("divider.pict"));
     m_topDivider = new Canvas(QStringLiteral("Canvas2"), {2, 37, 585, 15}, content());
     m_topDivider->setBackdrop(divider);
     m_bottomDivider =
         new Canvas(QStringLiteral("Canvas3"), {2, m_layout.dividerHomeTop, 585, 15}, content());
     m_bottomDivider->setBackdrop(divider);
+    for (Canvas* strip : {m_topDivider, m_bottomDivider}) {
+        strip->setAccessibleRole(QAccessible::Separator);
+        strip->setAccessibleName(tr("Divider"));
+    }
 
     if (App* app = App::instance()) {
         connect(app->menu().item(QStringLiteral("FileEndThisRound")), &QAction::triggered, this,
@@ -160,12 +172,15 @@ void DrillWindow::mSelectProblem()
     sAns = answers;
     iCorrectAnswerIs = arrangement.correctPosition;
     m_illustration->setBackdrop(*mGlobals::pillustration);
+    m_illustration->setAccessibleDescription(mGlobals::sIllustrationDescription);
     m_question->setText(sQuestionString);
     for (int i = 0; i < 4; ++i)
         m_answers[i]->setText(sAns[i]);
     sCorrectAnswerString =
         QStringLiteral("The correct answer was ") + sAns[iCorrectAnswerIs - 1] + QLatin1Char('.');
     m_selector.markAsked(drawn.problemNumber);
+    // Each new problem starts the keyboard at its first answer.
+    m_answers[0]->setFocus();
 }
 
 void DrillWindow::RadioButtonAction(int position)
@@ -206,8 +221,10 @@ void DrillWindow::PushButton1_Action()
     m_feedback->setText(sCorrectAnswerString);
     m_ok->setEnabled(true);
     m_feedback->show();
+    announceAlert(m_feedback);
     m_ok->show();
     m_enter->setEnabled(false);
+    m_ok->setFocus();
 }
 
 void DrillWindow::PushButton2_Action()
@@ -281,12 +298,14 @@ void DrillWindow::clearAnswers()
 void DrillWindow::showScore()
 {
     m_score->setText(QStringLiteral("Score: ") + QString::number(mGlobals::iScore));
+    announceChange(m_score);
 }
 
 void DrillWindow::showRemaining()
 {
     m_remaining->setText(QStringLiteral("Questions Remaining: ") +
                          QString::number(mGlobals::iQuestionsRemaining));
+    announceChange(m_remaining);
 }
 
 } // namespace tallimo

@@ -18,31 +18,31 @@ IllustrationFetch fetchIllustration(const QString& applicationFolder, std::int32
 {
     const QString bundle = applicationFolder + QLatin1Char('/') + BundlePaths::kBundleName;
     if (!isFolder(bundle))
-        return {100, {}};
+        return {100, {}, {}};
     const QString contents = bundle + QStringLiteral("/Contents");
     if (!isFolder(contents))
-        return {200, {}};
+        return {200, {}, {}};
     const QString resources = contents + QStringLiteral("/Resources");
     if (!isFolder(resources))
-        return {300, {}};
+        return {300, {}, {}};
     // A folder that cannot be searched yields no item for any of its children.
     const QFileInfo resourcesInfo(resources);
     if (!resourcesInfo.isExecutable() || !resourcesInfo.isReadable())
-        return {400, {}};
+        return {400, {}, {}};
     const QString store = resources + QStringLiteral("/ProgramResources");
     if (!QFileInfo::exists(store))
-        return {600, {}};
+        return {600, {}, {}};
 
     PictureLookup lookup = readPicture(store, id);
     switch (lookup.status) {
     case PictureLookup::Status::Found:
-        return {0, std::move(lookup.png)};
+        return {0, std::move(lookup.png), std::move(lookup.description)};
     case PictureLookup::Status::MissingPicture:
-        return {700, {}};
+        return {700, {}, {}};
     case PictureLookup::Status::NotAStore:
         break;
     }
-    return {500, {}};
+    return {500, {}, {}};
 }
 
 QString illustrationErrorMessage(int errorCode)

@@ -11,6 +11,7 @@ namespace tallimo {
 struct IllustrationFetch {
     int errorCode = 0; // 0 when png holds the picture; otherwise the numbered error
     QByteArray png;
+    QString description; // the picture in words, fetched with it
 };
 
 // `applicationFolder` is the folder that holds "Vumo Tallimo.app".

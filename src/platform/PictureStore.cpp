@@ -31,17 +31,20 @@ bool isOurStore(SqliteDatabase& database, const QString& path)
            holdsAllItsPages(database, path);
 }
 
-bool fillStore(SqliteDatabase& database, const QMap<std::int32_t, QByteArray>& pictures)
+bool fillStore(SqliteDatabase& database, const QMap<std::int32_t, StoredPicture>& pictures)
 {
     const QByteArray markFile =
         "PRAGMA application_id = " + QByteArray::number(kPictureStoreApplicationId);
     if (!database.execute(markFile.constData()) ||
-        !database.execute("CREATE TABLE pictures (id INTEGER PRIMARY KEY, png BLOB NOT NULL)") ||
+        !database.execute("CREATE TABLE pictures (id INTEGER PRIMARY KEY, png BLOB NOT NULL, "
+                          "description TEXT NOT NULL)") ||
         !database.execute("BEGIN"))
         return false;
-    SqliteStatement insert = database.prepare("INSERT INTO pictures (id, png) VALUES (?1, ?2)");
+    SqliteStatement insert =
+        database.prepare("INSERT INTO pictures (id, png, description) VALUES (?1, ?2, ?3)");
     for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
-        if (!insert.bind(1, picture.key()) || !insert.bind(2, picture.value()) ||
+        if (!insert.bind(1, picture.key()) || !insert.bind(2, picture.value().png) ||
+            !insert.bind(3, picture.value().description) ||
             insert.step() != SqliteStatement::Step::Done || !insert.reset())
             return false;
     }
@@ -57,7 +60,8 @@ PictureLookup readPicture(const QString& storePath, std::int32_t illustrationId)
     if (!isOurStore(database, storePath))
         return lookup;
 
-    SqliteStatement select = database.prepare("SELECT png FROM pictures WHERE id = ?1");
+    SqliteStatement select =
+        database.prepare("SELECT png, description FROM pictures WHERE id = ?1");
     if (!select.bind(1, illustrationId))
         return lookup;
     switch (select.step()) {
@@ -65,6 +69,7 @@ PictureLookup readPicture(const QString& storePath, std::int32_t illustrationId)
         if (!select.isBlobAt(0))
             return lookup;
         lookup.png = select.blobAt(0);
+        lookup.description = select.textAt(1);
         if (!lookup.png.isEmpty())
             lookup.status = PictureLookup::Status::Found;
         return lookup;
@@ -78,6 +83,14 @@ PictureLookup readPicture(const QString& storePath, std::int32_t illustrationId)
 }
 
 bool writePictureStore(const QString& storePath, const QMap<std::int32_t, QByteArray>& pictures)
+{
+    QMap<std::int32_t, StoredPicture> undescribed;
+    for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture)
+        undescribed.insert(picture.key(), {picture.value(), {}});
+    return writePictureStore(storePath, undescribed);
+}
+
+bool writePictureStore(const QString& storePath, const QMap<std::int32_t, StoredPicture>& pictures)
 {
     // Built beside the old store and renamed over it, so a reader sees the old file or the new
     // one, never a half-written one.

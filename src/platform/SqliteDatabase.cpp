@@ -24,6 +24,14 @@ bool SqliteStatement::bind(int index, const QByteArray& blob)
                                             SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
+bool SqliteStatement::bind(int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return isValid() && sqlite3_bind_text64(statement_.get(), index, utf8.constData(),
+                                            static_cast<sqlite3_uint64>(utf8.size()),
+                                            SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+}
+
 SqliteStatement::Step SqliteStatement::step()
 {
     if (!isValid())
@@ -52,6 +60,15 @@ std::int64_t SqliteStatement::integerAt(int column) const
 bool SqliteStatement::isBlobAt(int column) const
 {
     return sqlite3_column_type(statement_.get(), column) == SQLITE_BLOB;
+}
+
+QString SqliteStatement::textAt(int column) const
+{
+    const auto* data = sqlite3_column_text(statement_.get(), column);
+    const int size = sqlite3_column_bytes(statement_.get(), column);
+    if (data == nullptr || size <= 0)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), size);
 }
 
 QByteArray SqliteStatement::blobAt(int column) const

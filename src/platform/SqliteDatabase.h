@@ -23,12 +23,15 @@ public:
 
     bool bind(int index, std::int64_t value);
     bool bind(int index, const QByteArray& blob);
+    bool bind(int index, const QString& text);
     Step step();
     bool reset();
 
     std::int64_t integerAt(int column) const;
     bool isBlobAt(int column) const;
     QByteArray blobAt(int column) const;
+    // UTF-8 text; a NULL reads as empty.
+    QString textAt(int column) const;
 
 private:
     struct Finalizer {

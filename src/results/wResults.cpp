@@ -59,11 +59,14 @@ wResults::wResults()
 
     auto* title = new Canvas(QStringLiteral("Canvas1"), {32, 4, 280, 85}, content());
     title->setBackdrop(bundlePicture(QStringLiteral("TallimoTitlePict")));
+    title->setAccessibleName(tr("Vumo Tallimo"));
     auto* border = new Canvas(QStringLiteral("Canvas2"), {-47, -25, 72, 306}, content());
     border->setBackdrop(bundlePicture(QStringLiteral("ChooseLevelBorder")));
+    border->setAccessibleName(tr("Border"));
     border->lower();
     auto* pieChart = new Canvas(QStringLiteral("Canvas3"), {337, 14, 86, 67}, content());
     pieChart->setBackdrop(bundlePicture(QStringLiteral("chooselevelpiechart.pict")));
+    pieChart->setAccessibleName(tr("Pie chart"));
 
     m_nameLabel = new QLabel(QStringLiteral("Your Name"), content());
     m_nameLabel->setObjectName(QStringLiteral("stName"));
@@ -78,6 +81,7 @@ wResults::wResults()
     m_name->setFrame(true);
     m_name->setMaxLength(32767); // as long as a line edit takes
     m_name->hide();
+    m_nameLabel->setBuddy(m_name); // screen readers name the field after its label
 }
 
 void wResults::Event_Open()

@@ -4,6 +4,7 @@
 #include "TestBundle.h"
 #include "banks/Banks.h"
 #include "illustrations/IllustrationCatalogue.h"
+#include "illustrations/IllustrationDescription.h"
 #include "illustrations/IllustrationRenderer.h"
 #include "platform/PictureStore.h"
 #include "platform/SqliteDatabase.h"
@@ -29,6 +30,65 @@ std::set<std::int32_t> idsTheBanksName()
             ids.insert(problem.illustrationId);
     }
     return ids;
+}
+
+QString words(int number)
+{
+    return QString::fromStdString(numberInWords(number));
+}
+
+QString nameOf(Colour colour)
+{
+    return QString::fromLatin1(colourName(colour).data(), qsizetype(colourName(colour).size()));
+}
+
+template <class Counted> void addColourCounts(QStringList& mentions, const Counted& picture)
+{
+    for (const Colour colour : picture.colours())
+        mentions << words(picture.count(colour)) + QLatin1Char(' ') + nameOf(colour);
+}
+
+QString partOf(int denominator)
+{
+    return denominator == 2   ? QStringLiteral("half")
+           : denominator == 4 ? QStringLiteral("quarter")
+                              : QString();
+}
+
+// What a description must say for a pupil to read the picture as well as one who sees it: each
+// colour with its number of pieces, each fraction shown, and each part the picture is made of.
+QStringList mentionsNeeded(const IllustrationModel& model)
+{
+    QStringList mentions;
+    if (const auto* pies = std::get_if<PiePicture>(&model)) {
+        for (const Pie& pie : pies->pies) {
+            mentions << words(int(pie.pieces.size())) + QStringLiteral(" equal pieces");
+            addColourCounts(mentions, pie);
+        }
+    } else if (const auto* fraction = std::get_if<FractionPicture>(&model)) {
+        mentions << QString::fromStdString(fraction->shown.text())
+                 << words(fraction->shown.denominator) + QStringLiteral(" equal parts");
+    } else if (const auto* operation = std::get_if<OperationPicture>(&model)) {
+        mentions << QString::fromStdString(operation->first.text())
+                 << (operation->operation == Operation::Addition ? QStringLiteral(" plus ")
+                                                                 : QStringLiteral(" minus "))
+                 << QString::fromStdString(operation->second.text()) << QStringLiteral("pie");
+    } else if (const auto* tiles = std::get_if<TiledPicture>(&model)) {
+        mentions << words(int(tiles->tiles.size())) + QStringLiteral(" equal");
+        addColourCounts(mentions, *tiles);
+    } else if (const auto* boxes = std::get_if<BoxesPicture>(&model)) {
+        mentions << QStringLiteral("blue box") << QStringLiteral("yellow box")
+                 << partOf(boxes->blueOfYellow.denominator);
+    } else if (const auto* circle = std::get_if<CutCirclePicture>(&model)) {
+        mentions << QStringLiteral("circle") << partOf(circle->removed.denominator);
+    } else if (const auto* ball = std::get_if<CutSpherePicture>(&model)) {
+        mentions << QStringLiteral("ball") << partOf(ball->missing.denominator);
+    } else if (const auto* battery = std::get_if<BatteryPicture>(&model)) {
+        mentions << words(battery->cells) + QStringLiteral(" equal cells")
+                 << words(battery->charged) + QStringLiteral(" of them charged");
+    }
+    mentions.removeAll(QString());
+    return mentions;
 }
 
 } // namespace
@@ -76,6 +136,36 @@ private slots:
         QImage drawn = renderIllustration(findIllustration(id)->model);
         drawn.setDevicePixelRatio(1.0);
         QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), drawn);
+    }
+
+    // A screen reader reads the description in place of the picture.
+    void everyStoredPictureIsDescribedFromItsModel_data()
+    {
+        everyStoredPictureIsItsModelDrawn_data();
+    }
+
+    void everyStoredPictureIsDescribedFromItsModel()
+    {
+        QFETCH(int, id);
+        const QString description = readPicture(storePath(), id).description;
+        QVERIFY(description.endsWith(QLatin1Char('.')));
+        const QStringList mentions = mentionsNeeded(findIllustration(id)->model);
+        QVERIFY(!mentions.isEmpty());
+        for (const QString& mention : mentions)
+            QVERIFY2(description.contains(mention, Qt::CaseInsensitive),
+                     qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(description, mention)));
+    }
+
+    void aPieIsDescribedPieceByPiece()
+    {
+        QCOMPARE(readPicture(storePath(), 147).description,
+                 QString("A pie in eight equal pieces: two brown, two green, two light blue, two "
+                         "red."));
+        QCOMPARE(
+            readPicture(storePath(), 150).description,
+            QString("Two separate pies. The left pie in ten equal pieces: four brown, one light "
+                    "blue, five green. The right pie in seven equal pieces: one white, three "
+                    "red, three orange."));
     }
 };
 

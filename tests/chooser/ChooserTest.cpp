@@ -6,6 +6,7 @@
 #include "chooser/wChooseLevel.h"
 #include "platform/SoundPlayer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,20 @@ void clickRadio(QRadioButton* button)
 {
     // The clickable part of a wide radio button is its indicator and caption, at the left.
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// A key as the window system delivers it: to the active window, shortcuts first.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    QVERIFY(window);
+    QTest::keyClick(window, key, modifiers);
+}
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }
 
 void closeAll()
@@ -78,6 +93,83 @@ private slots:
         QCOMPARE(modeButton(chooser, 5)->nextInFocusChain(),
                  static_cast<QWidget*>(control<QPushButton>(chooser, "PushButton1")));
         QCOMPARE(modeButton(chooser, 5)->text(), QString("Estimate Fractional Values"));
+    }
+
+    void tabAndArrowsFollowTheModeNumbers_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QStringList>("focusSeen");
+        QTest::addColumn<int>("modeChosen");
+        const QStringList forwards = {"RadioButton2", "RadioButton3", "RadioButton4",
+                                      "RadioButton5", "PushButton1",  "RadioButton1"};
+        const QStringList backwards = {"PushButton1",  "RadioButton5", "RadioButton4",
+                                       "RadioButton3", "RadioButton2", "RadioButton1"};
+        const QStringList arrowsForwards = {"RadioButton2", "RadioButton3", "RadioButton4",
+                                            "RadioButton5", "RadioButton1", "RadioButton2"};
+        const QStringList arrowsBackwards = {"RadioButton5", "RadioButton4", "RadioButton3",
+                                             "RadioButton2", "RadioButton1", "RadioButton5"};
+        QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers() << forwards << 0;
+        QTest::newRow("Shift+Tab")
+            << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << backwards << 0;
+        QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers() << arrowsForwards << 2;
+        QTest::newRow("Right") << Qt::Key_Right << Qt::KeyboardModifiers() << arrowsForwards << 2;
+        QTest::newRow("Up") << Qt::Key_Up << Qt::KeyboardModifiers() << arrowsBackwards << 5;
+        QTest::newRow("Left") << Qt::Key_Left << Qt::KeyboardModifiers() << arrowsBackwards << 5;
+    }
+
+    void tabAndArrowsFollowTheModeNumbers()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QStringList, focusSeen);
+        QFETCH(int, modeChosen);
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        QCOMPARE(focusName(), QString("RadioButton1"));
+        QVERIFY(chooser->testAttribute(Qt::WA_KeyboardFocusChange)); // focus drawn from the start
+
+        QStringList seen;
+        for (qsizetype i = 0; i < focusSeen.size(); ++i) {
+            pressKey(key, modifiers);
+            seen << focusName();
+            if (i == 0)
+                QCOMPARE(mGlobals::iPracticeMode, modeChosen); // arrows choose, Tab only moves
+        }
+        QCOMPARE(seen, focusSeen);
+        if (modeChosen != 0) {
+            const int last = focusSeen.last().right(1).toInt();
+            QVERIFY(modeButton(chooser, last)->isChecked());
+            QCOMPARE(mGlobals::iPracticeMode, last);
+        }
+    }
+
+    void focusStartsOnTheLastMode()
+    {
+        mGlobals::iPracticeMode = 4;
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        QCOMPARE(focusName(), QString("RadioButton4"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("RadioButton5"));
+    }
+
+    void defaultButtonsAreDrawnAsDefault()
+    {
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
+        QVERIFY(control<QPushButton>(chooser, "PushButton1")->isDefault());
+        wAlertPractMode* alert = SingleInstance<wAlertPractMode>::show();
+        QVERIFY(control<QPushButton>(alert, "PushButton1")->isDefault());
+    }
+
+    // Neither window has a title, so a screen reader needs another name for it.
+    void untitledWindowsHaveAccessibleNames()
+    {
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
+        wAlertPractMode* alert = SingleInstance<wAlertPractMode>::show();
+        QVERIFY(!QAccessible::queryAccessibleInterface(chooser)->text(QAccessible::Name).isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(alert)->text(QAccessible::Name),
+                 QString("Select a practice mode."));
     }
 
     void choosingAModeRecordsIt()

@@ -75,6 +75,26 @@ private slots:
         QCOMPARE(tallimo::readPicture(store, 150).status, Status::Found);
     }
 
+    void descriptionsReadBackWithTheirPictures()
+    {
+        const QString store = path(QStringLiteral("Described"));
+        QMap<std::int32_t, tallimo::StoredPicture> pictures;
+        pictures.insert(147, {QByteArrayLiteral("pie"), QStringLiteral("A pie in eight pieces.")});
+        // Any language the descriptions may be written in, and quotes that SQL must not see.
+        pictures.insert(150,
+                        {QByteArrayLiteral("pies"),
+                         QStringLiteral("Zwei Kuchen — ein Stück ist \u201egrün\u201c; it's 1/7")});
+        pictures.insert(176, {QByteArrayLiteral("boxes"), QString()});
+        QVERIFY(tallimo::writePictureStore(store, pictures));
+        for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
+            const PictureLookup lookup = tallimo::readPicture(store, picture.key());
+            QCOMPARE(lookup.status, Status::Found);
+            QCOMPARE(lookup.png, picture.value().png);
+            QCOMPARE(lookup.description, picture.value().description);
+        }
+        QVERIFY(tallimo::readPicture(store, 149).description.isEmpty());
+    }
+
     void anIdTheStoreLacksIsAMissingPicture_data()
     {
         QTest::addColumn<int>("id");
