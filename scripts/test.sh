@@ -19,3 +19,5 @@ run_suite "$top/build"
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite "$top/build-sanitize" -DTALLIMO_SANITIZE=ON
+echo "== Fuzzing (clang, libFuzzer; ${TALLIMO_FUZZ_SECONDS:-45} s per target) =="
+"$top/scripts/fuzz.sh" "${TALLIMO_FUZZ_SECONDS:-45}" "$top/build-fuzz"

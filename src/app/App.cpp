@@ -3,6 +3,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/Canvas.h"
 #include "app/Platform.h"
+#include "app/SoundWait.h"
 #include "app/TallimoWindow.h"
 #include "app/mGlobals.h"
 #include "help/HelpCommands.h"
@@ -77,7 +78,7 @@ bool App::Event_Open()
         return false;
     mCheckForMarklo();
     // Ready before the first sound is wanted, yet out of the way of the first window.
-    AfterFirstPaint::run([] { SoundPlayer::instance().prepare(); });
+    AfterFirstPaint::run(&prepareSounds);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
 #include "chooser/wChooseLevel.h"
+#include "platform/Pacing.h"
 #include "platform/Wait.h"
 #include "results/wResults.h"
 
@@ -265,7 +266,7 @@ bool DrillWindow::slideDivider(int step)
     for (int i = 0; i < kSlideSteps; ++i) {
         m_bottomDivider->move(m_bottomDivider->x(), m_bottomDivider->y() + step);
         m_bottomDivider->repaint();
-        if (!pause(kSlidePause, abandoned))
+        if (!pause(fullSpeedAnimations() ? std::chrono::microseconds(0) : kSlidePause, abandoned))
             return false;
     }
     m_busy = false;

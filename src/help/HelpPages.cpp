@@ -19,7 +19,13 @@ QString readPage(const QString& fileName)
     const QDir resources(BundlePaths::resourcesDir());
     if (!resources.exists())
         return {};
-    QFile file(resources.filePath(fileName));
+    return readPageFile(resources.filePath(fileName));
+}
+} // namespace
+
+QString readPageFile(const QString& path)
+{
+    QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
@@ -30,7 +36,6 @@ QString readPage(const QString& fileName)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
-} // namespace
 
 QString page(const QString& fileName)
 {

@@ -9,4 +9,7 @@ namespace tallimo::HelpPages {
 // read then stays empty, and a file changed later is not seen until the next start.
 QString page(const QString& fileName);
 
+// The text of the help page file at `path`, read afresh; empty when it cannot be read.
+QString readPageFile(const QString& path);
+
 } // namespace tallimo::HelpPages

@@ -23,24 +23,21 @@ QStringList warningsFor(const QString& programId, const QHostAddress& group)
         warnings << tr("Vumo Tallimo sends nothing for a program id of 4 characters or fewer, "
                        "such as \"%1\".")
                         .arg(programId);
+    QString range;
     switch (groupRangeOf(group)) {
     case GroupRange::Ordinary:
-        break;
+        return warnings;
     case GroupRange::SourceSpecific:
-        warnings << tr("The program id \"%1\" sends to the group %2, in 232.0.0.0/8, which is "
-                       "kept for source-specific multicast: network switches and routers may "
-                       "not pass its results on. Make a new key file for the classroom if "
-                       "results do not arrive.")
-                        .arg(programId, group.toString());
+        range = tr("232.0.0.0/8, which is kept for source-specific multicast");
         break;
     case GroupRange::LocalNetworkControl:
-        warnings << tr("The program id \"%1\" sends to the group %2, in 224.0.0.0/24, which is "
-                       "kept for the network's own control traffic: network switches may "
-                       "handle its results specially. Make a new key file for the classroom if "
-                       "results do not arrive.")
-                        .arg(programId, group.toString());
+        range = tr("224.0.0.0/24, which is kept for the network's own control traffic");
         break;
     }
+    warnings << tr("The program id \"%1\" sends to the group %2, in %3: network switches and "
+                   "routers may not pass its results on. Make a new key file for the classroom "
+                   "if results do not arrive.")
+                    .arg(programId, group.toString(), range);
     return warnings;
 }
 

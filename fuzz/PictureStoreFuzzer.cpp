@@ -1,0 +1,36 @@
+// The picture loader given any bytes as the bundle's "ProgramResources": it answers with a
+// picture or one of its numbered errors, and never crashes or hangs. A found picture is decoded
+// the way the drill window decodes it.
+#include "FuzzFiles.h"
+#include "drill/IllustrationLoader.h"
+#include "platform/BundlePaths.h"
+
+#include <QImage>
+#include <cstdlib>
+
+using namespace tallimo;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const QString store =
+        fuzz::scratchFile(QLatin1String(BundlePaths::kBundleName) +
+                          QStringLiteral("/Contents/Resources/ProgramResources"));
+    static const QString applicationFolder = fuzz::scratchFolder();
+    if (!fuzz::writeFile(store, data, size))
+        return 0;
+    // The ids asked for in the drill, one past the largest and a negative one.
+    for (const std::int32_t id : {101, 147, 237, 100000, -1}) {
+        const IllustrationFetch fetched = fetchIllustration(applicationFolder, id);
+        if (fetched.errorCode == 0) {
+            if (fetched.png.isEmpty())
+                std::abort();
+            (void)QImage::fromData(fetched.png);
+        } else if (fetched.errorCode != 500 && fetched.errorCode != 700) {
+            std::abort(); // the bundle's folders are all there: only the store can be at fault
+        } else if (!fetched.png.isEmpty() ||
+                   illustrationErrorMessage(fetched.errorCode).isEmpty()) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,117 @@
+#!/bin/bash
+# A whole classroom reports at once: PUPILS pupils' machines and the teacher's on one bridge
+# (tests/e2e/lib/classroom.sh). Each pupil sends REPORTS score reports within a few seconds
+# through the program's own sending code; the collector must record every one exactly once, on
+# its output and in its CSV file. Prints the time from the first send to the last record.
+#
+# Usage (as root): classroom-burst.sh COLLECTOR REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]
+# Exits 77 (skipped) when network namespaces cannot be made.
+set -uo pipefail
+
+COLLECTOR=$(realpath "$1")
+SENDER=$(realpath "$2")
+PUPILS=${3:-30}
+REPORTS=${4:-20}
+SPREAD_MS=${5:-3000}
+source "$(dirname "$0")/../lib/classroom.sh"
+
+WORK=$(mktemp -d)
+SENDER_PIDS=()
+COLLECTOR_PID=
+cleanup() {
+    [ "$BASHPID" = "$$" ] || return 0
+    local pid
+    for pid in "${SENDER_PIDS[@]}" $COLLECTOR_PID; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    classroom_remove
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+now_ms() { date +%s%3N; }
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+if ! classroom_make "$PUPILS"; then
+    echo "SKIP: cannot make the classroom's network namespaces here"
+    exit 77
+fi
+classroom_check_isolated || fail "the classroom's namespaces hold unexpected links; nothing was sent"
+
+ID="Klasse-7c-Burst"
+TOTAL=$((PUPILS * REPORTS))
+in_teacher "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" "$ID" \
+    >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
+COLLECTOR_PID=$!
+for _ in $(seq 200); do
+    grep -q "Waiting for results" "$WORK/teacher.err" && break
+    kill -0 "$COLLECTOR_PID" 2>/dev/null || break
+    sleep 0.05
+done
+grep -q "Waiting for results" "$WORK/teacher.err" || {
+    cat "$WORK/teacher.err"
+    fail "the collector did not start"
+}
+
+# Every sender sleeps until the same moment, so that starting thirty processes is not measured.
+start_at=$(($(now_ms) + 2500))
+for ((i = 1; i <= PUPILS; i++)); do
+    in_pupil_n "$i" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" "$SPREAD_MS" \
+        "$start_at" >"$WORK/pupil$i.out" 2>"$WORK/pupil$i.err" &
+    SENDER_PIDS+=($!)
+done
+status=0
+for pid in "${SENDER_PIDS[@]}"; do
+    wait "$pid" || status=1
+done
+SENDER_PIDS=()
+[ "$status" = 0 ] || {
+    cat "$WORK"/pupil*.out "$WORK"/pupil*.err | grep -v '^first-send' | sort | uniq -c
+    fail "not every pupil sent all its reports"
+}
+wait "$COLLECTOR_PID"
+collector_status=$?
+last_record=$(now_ms)
+COLLECTOR_PID=
+first_send=$(cat "$WORK"/pupil*.out | awk '$1 == "first-send" {print $2}' | sort -n | head -1)
+
+sent=0
+for ((i = 1; i <= PUPILS; i++)); do
+    sent=$((sent + $(classroom_udp_sent "$i")))
+done
+
+for ((i = 1; i <= PUPILS; i++)); do
+    for ((k = 1; k <= REPORTS; k++)); do
+        printf 'Pupil %02d #%d\n' "$i" "$k"
+    done
+done | sort >"$WORK/expected-names"
+cut -d, -f1 "$WORK/teacher.out" | sort >"$WORK/printed-names"
+tail -n +2 "$WORK/results.csv" | cut -d, -f1 | sort >"$WORK/csv-names"
+
+echo "pupils: $PUPILS, reports each: $REPORTS, datagrams sent: $sent"
+echo "records printed: $(grep -c '' "$WORK/teacher.out"), in the CSV file: $(($(grep -c '' "$WORK/results.csv") - 1))"
+echo "from the first send to the last record: $((last_record - first_send)) ms"
+
+[ "$collector_status" = 0 ] || {
+    tail -5 "$WORK/teacher.err"
+    fail "the collector ended with status $collector_status before all $TOTAL records arrived"
+}
+cmp -s "$WORK/expected-names" "$WORK/printed-names" || {
+    diff "$WORK/expected-names" "$WORK/printed-names" | head -20
+    fail "the collector's output does not hold every report exactly once"
+}
+cmp -s "$WORK/expected-names" "$WORK/csv-names" || {
+    diff "$WORK/expected-names" "$WORK/csv-names" | head -20
+    fail "the CSV file does not hold every report exactly once"
+}
+[ "$(head -n 1 "$WORK/results.csv")" = $'Name,Product,Skill level,Score,Time and date\r' ] ||
+    fail "the CSV file has no header line"
+# Each record whole: the product, a mode line and a score line in their places.
+bad=$(grep -cv '^Pupil [0-9][0-9] #[0-9]*,Vumo Tallimo 2\.2,Skill Level [1-4]: [A-Za-z ]*,You scored \([0-9]\|10\) correct out of 10 questions\.,.' "$WORK/teacher.out")
+[ "$bad" = 0 ] || fail "$bad records arrived damaged"
+echo "PASS: all $TOTAL reports recorded exactly once"
