@@ -36,6 +36,9 @@ packages=(
     lintian
     man-db
     debootstrap
+    libbenchmark-dev
+    libx11-dev
+    dbus-daemon
 )
 
 missing=()

@@ -4,12 +4,22 @@
 #include "platform/PictureScale.h"
 
 #include <QAccessibleWidget>
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 
 namespace tallimo {
 namespace {
+// Reads a picture in a built-in format without letting Qt load every image plugin to probe it.
+QImage readBuiltIn(QImageReader& reader)
+{
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPixmap scaled(QImage image)
 {
     if (image.isNull())
@@ -56,12 +66,33 @@ QPixmap bundlePicture(const QString& fileName)
     static QHash<QString, QPixmap> loaded;
     if (auto found = loaded.constFind(fileName); found != loaded.cend())
         return *found;
-    QImageReader reader(BundlePaths::resource(fileName));
-    reader.setDecideFormatFromContent(true);
-    QPixmap picture = scaled(reader.read());
+    // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
+    QImageReader reader(BundlePaths::resource(fileName),
+                        fileName.endsWith(QLatin1String(".bmp")) ? "bmp" : "png");
+    // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
+    const qreal screenScale = std::min(kPictureScale, qApp->devicePixelRatio());
+    QImage image;
+    if (const QSize stored = reader.size(); stored.isValid() && screenScale < kPictureScale) {
+        reader.setScaledSize((QSizeF(stored) * (screenScale / kPictureScale)).toSize());
+        image = readBuiltIn(reader);
+        image.setDevicePixelRatio(screenScale);
+    } else {
+        image = readBuiltIn(reader);
+        image.setDevicePixelRatio(kPictureScale);
+    }
+    QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     if (!picture.isNull())
         loaded.insert(fileName, picture);
     return picture;
+}
+
+QImage decodePng(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return readBuiltIn(reader);
 }
 
 } // namespace tallimo

@@ -35,4 +35,7 @@ private:
 // that cannot be loaded is null, and is tried again next time.
 QPixmap bundlePicture(const QString& fileName);
 
+// Decodes PNG bytes; a null image when they are no PNG.
+QImage decodePng(const QByteArray& data);
+
 } // namespace tallimo

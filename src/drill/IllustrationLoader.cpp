@@ -5,8 +5,10 @@
 #include "platform/PictureStore.h"
 #include "platform/ResourceNames.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace tallimo {
 namespace {
@@ -17,7 +19,13 @@ bool isFolder(const QString& path)
 
 LoadedIllustration decoded(const QByteArray& png, const QString& description)
 {
-    QImage picture = QImage::fromData(png);
+    // PNG only, so Qt does not load every image plugin to probe the bytes.
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
     // A stored picture that does not decode is as damaged as a missing one.
     if (picture.isNull())
         return IllustrationError::PictureMissing;
