@@ -20,14 +20,6 @@ QImage readBuiltIn(QImageReader& reader)
     return reader.read();
 }
 
-QPixmap scaled(QImage image)
-{
-    if (image.isNull())
-        return {};
-    image.setDevicePixelRatio(kPictureScale);
-    return QPixmap::fromImage(std::move(image));
-}
-
 QAccessibleInterface* canvasAccessible(const QString& className, QObject* object)
 {
     auto* canvas = qobject_cast<Canvas*>(object);
@@ -70,7 +62,7 @@ QPixmap bundlePicture(const QString& fileName)
     QImageReader reader(BundlePaths::resource(fileName),
                         fileName.endsWith(QLatin1String(".bmp")) ? "bmp" : "png");
     // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
-    const qreal screenScale = std::min(kPictureScale, qApp->devicePixelRatio());
+    const qreal screenScale = std::min(qreal(kPictureScale), qApp->devicePixelRatio());
     QImage image;
     if (const QSize stored = reader.size(); stored.isValid() && screenScale < kPictureScale) {
         reader.setScaledSize((QSizeF(stored) * (screenScale / kPictureScale)).toSize());
