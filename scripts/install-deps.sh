@@ -23,6 +23,11 @@ packages=(
     sox
     iproute2
     procps
+    qt6-charts-dev
+    libqt6opengl6-dev
+    libqt6sql6-sqlite
+    libqt6sql6-psql
+    postgresql-15
     clang
     libclang-rt-14-dev
     desktop-file-utils
@@ -31,6 +36,9 @@ packages=(
     lintian
     man-db
     debootstrap
+    libbenchmark-dev
+    libx11-dev
+    dbus-daemon
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "app/App.h"
 
+#include "app/AfterFirstPaint.h"
+#include "app/Canvas.h"
 #include "app/Platform.h"
+#include "app/SoundWait.h"
 #include "app/TallimoWindow.h"
 #include "app/mGlobals.h"
 #include "help/HelpCommands.h"
@@ -11,16 +14,28 @@
 
 #include <QAction>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QWindow>
 
 namespace tallimo {
 namespace {
+// The smallest PNG: one white pixel.
+constexpr unsigned char kOnePixelPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00,
+    0x00, 0x3a, 0x7e, 0x9b, 0x55, 0x00, 0x00, 0x00, 0x0a, 0x49, 0x44, 0x41, 0x54, 0x78,
+    0x9c, 0x63, 0xf8, 0x0f, 0x00, 0x01, 0x01, 0x01, 0x00, 0xb1, 0x38, 0xf6, 0x14, 0x00,
+    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
 bool soundAndPicturesAvailable()
 {
+    // Decoding a picture answers for pictures without loading every image plugin, as asking
+    // for the list of formats would; the sound library is found now and loaded after the first
+    // window is painted.
     return SoundPlayer::libraryAvailable() &&
-           QImageReader::supportedImageFormats().contains(QByteArrayLiteral("png"));
+           !decodePng(QByteArray::fromRawData(reinterpret_cast<const char*>(kOnePixelPng),
+                                              sizeof kOnePixelPng))
+                .isNull();
 }
 
 void showModalMessage(const QString& message)
@@ -62,6 +77,8 @@ bool App::Event_Open()
     if (!mCheckMacSystemRequirements())
         return false;
     mCheckForMarklo();
+    // Ready before the first sound is wanted, yet out of the way of the first window.
+    AfterFirstPaint::run(&prepareSounds);
     return true;
 }
 

@@ -3,13 +3,23 @@
 #include "platform/BundlePaths.h"
 
 #include <QAccessibleWidget>
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 
 namespace tallimo {
 namespace {
 constexpr qreal kPictureScale = 2.0;
+
+// Reads a picture in a built-in format without letting Qt load every image plugin to probe it.
+QImage readBuiltIn(QImageReader& reader)
+{
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QPixmap scaled(QImage image)
 {
@@ -57,9 +67,21 @@ QPixmap bundlePicture(const QString& fileName)
     static QHash<QString, QPixmap> loaded;
     if (auto found = loaded.constFind(fileName); found != loaded.cend())
         return *found;
-    QImageReader reader(BundlePaths::resource(fileName));
-    reader.setDecideFormatFromContent(true);
-    QPixmap picture = scaled(reader.read());
+    // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
+    QImageReader reader(BundlePaths::resource(fileName),
+                        fileName.endsWith(QLatin1String(".bmp")) ? "bmp" : "png");
+    // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
+    const qreal screenScale = std::min(kPictureScale, qApp->devicePixelRatio());
+    QImage image;
+    if (const QSize stored = reader.size(); stored.isValid() && screenScale < kPictureScale) {
+        reader.setScaledSize((QSizeF(stored) * (screenScale / kPictureScale)).toSize());
+        image = readBuiltIn(reader);
+        image.setDevicePixelRatio(screenScale);
+    } else {
+        image = readBuiltIn(reader);
+        image.setDevicePixelRatio(kPictureScale);
+    }
+    QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     if (!picture.isNull())
         loaded.insert(fileName, picture);
     return picture;
@@ -67,7 +89,16 @@ QPixmap bundlePicture(const QString& fileName)
 
 QPixmap pictureFromData(const QByteArray& data)
 {
-    return scaled(QImage::fromData(data));
+    return scaled(decodePng(data));
+}
+
+QImage decodePng(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return readBuiltIn(reader);
 }
 
 } // namespace tallimo

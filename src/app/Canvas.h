@@ -38,4 +38,7 @@ QPixmap bundlePicture(const QString& fileName);
 // Picture bytes as the program shows them (twice the layout size).
 QPixmap pictureFromData(const QByteArray& data);
 
+// Decodes PNG bytes; a null image when they are no PNG.
+QImage decodePng(const QByteArray& data);
+
 } // namespace tallimo

@@ -46,6 +46,12 @@ void useSilentSounds(bool silent)
         g_silentPlayer.reset();
 }
 
+void prepareSounds()
+{
+    if (!g_silentPlayer)
+        SoundPlayer::instance().prepare();
+}
+
 void playSound(const QString& fileName)
 {
     withPlayer([&](auto& player) { player.play(fileName); });

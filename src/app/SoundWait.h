@@ -9,6 +9,9 @@ class TallimoWindow;
 // Plays nothing from now on, while every sound still lasts as long as its file (tests, soak runs).
 void useSilentSounds(bool silent);
 
+// Loads the sound library and opens the audio device ahead of the first sound.
+void prepareSounds();
+
 // Plays a bundle sound (starts it and returns at once).
 void playSound(const QString& fileName);
 

@@ -1,10 +1,9 @@
 #include "platform/SoundPlayer.h"
 
 #include "platform/BundlePaths.h"
+#include "platform/SoundLibrary.h"
 
 #include <QFile>
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace tallimo {
 
@@ -20,18 +19,22 @@ SoundPlayer::~SoundPlayer()
 {
     if (m_device != Device::Open)
         return;
-    Mix_HaltChannel(-1);
+    m_library->haltChannel(-1);
     for (const auto& sound : std::as_const(m_sounds))
         if (sound->chunk)
-            Mix_FreeChunk(sound->chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            m_library->freeChunk(sound->chunk);
+    m_library->closeAudio();
+    m_library->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SoundPlayer::libraryAvailable()
 {
-    const SDL_version* linked = Mix_Linked_Version();
-    return linked && linked->major >= 2;
+    return SoundLibrary::isInstalled();
+}
+
+void SoundPlayer::prepare()
+{
+    openAudio();
 }
 
 bool SoundPlayer::openAudio()
@@ -39,15 +42,18 @@ bool SoundPlayer::openAudio()
     if (m_device != Device::Unopened)
         return m_device == Device::Open;
     m_device = Device::Unavailable;
-    // SDL must leave SIGINT and SIGTERM to the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    m_library = SoundLibrary::load();
+    if (!m_library)
         return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL must leave SIGINT and SIGTERM to the program.
+    m_library->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (m_library->initSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (m_library->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        m_library->quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(16);
+    m_library->allocateChannels(16);
     m_device = Device::Open;
     return true;
 }
@@ -59,12 +65,12 @@ SoundPlayer::Sound* SoundPlayer::load(const QString& fileName)
     auto sound = std::make_shared<Sound>();
     if (openAudio()) {
         const QByteArray path = QFile::encodeName(BundlePaths::resource(fileName));
-        sound->chunk = Mix_LoadWAV(path.constData());
+        sound->chunk = m_library->loadWavRw(m_library->rwFromFile(path.constData(), "rb"), 1);
         if (sound->chunk) {
             int frequency = 0;
             int channels = 0;
             Uint16 format = 0;
-            Mix_QuerySpec(&frequency, &format, &channels);
+            m_library->querySpec(&frequency, &format, &channels);
             const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
             if (frequency > 0 && bytesPerFrame > 0)
                 sound->length = std::chrono::milliseconds(qint64(sound->chunk->alen) * 1000 /
@@ -79,7 +85,7 @@ void SoundPlayer::play(const QString& fileName)
     Sound* sound = load(fileName);
     if (!sound->chunk)
         return;
-    if (Mix_PlayChannel(-1, sound->chunk, 0) < 0)
+    if (m_library->playChannelTimed(-1, sound->chunk, 0, -1) < 0)
         return;
     sound->sinceStart.start();
 }

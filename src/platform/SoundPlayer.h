@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace tallimo {
 
+struct SoundLibrary;
+
 // Plays the bundle's sounds. Each sound file is loaded once, on first use, and kept for the run.
 //
 // "Still playing" means: started, and its own length (from the file) has not yet passed. That is
@@ -25,8 +27,13 @@ public:
     // The sound's length, or zero when it cannot be played.
     std::chrono::milliseconds length(const QString& fileName);
 
-    // Whether the sound library is present at all; an absent audio device is not a failure.
+    // Whether the sound library is installed; an absent audio device is not a failure. This
+    // does not load the library, so it costs the start of the program nothing.
     static bool libraryAvailable();
+
+    // Loads the sound library and opens the audio device ahead of the first sound. Without this
+    // the first play() does it.
+    void prepare();
 
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -46,6 +53,7 @@ private:
 
     enum class Device { Unopened, Open, Unavailable };
     Device m_device = Device::Unopened;
+    const SoundLibrary* m_library = nullptr;
     QHash<QString, std::shared_ptr<Sound>> m_sounds;
 };
 

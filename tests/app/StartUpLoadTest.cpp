@@ -1,0 +1,76 @@
+#include "AppTest.h"
+#include "TestBundle.h"
+#include "app/Canvas.h"
+#include "chooser/wChooseLevel.h"
+#include "platform/BundlePaths.h"
+
+#include <QFile>
+
+using namespace tallimo;
+
+namespace {
+// Whether a shared library whose file name contains `name` is mapped into this process.
+bool libraryMapped(const QByteArray& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(name);
+}
+} // namespace
+
+// What the program loads before its first window, and what it leaves until after.
+class StartUpLoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::useBuiltBundle(); }
+
+    void soundLibraryLoadsOnlyOnceTheFirstWindowIsPainted()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("needs /proc to see which libraries are loaded");
+        QVERIFY(!libraryMapped("libSDL2_mixer"));
+
+        // The multimedia check finds the library without loading it.
+        QVERIFY(App::instance()->Event_Open());
+        QVERIFY(!libraryMapped("libSDL2_mixer"));
+
+        showChooser();
+        QTRY_VERIFY(libraryMapped("libSDL2_mixer"));
+        test::closeEveryWindow();
+    }
+
+    void interfacePicturesAreDecodedAtTheSizeTheyAreDrawn()
+    {
+        // The offscreen screen draws one pixel per layout point; the files hold twice that.
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+        const QPixmap title = bundlePicture(QStringLiteral("TallimoTitlePict"));
+        QCOMPARE(title.size(), QSize(281, 83));
+        QCOMPARE(title.devicePixelRatio(), 1.0);
+        const QPixmap about = bundlePicture(QStringLiteral("Brenvak.bmp"));
+        QCOMPARE(about.size(), QSize(137, 133));
+    }
+
+    void picturesDecodeByTheirOwnFormat_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decodes");
+        const auto bytesOf = [](const char* fileName) {
+            QFile file(BundlePaths::resource(QString::fromLatin1(fileName)));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTest::newRow("a PNG") << bytesOf("pAlert.pict") << true;
+        QTest::newRow("no bytes") << QByteArray() << false;
+        QTest::newRow("a BMP") << bytesOf("Brenvak.bmp") << false;
+    }
+
+    void picturesDecodeByTheirOwnFormat()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decodes);
+        QCOMPARE(!decodePng(bytes).isNull(), decodes);
+    }
+};
+
+TALLIMO_APP_TEST_MAIN(StartUpLoadTest)
+#include "StartUpLoadTest.moc"

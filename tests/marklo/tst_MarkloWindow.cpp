@@ -1,0 +1,223 @@
+// The class board offscreen: results are stored before they are shown, nothing is lost while
+// the database is away, malformed datagrams are only counted, and the exports hold what the
+// filters show.
+#include "ClassOverviewChart.h"
+#include "KeyFileDialog.h"
+#include "MarkloWindow.h"
+#include "PupilPage.h"
+#include "protocol/MarkloKeyFile.h"
+#include "receiver/ScoreReport.h"
+
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallimo::marklo;
+
+namespace {
+
+const QHostAddress kPupil(QStringLiteral("10.213.7.1"));
+
+tallimo::ScoreReport report(const QString& name, const QString& modeLine, int score)
+{
+    return tallimo::scoreReportOf(
+        name + QStringLiteral(",Vumo Tallimo 2.2,") + modeLine +
+            QStringLiteral("\nYou scored %1 correct out of 10 questions.,9:41 AM 3/14/26")
+                .arg(score),
+        kPupil, 50000, QDateTime::currentDateTimeUtc());
+}
+
+const QString kAddition = QStringLiteral("Skill Level 4: Addition Practice");
+const QString kReduce = QStringLiteral("Skill Level 3: Reduce Fractions");
+} // namespace
+
+class MarkloWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    DatabaseTarget sqlite(const QString& name) const
+    {
+        DatabaseTarget target;
+        target.sqlitePath = m_dir.filePath(name);
+        return target;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void storesEachResultBeforeShowingIt();
+    void keepsResultsUntilTheDatabaseTakesThem();
+    void countsMalformedDatagramsAndStoresNothing();
+    void exportsWhatTheFiltersShow();
+    void pupilPageAndOverviewShowTheFigures();
+    void keyFileDialogMakesOpensAndCopies();
+};
+
+void MarkloWindowTest::storesEachResultBeforeShowingIt()
+{
+    const DatabaseTarget target = sqlite(QStringLiteral("stored.sqlite"));
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(target));
+    window.setClassroom(QStringLiteral("Room 4"));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("resultsTable"));
+    QVERIFY(table);
+    // When the row appears, another connection already finds it committed.
+    qint64 committedWhenShown = -1;
+    connect(window.model(), &QAbstractItemModel::rowsInserted, this, [&] {
+        ResultStore reader;
+        QVERIFY(reader.open(target));
+        committedWhenShown = reader.resultCount();
+    });
+    window.acceptReport(report(QStringLiteral("Zoë"), kAddition, 7));
+    QTRY_COMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(committedWhenShown, qint64(1));
+    const QModelIndex row = table->model()->index(0, ResultTableModel::Pupil);
+    QCOMPARE(row.data().toString(), QStringLiteral("Zoë"));
+    QVERIFY(row.data(Qt::BackgroundRole).isValid()); // highlighted as new
+    QCOMPARE(table->model()->index(0, ResultTableModel::Score).data().toString(),
+             QStringLiteral("7 / 10"));
+    QCOMPARE(table->model()->index(0, ResultTableModel::Classroom).data().toString(),
+             QStringLiteral("Room 4"));
+
+    MarkloWindow reopened;
+    QVERIFY(reopened.openDatabase(target));
+    QCOMPARE(reopened.model()->rowCount(), 1);
+    QVERIFY(!reopened.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+}
+
+void MarkloWindowTest::keepsResultsUntilTheDatabaseTakesThem()
+{
+    MarkloWindow window;
+    DatabaseTarget unreachable;
+    unreachable.kind = DatabaseTarget::Kind::PostgreSQL;
+    unreachable.host = m_dir.filePath(QStringLiteral("no-server-here"));
+    unreachable.database = QStringLiteral("marklo");
+    QVERIFY(!window.openDatabase(unreachable));
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
+    window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
+    QTest::qWait(50);
+    QCOMPARE(window.model()->rowCount(), 0); // never shown before it is stored
+    auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+    QVERIFY2(status->text().contains(QStringLiteral("2 waiting for the database")),
+             qPrintable(status->text()));
+
+    const DatabaseTarget target = sqlite(QStringLiteral("late.sqlite"));
+    QVERIFY(window.openDatabase(target));
+    QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 2, 5000);
+    ResultStore reader;
+    QVERIFY(reader.open(target));
+    const std::vector<StoredResult> stored = reader.results();
+    QCOMPARE(stored.size(), size_t(2));
+    QCOMPARE(stored[0].pupilName, QStringLiteral("Ann"));
+    QCOMPARE(stored[1].pupilName, QStringLiteral("Bob"));
+}
+
+void MarkloWindowTest::countsMalformedDatagramsAndStoresNothing()
+{
+    const DatabaseTarget target = sqlite(QStringLiteral("malformed.sqlite"));
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(target));
+    window.noteRejected(QStringLiteral("too short for a message header"), kPupil);
+    window.noteRejected(QStringLiteral("its text is not valid UTF-8"), kPupil);
+    QCOMPARE(window.rejectedCount(), qint64(2));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+    QVERIFY2(status->text().contains(QStringLiteral("2 malformed datagrams ignored")),
+             qPrintable(status->text()));
+    QVERIFY(status->text().contains(QStringLiteral("not valid UTF-8")));
+    QCOMPARE(window.store()->resultCount(), qint64(0));
+    QCOMPARE(window.model()->rowCount(), 0);
+}
+
+void MarkloWindowTest::exportsWhatTheFiltersShow()
+{
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(sqlite(QStringLiteral("export.sqlite"))));
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
+    window.acceptReport(report(QStringLiteral("=cmd|' /C calc'!A0"), kAddition, 6));
+    window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
+    QTRY_COMPARE(window.model()->rowCount(), 3);
+    auto* pupil = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
+    pupil->setText(QStringLiteral("a")); // Ann and the formula (its "calc")
+    QCOMPARE(window.proxy()->rowCount(), 2);
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("export.csv"));
+    window.exportCsv(csvPath);
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[1].startsWith(QStringLiteral("Ann,")));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("'=cmd|' /C calc'!A0,")), qPrintable(lines[2]));
+
+    const QString pdfPath = m_dir.filePath(QStringLiteral("report.pdf"));
+    window.exportPdf(pdfPath);
+    QFile pdf(pdfPath);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray pdfBytes = pdf.readAll();
+    QVERIFY(pdfBytes.startsWith("%PDF-"));
+    QVERIFY2(pdfBytes.size() > 5000, QByteArray::number(pdfBytes.size()));
+}
+
+void MarkloWindowTest::pupilPageAndOverviewShowTheFigures()
+{
+    std::vector<StoredResult> rounds;
+    for (int score : {4, 9, 6}) {
+        StoredResult r;
+        r.id = score;
+        r.pupilName = QStringLiteral("Ann");
+        r.mode = 2;
+        r.score = score;
+        r.total = 10;
+        r.receivedUtc = QDateTime::currentDateTimeUtc();
+        rounds.push_back(r);
+    }
+    PupilPage page(QStringLiteral("Ann"), rounds);
+    QTableWidget* figures = page.figuresTable();
+    QCOMPARE(figures->rowCount(), 1);
+    QCOMPARE(figures->item(0, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(figures->item(0, 2)->text(), QStringLiteral("60%")); // last
+    QCOMPARE(figures->item(0, 3)->text(), QStringLiteral("90%")); // best
+    QCOMPARE(figures->item(0, 4)->text(), QStringLiteral("63%")); // average
+    QCOMPARE(page.roundsTable()->rowCount(), 3);
+    QCOMPARE(page.roundsTable()->item(0, 2)->text(), QStringLiteral("6 / 10")); // newest first
+
+    ClassOverviewWindow overview(rounds);
+    QVERIFY(overview.chartView()->chart()->title().contains(QStringLiteral("average 63%")));
+}
+
+void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()
+{
+    KeyFileDialog dialog({});
+    const QString made = m_dir.filePath(QStringLiteral("MarkloKeyFile"));
+    QVERIFY(dialog.makeNewKeyFile(made));
+    const QString id = tallimo::readMarkloKeyFile(made).programId;
+    QVERIFY(id.size() > 4);
+    QCOMPARE(dialog.keyFilePath(), made);
+    auto* key = dialog.findChild<QLabel*>(QStringLiteral("keyLabel"));
+    QVERIFY(key->text().contains(id));
+    QVERIFY(!dialog.makeNewKeyFile(made)); // never overwrites a key in use
+
+    QVERIFY(dialog.saveCopy(m_dir.filePath(QStringLiteral("usb-stick-copy"))));
+    QCOMPARE(tallimo::readMarkloKeyFile(m_dir.filePath(QStringLiteral("usb-stick-copy"))).programId,
+             id);
+
+    QFile notAKey(m_dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notAKey.open(QIODevice::WriteOnly));
+    notAKey.write("just one line");
+    notAKey.close();
+    QVERIFY(!dialog.useKeyFile(notAKey.fileName()));
+    QCOMPARE(dialog.keyFilePath(), made);
+    auto* where = dialog.findChild<QLabel*>(QStringLiteral("keyFileWhere"));
+    QVERIFY(where->text().contains(QStringLiteral("/etc/vumo-tallimo/MarkloKeyFile")));
+}
+
+QTEST_MAIN(MarkloWindowTest)
+#include "tst_MarkloWindow.moc"

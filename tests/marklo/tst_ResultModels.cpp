@@ -1,0 +1,250 @@
+// The live table's model and its filters, and the figures and export built on the results.
+#include "CsvExport.h"
+#include "ModeStatistics.h"
+#include "ResultFilterProxy.h"
+#include "ResultFromRecord.h"
+#include "ResultTableModel.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tallimo::marklo;
+
+namespace {
+
+StoredResult result(qint64 id, const QString& name, int mode, int score, const QString& classroom,
+                    const QDateTime& received, qint64 lessonId = 0)
+{
+    StoredResult r;
+    r.id = id;
+    r.pupilName = name;
+    r.mode = mode;
+    r.score = score;
+    r.total = 10;
+    r.classroom = classroom;
+    r.receivedUtc = received;
+    r.lessonId = lessonId;
+    r.timeText = QStringLiteral("9:41 AM 3/14/26");
+    r.sender = QStringLiteral("10.0.0.1");
+    return r;
+}
+
+const QDateTime kMonday(QDate(2026, 3, 9), QTime(10, 0), Qt::LocalTime);
+
+std::vector<StoredResult> classResults()
+{
+    return {result(1, QStringLiteral("Ann"), 2, 7, QStringLiteral("Room 4"), kMonday.toUTC()),
+            result(2, QStringLiteral("Bob"), 4, 10, QStringLiteral("Room 4"), kMonday.toUTC(), 5),
+            result(3, QStringLiteral("Anneke"), 2, 3, QStringLiteral("Room 7"),
+                   kMonday.addDays(1).toUTC(), 5),
+            result(4, QStringLiteral("Ann"), 2, 9, QStringLiteral("Room 4"),
+                   kMonday.addDays(3).toUTC())};
+}
+
+QStringList shownIds(const ResultFilterProxy& proxy)
+{
+    QStringList ids;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        ids << proxy.index(row, 0).data(ResultTableModel::ResultIdRole).toString();
+    return ids;
+}
+
+} // namespace
+
+class ResultModelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsModeAndScoreFromTheRecord_data();
+    void readsModeAndScoreFromTheRecord();
+    void filtersCombine_data();
+    void filtersCombine();
+    void sortsScoresByValueNotText();
+    void highlightsNewRowsForAMoment();
+    void ignoresRowsItAlreadyHas();
+    void figuresPerModeAreLastBestAverage();
+    void csvIsUtf8WithBomAndNeutralised();
+};
+
+void ResultModelsTest::readsModeAndScoreFromTheRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("total");
+    QTest::newRow("plain") << QStringLiteral("Zoë,Vumo Tallimo 2.2,Skill Level 3: Reduce "
+                                             "Fractions\nYou scored 8 correct out of 10 "
+                                             "questions.,9:41 AM 3/14/26")
+                           << QStringLiteral("Zoë") << 4 << 8 << 10;
+    QTest::newRow("comma and line break in the name")
+        << QStringLiteral("A, b\nc,Vumo Tallimo 2.2,Skill Level 2: Estimate Fractional "
+                          "Values\r\nYou scored 0 correct out of 10 questions.,09:41 14.03.26")
+        << QStringLiteral("A, b\nc") << 5 << 0 << 10;
+    QTest::newRow("unknown mode line, no score")
+        << QStringLiteral("Kim,Vumo Tallimo 2.2,Level 9\nYou scored lots,now")
+        << QStringLiteral("Kim") << 0 << -1 << -1;
+    QTest::newRow("score with too many digits")
+        << QStringLiteral("Kim,Vumo Tallimo 2.2,Skill Level 1: Simple Recognition\nYou scored "
+                          "99999999999 correct out of 10 questions.,now")
+        << QStringLiteral("Kim") << 1 << -1 << -1;
+}
+
+void ResultModelsTest::readsModeAndScoreFromTheRecord()
+{
+    QFETCH(QString, record);
+    const StoredResult r = resultFromReport(
+        tallimo::scoreReportOf(record, QHostAddress(QStringLiteral("::ffff:10.0.0.7")), 50000,
+                               QDateTime::currentDateTimeUtc()),
+        QStringLiteral("Room 4"));
+    QTEST(r.pupilName, "name");
+    QTEST(r.mode, "mode");
+    QTEST(r.score, "score");
+    QTEST(r.total, "total");
+    QCOMPARE(r.sender, QStringLiteral("10.0.0.7"));
+    QCOMPARE(r.classroom, QStringLiteral("Room 4"));
+}
+
+void ResultModelsTest::filtersCombine_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("classroom");
+    QTest::addColumn<qint64>("lesson");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("ids");
+    const QDate monday = kMonday.date();
+    QTest::newRow("none") << QString() << 0 << QString() << qint64(0) << QDate() << QDate()
+                          << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("part of a name, any case")
+        << QStringLiteral("anN") << 0 << QString() << qint64(0) << QDate() << QDate()
+        << QStringList{"1", "3", "4"};
+    QTest::newRow("name and mode and classroom")
+        << QStringLiteral("ann") << 2 << QStringLiteral("Room 4") << qint64(0) << QDate() << QDate()
+        << QStringList{"1", "4"};
+    QTest::newRow("lesson") << QString() << 0 << QString() << qint64(5) << QDate() << QDate()
+                            << QStringList{"2", "3"};
+    QTest::newRow("one day") << QString() << 0 << QString() << qint64(0) << monday << monday
+                             << QStringList{"1", "2"};
+    QTest::newRow("open-ended range") << QString() << 0 << QString() << qint64(0)
+                                      << monday.addDays(1) << QDate() << QStringList{"3", "4"};
+}
+
+void ResultModelsTest::filtersCombine()
+{
+    QFETCH(QString, pupil);
+    QFETCH(int, mode);
+    QFETCH(QString, classroom);
+    QFETCH(qint64, lesson);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    ResultTableModel model;
+    ResultFilterProxy proxy;
+    proxy.setSourceModel(&model);
+    proxy.sort(ResultTableModel::Received, Qt::AscendingOrder);
+    model.addResults(classResults(), false);
+    proxy.setPupilFilter(pupil);
+    proxy.setModeFilter(mode);
+    proxy.setClassroomFilter(classroom);
+    proxy.setLessonFilter(lesson);
+    proxy.setDateRange(from, to);
+    QTEST(shownIds(proxy), "ids");
+    // A row arriving later obeys the filters already set.
+    model.addResults({result(9, QStringLiteral("Zed"), 3, 1, QStringLiteral("Room 9"),
+                             kMonday.addDays(30).toUTC())},
+                     true);
+    QCOMPARE(shownIds(proxy).contains(QStringLiteral("9")),
+             pupil.isEmpty() && mode == 0 && classroom.isEmpty() && lesson == 0 && !to.isValid());
+}
+
+void ResultModelsTest::sortsScoresByValueNotText()
+{
+    ResultTableModel model;
+    ResultFilterProxy proxy;
+    proxy.setSourceModel(&model);
+    std::vector<StoredResult> results = classResults();
+    results[0].score = 10; // "10 / 10" sorts before "9 / 10" as text
+    model.addResults(results, false);
+    proxy.sort(ResultTableModel::Score, Qt::DescendingOrder);
+    QCOMPARE(proxy.index(0, ResultTableModel::Score).data().toString(), QStringLiteral("10 / 10"));
+    QCOMPARE(proxy.index(2, ResultTableModel::Score).data().toString(), QStringLiteral("9 / 10"));
+    QCOMPARE(proxy.index(3, ResultTableModel::Score).data().toString(), QStringLiteral("3 / 10"));
+}
+
+void ResultModelsTest::highlightsNewRowsForAMoment()
+{
+    ResultTableModel model;
+    model.setHighlightMs(100);
+    model.addResults(classResults(), false);
+    QVERIFY(!model.index(0, 0).data(ResultTableModel::FreshRole).toBool());
+    QVERIFY(!model.index(0, 0).data(Qt::BackgroundRole).isValid());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.addResults({result(7, QStringLiteral("New"), 1, 5, QStringLiteral("Room 4"),
+                             QDateTime::currentDateTimeUtc())},
+                     true);
+    const QModelIndex fresh = model.index(4, 0);
+    QVERIFY(fresh.data(ResultTableModel::FreshRole).toBool());
+    QVERIFY(fresh.data(Qt::BackgroundRole).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(!fresh.data(ResultTableModel::FreshRole).toBool(), 2000);
+    QVERIFY(!fresh.data(Qt::BackgroundRole).isValid());
+    QVERIFY(changed.count() >= 1);
+}
+
+void ResultModelsTest::ignoresRowsItAlreadyHas()
+{
+    ResultTableModel model;
+    model.addResults(classResults(), false);
+    model.addResults(classResults(), true);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.highestId(), qint64(4));
+}
+
+void ResultModelsTest::figuresPerModeAreLastBestAverage()
+{
+    std::vector<StoredResult> results = classResults();
+    StoredResult unreadable = result(8, QStringLiteral("X"), 2, -1, {}, {});
+    results.push_back(unreadable);
+    const std::map<int, ModeFigures> figures = figuresPerMode(results);
+    QCOMPARE(figures.size(), size_t(2));
+    const ModeFigures& addition = figures.at(2);
+    QCOMPARE(addition.rounds, 3);
+    QCOMPARE(addition.lastPercent, 90.0);
+    QCOMPARE(addition.bestPercent, 90.0);
+    QCOMPARE(qRound(addition.averagePercent), 63);
+    QCOMPARE(addition.trend, (std::vector<double>{70, 30, 90}));
+    QCOMPARE(addition.distribution[7], 1);
+    QCOMPARE(addition.distribution[3], 1);
+    QCOMPARE(addition.distribution[9], 1);
+    QCOMPARE(figures.at(4).distribution[10], 1);
+}
+
+void ResultModelsTest::csvIsUtf8WithBomAndNeutralised()
+{
+    std::vector<StoredResult> results = classResults();
+    results[0].pupilName = QStringLiteral("=HYPERLINK(\"http://evil\";\"Zoë\")");
+    results[1].pupilName = QStringLiteral("Ann, \"the\" first\r\nline");
+    results[2].pupilName = QStringLiteral("@SUM(1)\x1b[2J");
+    results[3].pupilName = QStringLiteral("-1+2");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(writeResultsCsv(buffer, results));
+    const QByteArray csv = buffer.data();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"
+                           "Pupil,Mode,Score,Total,"));
+    const QString text = QString::fromUtf8(csv.mid(3));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 6); // header, four results, and the empty text after the last CRLF
+    QVERIFY2(
+        lines[1].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"http://evil\"\";\"\"Zoë\"\")\",")),
+        qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("\"Ann, \"\"the\"\" first\u240D\u240Aline\",")),
+             qPrintable(lines[2]));
+    QVERIFY2(lines[3].startsWith(QStringLiteral("'@SUM(1)\u241B[2J,")), qPrintable(lines[3]));
+    QVERIFY2(lines[4].startsWith(QStringLiteral("'-1+2,Addition,9,10,")), qPrintable(lines[4]));
+    QVERIFY(!text.contains(QChar(0x1b)));
+}
+
+QTEST_MAIN(ResultModelsTest)
+#include "tst_ResultModels.moc"

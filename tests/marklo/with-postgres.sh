@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# with-postgres.sh COMMAND [ARGS...]: starts a PostgreSQL 15 server of its own in a temporary
+# folder, runs the command with MARKLO_TEST_POSTGRES naming a database on it, and stops the server.
+# The server listens on a Unix socket in that folder only (no TCP) and asks for a password,
+# which the command finds through PGPASSFILE, as a teacher's Marklo would through ~/.pgpass.
+# As root, the server runs as the unprivileged user "nobody".
+set -u
+bin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null)
+if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
+    echo "SKIP: PostgreSQL 15 (postgresql-15) is not installed"
+    exit 77
+fi
+
+work=$(mktemp -d)
+data=$work/data
+socket=$work/socket
+mkdir -p "$data" "$socket"
+password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+printf '%s\n' "$password" >"$work/password"
+as_server=()
+if [ "$(id -u)" = 0 ]; then
+    chown -R nobody "$work"
+    as_server=(runuser -u nobody --)
+fi
+
+stop() {
+    "${as_server[@]}" "$bin/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+"${as_server[@]}" "$bin/initdb" -D "$data" -U marklo --pwfile="$work/password" \
+    --auth-local=scram-sha-256 --auth-host=reject -E UTF8 --locale=C.UTF-8 >"$work/initdb.log" 2>&1 ||
+    { cat "$work/initdb.log"; exit 1; }
+"${as_server[@]}" "$bin/pg_ctl" -D "$data" -w -t 60 -l "$work/server.log" \
+    -o "-c listen_addresses='' -c unix_socket_directories='$socket' -c port=5432 -c fsync=on" \
+    start >/dev/null || { cat "$work/server.log"; exit 1; }
+
+printf '*:*:*:marklo:%s\n' "$password" >"$work/pgpass"
+chmod 600 "$work/pgpass"
+[ "$(id -u)" = 0 ] && chown root "$work/pgpass"
+rm -f "$work/password"
+
+PGPASSFILE=$work/pgpass "$bin/psql" -h "$socket" -U marklo -d postgres -qc 'CREATE DATABASE marklo_test' ||
+    { cat "$work/server.log"; exit 1; }
+
+export PGPASSFILE=$work/pgpass
+export MARKLO_TEST_POSTGRES="postgresql://marklo@/marklo_test?host=$socket&port=5432"
+export MARKLO_TEST_POSTGRES_SOCKET=$socket
+"$@"

@@ -1,0 +1,68 @@
+#include "ResultFilterProxy.h"
+
+#include "ResultTableModel.h"
+
+namespace tallimo::marklo {
+
+ResultFilterProxy::ResultFilterProxy(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(ResultTableModel::SortRole);
+    setDynamicSortFilter(true);
+}
+
+void ResultFilterProxy::setPupilFilter(const QString& text)
+{
+    m_pupil = text;
+    invalidateRowsFilter();
+}
+
+void ResultFilterProxy::setModeFilter(int mode)
+{
+    m_mode = mode;
+    invalidateRowsFilter();
+}
+
+void ResultFilterProxy::setClassroomFilter(const QString& classroom)
+{
+    m_classroom = classroom;
+    invalidateRowsFilter();
+}
+
+void ResultFilterProxy::setLessonFilter(qint64 lessonId)
+{
+    m_lessonId = lessonId;
+    invalidateRowsFilter();
+}
+
+void ResultFilterProxy::setDateRange(const QDate& from, const QDate& to)
+{
+    m_from = from;
+    m_to = to;
+    invalidateRowsFilter();
+}
+
+bool ResultFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    if (sourceParent.isValid())
+        return false;
+    const auto* model = qobject_cast<const ResultTableModel*>(sourceModel());
+    if (!model)
+        return true;
+    const StoredResult& result = model->resultAt(sourceRow);
+    if (!m_pupil.isEmpty() && !result.pupilName.contains(m_pupil, Qt::CaseInsensitive))
+        return false;
+    if (m_mode != 0 && result.mode != m_mode)
+        return false;
+    if (!m_classroom.isEmpty() && result.classroom != m_classroom)
+        return false;
+    if (m_lessonId != 0 && result.lessonId != m_lessonId)
+        return false;
+    const QDate day = result.receivedUtc.toLocalTime().date();
+    if (m_from.isValid() && day < m_from)
+        return false;
+    if (m_to.isValid() && day > m_to)
+        return false;
+    return true;
+}
+
+} // namespace tallimo::marklo

@@ -1,0 +1,335 @@
+#include "ResultStore.h"
+
+#include "SchemaMigrations.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tallimo::marklo {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("marklo", text);
+}
+
+QString newConnectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("marklo-store-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// PostgreSQL cannot hold a NUL character in a text; it becomes the replacement character in
+// either database, so both keep the same text.
+QString storable(const QString& text)
+{
+    QString copy = text;
+    copy.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+    return copy;
+}
+
+QString isoUtc(const QDateTime& when)
+{
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime fromIsoUtc(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    QDateTime when = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return when.toUTC();
+}
+
+// Keeps separate programs from migrating one PostgreSQL database at the same time.
+constexpr qint64 kMigrationLock = 5563510;
+
+} // namespace
+
+ResultStore::ResultStore() : m_connectionName(newConnectionName()) {}
+
+ResultStore::~ResultStore()
+{
+    close();
+}
+
+int ResultStore::latestSchemaVersion()
+{
+    return static_cast<int>(schemaMigrations(SqlDialect::SQLite).size());
+}
+
+bool ResultStore::fail(const QString& what, const QString& error)
+{
+    m_lastError = error.isEmpty() ? what : what + QStringLiteral(": ") + error;
+    return false;
+}
+
+bool ResultStore::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void ResultStore::close()
+{
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+bool ResultStore::open(const DatabaseTarget& target)
+{
+    return open(target, latestSchemaVersion());
+}
+
+bool ResultStore::open(const DatabaseTarget& target, int upToVersion)
+{
+    close();
+    m_postgres = target.kind == DatabaseTarget::Kind::PostgreSQL;
+    const QString driver = m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        return fail(tr("The Qt database driver %1 is not installed").arg(driver), {});
+    m_db = QSqlDatabase::addDatabase(driver, m_connectionName);
+    if (m_postgres) {
+        if (!target.host.isEmpty())
+            m_db.setHostName(target.host);
+        if (target.port > 0)
+            m_db.setPort(target.port);
+        m_db.setDatabaseName(target.database);
+        if (!target.user.isEmpty())
+            m_db.setUserName(target.user);
+        m_db.setConnectOptions(target.connectOptions);
+    } else {
+        QDir().mkpath(QFileInfo(target.sqlitePath).absolutePath());
+        m_db.setDatabaseName(target.sqlitePath);
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!m_db.open()) {
+        const QString error = m_db.lastError().text();
+        close();
+        return fail(tr("Cannot open the database %1").arg(target.describe()), error);
+    }
+    if (!m_postgres) {
+        QSqlQuery pragma(m_db);
+        // A write-ahead log lets a second program (the collector) write while Marklo reads;
+        // FULL makes each commit durable before it returns.
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+    if (!migrate(upToVersion)) {
+        const QString error = m_lastError;
+        close();
+        m_lastError = error;
+        return false;
+    }
+    return true;
+}
+
+int ResultStore::schemaVersion()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM marklo_schema")) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+bool ResultStore::migrate(int upToVersion)
+{
+    const std::vector<QStringList> steps =
+        schemaMigrations(m_postgres ? SqlDialect::PostgreSQL : SqlDialect::SQLite);
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS marklo_schema ("
+                                   " version INTEGER NOT NULL)")))
+        return fail(tr("Cannot prepare the database"), query.lastError().text());
+    if (!m_db.transaction())
+        return fail(tr("Cannot start a transaction"), m_db.lastError().text());
+    if (m_postgres &&
+        !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kMigrationLock))) {
+        m_db.rollback();
+        return fail(tr("Cannot lock the database for its upgrade"), query.lastError().text());
+    }
+    const int current = schemaVersion();
+    if (current > static_cast<int>(steps.size())) {
+        m_db.rollback();
+        return fail(tr("The database was made by a newer Marklo (schema version %1; this Marklo "
+                       "knows up to %2). Please update Marklo.")
+                        .arg(current)
+                        .arg(steps.size()),
+                    {});
+    }
+    for (int version = current + 1; version <= upToVersion; ++version) {
+        for (const QString& statement : steps[version - 1]) {
+            if (!query.exec(statement)) {
+                const QString error = query.lastError().text();
+                m_db.rollback();
+                return fail(tr("Cannot upgrade the database to version %1").arg(version), error);
+            }
+        }
+        query.prepare(QStringLiteral("INSERT INTO marklo_schema (version) VALUES (?)"));
+        query.addBindValue(version);
+        if (!query.exec()) {
+            const QString error = query.lastError().text();
+            m_db.rollback();
+            return fail(tr("Cannot upgrade the database to version %1").arg(version), error);
+        }
+    }
+    if (!m_db.commit())
+        return fail(tr("Cannot upgrade the database"), m_db.lastError().text());
+    return true;
+}
+
+bool ResultStore::addResult(StoredResult& result)
+{
+    if (!isOpen())
+        return fail(tr("The database is not open"), {});
+    for (QString* text : {&result.pupilName, &result.product, &result.modeLine, &result.scoreLine,
+                          &result.timeText, &result.sender, &result.classroom})
+        *text = storable(*text);
+    if (!m_db.transaction())
+        return fail(tr("Cannot start a transaction"), m_db.lastError().text());
+    QSqlQuery query(m_db);
+    QString sql = QStringLiteral(
+        "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode, score,"
+        " total, received_utc, sender, classroom, lesson_id)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (m_postgres)
+        sql += QStringLiteral(" RETURNING id");
+    query.prepare(sql);
+    query.addBindValue(result.pupilName);
+    query.addBindValue(result.product);
+    query.addBindValue(result.modeLine);
+    query.addBindValue(result.scoreLine);
+    query.addBindValue(result.timeText);
+    query.addBindValue(result.mode);
+    query.addBindValue(result.score);
+    query.addBindValue(result.total);
+    query.addBindValue(isoUtc(result.receivedUtc));
+    query.addBindValue(result.sender);
+    query.addBindValue(result.classroom);
+    query.addBindValue(result.lessonId);
+    if (!query.exec()) {
+        const QString error = query.lastError().text();
+        m_db.rollback();
+        return fail(tr("Cannot store a result"), error);
+    }
+    const qint64 id = m_postgres ? (query.next() ? query.value(0).toLongLong() : 0)
+                                 : query.lastInsertId().toLongLong();
+    query.finish();
+    if (!m_db.commit()) {
+        const QString error = m_db.lastError().text();
+        m_db.rollback();
+        return fail(tr("Cannot store a result"), error);
+    }
+    result.id = id;
+    return true;
+}
+
+std::vector<StoredResult> ResultStore::results(qint64 afterId)
+{
+    std::vector<StoredResult> found;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT id, pupil_name, product, mode_line, score_line, time_text, mode, score, total,"
+        " received_utc, sender, classroom, lesson_id FROM results WHERE id > ? ORDER BY id"));
+    query.addBindValue(afterId);
+    if (!query.exec()) {
+        fail(tr("Cannot read the results"), query.lastError().text());
+        return found;
+    }
+    while (query.next()) {
+        StoredResult result;
+        result.id = query.value(0).toLongLong();
+        result.pupilName = query.value(1).toString();
+        result.product = query.value(2).toString();
+        result.modeLine = query.value(3).toString();
+        result.scoreLine = query.value(4).toString();
+        result.timeText = query.value(5).toString();
+        result.mode = query.value(6).toInt();
+        result.score = query.value(7).toInt();
+        result.total = query.value(8).toInt();
+        result.receivedUtc = fromIsoUtc(query.value(9));
+        result.sender = query.value(10).toString();
+        result.classroom = query.value(11).toString();
+        result.lessonId = query.value(12).toLongLong();
+        found.push_back(std::move(result));
+    }
+    return found;
+}
+
+qint64 ResultStore::resultCount()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM results")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+std::optional<Lesson> ResultStore::startLesson(const QString& name, const QString& classroom,
+                                               const QDateTime& startedUtc)
+{
+    if (!m_db.transaction()) {
+        fail(tr("Cannot start a transaction"), m_db.lastError().text());
+        return std::nullopt;
+    }
+    QSqlQuery query(m_db);
+    QString sql =
+        QStringLiteral("INSERT INTO lessons (name, classroom, started_utc) VALUES (?, ?, ?)");
+    if (m_postgres)
+        sql += QStringLiteral(" RETURNING id");
+    query.prepare(sql);
+    Lesson lesson{0, storable(name), storable(classroom), startedUtc.toUTC(), {}};
+    query.addBindValue(lesson.name);
+    query.addBindValue(lesson.classroom);
+    query.addBindValue(isoUtc(lesson.startedUtc));
+    if (!query.exec()) {
+        fail(tr("Cannot start the lesson"), query.lastError().text());
+        m_db.rollback();
+        return std::nullopt;
+    }
+    lesson.id = m_postgres ? (query.next() ? query.value(0).toLongLong() : 0)
+                           : query.lastInsertId().toLongLong();
+    query.finish();
+    if (!m_db.commit()) {
+        fail(tr("Cannot start the lesson"), m_db.lastError().text());
+        m_db.rollback();
+        return std::nullopt;
+    }
+    return lesson;
+}
+
+bool ResultStore::endLesson(qint64 lessonId, const QDateTime& endedUtc)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE lessons SET ended_utc = ? WHERE id = ?"));
+    query.addBindValue(isoUtc(endedUtc));
+    query.addBindValue(lessonId);
+    if (!query.exec())
+        return fail(tr("Cannot end the lesson"), query.lastError().text());
+    return true;
+}
+
+std::vector<Lesson> ResultStore::lessons()
+{
+    std::vector<Lesson> found;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral(
+            "SELECT id, name, classroom, started_utc, ended_utc FROM lessons ORDER BY id"))) {
+        fail(tr("Cannot read the lessons"), query.lastError().text());
+        return found;
+    }
+    while (query.next())
+        found.push_back({query.value(0).toLongLong(), query.value(1).toString(),
+                         query.value(2).toString(), fromIsoUtc(query.value(3)),
+                         fromIsoUtc(query.value(4))});
+    return found;
+}
+
+} // namespace tallimo::marklo

@@ -1,0 +1,137 @@
+#include "ResultTableModel.h"
+
+#include "DisplayText.h"
+#include "ResultFromRecord.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QTimer>
+
+namespace tallimo::marklo {
+
+ResultTableModel::ResultTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ResultTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_results.size());
+}
+
+int ResultTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ResultTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const StoredResult& result = m_results[index.row()];
+    if (role == ResultIdRole)
+        return result.id;
+    if (role == FreshRole || role == Qt::BackgroundRole) {
+        const bool fresh = m_fresh.contains(result.id);
+        if (role == FreshRole)
+            return fresh;
+        return fresh ? QVariant(QBrush(QColor(255, 236, 140))) : QVariant();
+    }
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        switch (index.column()) {
+        case Pupil:
+            return visibleText(result.pupilName, role == Qt::ToolTipRole ? 2000 : 60);
+        case Mode:
+            return modeName(result.mode);
+        case Score:
+            return result.hasScore() ? tr("%1 / %2").arg(result.score).arg(result.total)
+                                     : visibleText(result.scoreLine, 60);
+        case Time:
+            return visibleText(result.timeText, 40);
+        case Received:
+            return result.receivedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        case Classroom:
+            return visibleText(result.classroom, 60);
+        }
+    }
+    if (role == SortRole) {
+        switch (index.column()) {
+        case Pupil:
+            return result.pupilName.toCaseFolded();
+        case Mode:
+            return result.mode;
+        case Score:
+            return result.hasScore() ? double(result.score) / result.total : -1.0;
+        case Time:
+        case Received:
+            return result.receivedUtc;
+        case Classroom:
+            return result.classroom.toCaseFolded();
+        }
+    }
+    return {};
+}
+
+QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Pupil:
+        return tr("Pupil");
+    case Mode:
+        return tr("Mode");
+    case Score:
+        return tr("Score");
+    case Time:
+        return tr("Pupil's time");
+    case Received:
+        return tr("Received");
+    case Classroom:
+        return tr("Classroom");
+    }
+    return {};
+}
+
+void ResultTableModel::addResults(const std::vector<StoredResult>& results, bool fresh)
+{
+    std::vector<const StoredResult*> added;
+    for (const StoredResult& result : results) {
+        if (!m_rowOfId.contains(result.id))
+            added.push_back(&result);
+    }
+    if (added.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
+    for (const StoredResult* result : added) {
+        m_rowOfId.insert(result->id, static_cast<int>(m_results.size()));
+        m_results.push_back(*result);
+        m_highestId = qMax(m_highestId, result->id);
+        if (fresh) {
+            m_fresh.insert(result->id, true);
+            const qint64 id = result->id;
+            QTimer::singleShot(m_highlightMs, this, [this, id] { endHighlight(id); });
+        }
+    }
+    endInsertRows();
+}
+
+void ResultTableModel::clear()
+{
+    beginResetModel();
+    m_results.clear();
+    m_rowOfId.clear();
+    m_fresh.clear();
+    m_highestId = 0;
+    endResetModel();
+}
+
+void ResultTableModel::endHighlight(qint64 id)
+{
+    if (!m_fresh.remove(id))
+        return;
+    const int row = m_rowOfId.value(id, -1);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1),
+                         {Qt::BackgroundRole, FreshRole});
+}
+
+} // namespace tallimo::marklo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "StoredResult.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <vector>
+
+namespace tallimo::marklo {
+
+// The results Marklo has stored, one row each, oldest first. Rows added while Marklo runs are
+// marked fresh for a few seconds so the table can highlight them.
+class ResultTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Pupil, Mode, Score, Time, Received, Classroom, ColumnCount };
+    enum Role { SortRole = Qt::UserRole + 1, FreshRole, ResultIdRole };
+
+    explicit ResultTableModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Appends the results not in the model yet; fresh ones are highlighted for a while.
+    void addResults(const std::vector<StoredResult>& results, bool fresh);
+    void clear();
+    const StoredResult& resultAt(int row) const { return m_results[row]; }
+    const std::vector<StoredResult>& results() const { return m_results; }
+    qint64 highestId() const { return m_highestId; }
+    void setHighlightMs(int ms) { m_highlightMs = ms; }
+
+private:
+    void endHighlight(qint64 id);
+
+    std::vector<StoredResult> m_results;
+    QHash<qint64, int> m_rowOfId;
+    QHash<qint64, bool> m_fresh;
+    qint64 m_highestId = 0;
+    int m_highlightMs = 4000;
+};
+
+} // namespace tallimo::marklo

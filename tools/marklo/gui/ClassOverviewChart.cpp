@@ -1,0 +1,125 @@
+#include "ClassOverviewChart.h"
+
+#include "ResultFromRecord.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace tallimo::marklo {
+
+QChart* makeDistributionChart(const std::vector<StoredResult>& results, int mode)
+{
+    std::vector<StoredResult> ofMode;
+    for (const StoredResult& result : results) {
+        if (result.mode == mode)
+            ofMode.push_back(result);
+    }
+    const std::map<int, ModeFigures> figures = figuresPerMode(ofMode);
+    const ModeFigures modeFigures = figures.count(mode) ? figures.at(mode) : ModeFigures{};
+
+    auto* set = new QBarSet(QObject::tr("Rounds"));
+    QStringList categories;
+    int highest = 1;
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+        *set << modeFigures.distribution[tenth];
+        highest = std::max(highest, modeFigures.distribution[tenth]);
+        categories << (tenth == 10 ? QStringLiteral("100%")
+                                   : QStringLiteral("%1%").arg(tenth * 10));
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    chart->setTitle(modeFigures.rounds == 0 ? QObject::tr("%1: no rounds").arg(modeName(mode))
+                                            : QObject::tr("%1: rounds %2, average %3%")
+                                                  .arg(modeName(mode))
+                                                  .arg(modeFigures.rounds)
+                                                  .arg(modeFigures.averagePercent, 0, 'f', 0));
+    auto* x = new QBarCategoryAxis;
+    x->append(categories);
+    x->setTitleText(QObject::tr("Score"));
+    auto* y = new QValueAxis;
+    y->setRange(0, highest);
+    y->setTickCount(std::min(highest, 10) + 1);
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(QObject::tr("Rounds"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart->legend()->hide();
+    return chart;
+}
+
+QChart* makeTrendChart(const std::map<int, ModeFigures>& figures)
+{
+    auto* chart = new QChart;
+    int longest = 1;
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (const auto& [mode, modeFigures] : figures) {
+        auto* line = new QLineSeries;
+        line->setName(modeName(mode));
+        for (size_t i = 0; i < modeFigures.trend.size(); ++i)
+            line->append(double(i + 1), modeFigures.trend[i]);
+        line->setPointsVisible(true);
+        longest = std::max(longest, static_cast<int>(modeFigures.trend.size()));
+        chart->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+    }
+    x->setRange(1, std::max(2, longest));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTitleText(QObject::tr("Round"));
+    y->setRange(0, 100);
+    y->setTitleText(QObject::tr("Score %"));
+    chart->setTitle(QObject::tr("Trend per mode"));
+    return chart;
+}
+
+ClassOverviewWindow::ClassOverviewWindow(std::vector<StoredResult> results, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_results(std::move(results)), m_mode(new QComboBox),
+      m_view(new QChartView)
+{
+    setObjectName(QStringLiteral("classOverview"));
+    setWindowTitle(tr("Class Overview"));
+    m_mode->setObjectName(QStringLiteral("overviewMode"));
+    m_view->setObjectName(QStringLiteral("overviewChart"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    for (int mode : {1, 5, 4, 2, 3})
+        m_mode->addItem(modeName(mode), mode);
+    connect(m_mode, &QComboBox::currentIndexChanged, this,
+            [this] { showMode(m_mode->currentData().toInt()); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_mode);
+    layout->addWidget(m_view, 1);
+    resize(640, 440);
+    // Start with the mode played most.
+    const auto figures = figuresPerMode(m_results);
+    int busiest = 1;
+    for (const auto& [mode, modeFigures] : figures) {
+        if (mode != 0 &&
+            modeFigures.rounds > (figures.count(busiest) ? figures.at(busiest).rounds : 0))
+            busiest = mode;
+    }
+    m_mode->setCurrentIndex(m_mode->findData(busiest));
+    showMode(busiest);
+}
+
+void ClassOverviewWindow::showMode(int mode)
+{
+    QChart* old = m_view->chart();
+    m_view->setChart(makeDistributionChart(m_results, mode));
+    delete old;
+}
+
+} // namespace tallimo::marklo

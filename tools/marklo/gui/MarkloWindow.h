@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Lesson.h"
+#include "ResultFilterProxy.h"
+#include "ResultStore.h"
+#include "ResultTableModel.h"
+
+#include <QHostAddress>
+#include <QMainWindow>
+#include <deque>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QTimer;
+
+namespace tallimo {
+class ScoreReportReceiver;
+struct ScoreReport;
+} // namespace tallimo
+
+namespace tallimo::marklo {
+
+// The class board: where Marklo collects, the live table of results with its filters, and the
+// menus to the key file, the settings, the pupil's page, the class overview and the exports.
+class MarkloWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MarkloWindow(QWidget* parent = nullptr);
+    ~MarkloWindow() override;
+
+    // Opens the database and shows what it holds. False, with the reason in the status line.
+    bool openDatabase(const DatabaseTarget& target);
+    // Collects for the program id of this key file and remembers it for the next start.
+    bool collectFor(const QString& keyFilePath);
+    void setClassroom(const QString& classroom);
+
+    // A report that arrived: stored in its own transaction, then shown.
+    void acceptReport(const ScoreReport& report);
+    void noteRejected(const QString& reason, const QHostAddress& sender);
+
+    ResultTableModel* model() const { return m_model; }
+    ResultFilterProxy* proxy() const { return m_proxy; }
+    ResultStore* store() const { return m_store.get(); }
+    QString programId() const { return m_programId; }
+    qint64 rejectedCount() const { return m_rejected; }
+    QString lastError() const { return m_lastError; }
+
+    void showKeyFileDialog();
+    void showSettingsDialog();
+    void showPupilPage(const QString& pupilName);
+    void showClassOverview();
+    void exportCsv(const QString& path);
+    void exportPdf(const QString& path);
+
+private:
+    void buildMenus();
+    QWidget* buildFilterBar();
+    void refreshFromDatabase();
+    void storeNextWaiting();
+    void updateStatus();
+    void updateCollectingLabel();
+    void refillFilterChoices();
+    void lessonChoiceChanged();
+    void startLesson();
+    void endLesson();
+    std::vector<StoredResult> shownResults() const;
+    void openSelectedPupil();
+
+    std::unique_ptr<ResultStore> m_store;
+    ResultTableModel* m_model;
+    ResultFilterProxy* m_proxy;
+    ScoreReportReceiver* m_receiver;
+    QTableView* m_table;
+    QLabel* m_collectingLabel;
+    QLabel* m_statusLabel;
+    QLineEdit* m_pupilFilter;
+    QComboBox* m_modeFilter;
+    QComboBox* m_classroomFilter;
+    QComboBox* m_lessonFilter;
+    QCheckBox* m_dateRangeBox;
+    QDateEdit* m_fromDate;
+    QDateEdit* m_toDate;
+    QTimer* m_refreshTimer;
+    QTimer* m_storeTimer;
+    QAction* m_endLessonAction = nullptr;
+
+    QString m_keyFilePath;
+    QString m_programId;
+    QString m_classroom;
+    QString m_databaseText;
+    QString m_lastError;
+    std::optional<Lesson> m_lesson;
+    // Received, not yet stored. Stored one per turn of the event loop, so the socket is drained
+    // between commits and a burst never overflows it; kept here while the database is away.
+    std::deque<StoredResult> m_waiting;
+    qint64 m_rejected = 0;
+    qint64 m_receivedThisRun = 0;
+};
+
+} // namespace tallimo::marklo

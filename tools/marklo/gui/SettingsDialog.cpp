@@ -1,0 +1,59 @@
+#include "SettingsDialog.h"
+
+#include "DatabaseTarget.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tallimo::marklo {
+
+SettingsDialog::SettingsDialog(const QString& classroom, const QString& database, QWidget* parent)
+    : QDialog(parent), m_classroom(new QLineEdit(classroom)), m_database(new QLineEdit(database))
+{
+    setObjectName(QStringLiteral("settingsDialog"));
+    setWindowTitle(tr("Settings"));
+    m_classroom->setObjectName(QStringLiteral("classroomEdit"));
+    m_database->setObjectName(QStringLiteral("databaseEdit"));
+    m_database->setPlaceholderText(defaultDatabaseTarget().describe());
+    auto* hint = new QLabel(
+        tr("Leave the database empty to keep the results on this computer. For a school's "
+           "shared PostgreSQL server, write postgresql://user@server/database; put the "
+           "password in ~/.pgpass, never here."));
+    hint->setObjectName(QStringLiteral("databaseHint"));
+    hint->setWordWrap(true);
+    auto* error = new QLabel;
+    error->setObjectName(QStringLiteral("databaseError"));
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    box->setObjectName(QStringLiteral("settingsButtons"));
+    connect(box, &QDialogButtonBox::accepted, this, [this, error] {
+        QString message;
+        if (!this->database().isEmpty() && !parseDatabaseTarget(this->database(), &message)) {
+            error->setText(message);
+            return;
+        }
+        accept();
+    });
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow(tr("Classroom:"), m_classroom);
+    form->addRow(tr("Database:"), m_database);
+    form->addRow(hint);
+    form->addRow(error);
+    form->addRow(box);
+    resize(520, 200);
+}
+
+QString SettingsDialog::classroom() const
+{
+    return m_classroom->text().trimmed();
+}
+
+QString SettingsDialog::database() const
+{
+    return m_database->text().trimmed();
+}
+
+} // namespace tallimo::marklo
