@@ -77,7 +77,8 @@ dpkg-deb --field "$deb" Package Version Depends Installed-Size Section
 [ "$(dpkg-deb --field "$deb" Package)" = vumo-tallimo ] || fail "package name"
 [ "$(dpkg-deb --field "$deb" Version)" = 2.2 ] || fail "package version"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-dejavu-core; do
+for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-dejavu-core \
+    libqt6sql6-sqlite libqt6sql6-psql; do
     grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed"
 done
 ! grep -q -- '-dev\b' <<<"$depends" || fail "Depends names a development package: $depends"

@@ -79,6 +79,21 @@ protected:
     }
 };
 
+// Under AddressSanitizer freed memory waits in a quarantine and the allocator keeps its own
+// caches, so resident memory climbs until they are full: there LeakSanitizer judges leaks, and
+// memory is judged in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // The offscreen platform says at every window shown that it cannot raise it; a thousand rounds
 // of that would bury what matters.
 QtMessageHandler g_defaultHandler = nullptr;
@@ -274,7 +289,7 @@ void SoakTest::longLesson()
     // taken while a window is open holds that window's drawing surface too, so each half of the
     // run is judged by its smallest sample: from the first half to the second, memory must not
     // grow with the rounds played.
-    if (resident.size() >= 4) {
+    if (resident.size() >= 4 && !kAddressSanitizer) {
         const qsizetype half = resident.size() / 2;
         const qint64 first = *std::min_element(resident.begin() + 1, resident.begin() + half);
         const qint64 second = *std::min_element(resident.begin() + half, resident.end());
