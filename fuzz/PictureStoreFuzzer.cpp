@@ -1,11 +1,9 @@
 // The picture loader given any bytes as the bundle's "ProgramResources": it answers with a
-// picture or one of its numbered errors, and never crashes or hangs. A found picture is decoded
-// the way the drill window decodes it.
+// picture or one of its numbered errors, and never crashes or hangs.
 #include "FuzzFiles.h"
 #include "drill/IllustrationLoader.h"
 #include "platform/BundlePaths.h"
 
-#include <QImage>
 #include <cstdlib>
 
 using namespace tallimo;
@@ -20,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The ids asked for in the drill, one past the largest and a negative one.
     for (const std::int32_t id : {101, 147, 237, 100000, -1}) {
-        const IllustrationFetch fetched = fetchIllustration(applicationFolder, id);
-        if (fetched.errorCode == 0) {
-            if (fetched.png.isEmpty())
+        const LoadedIllustration loaded = loadIllustration(applicationFolder, id);
+        if (loaded.ok()) {
+            if (loaded.picture().isNull())
                 std::abort();
-            (void)QImage::fromData(fetched.png);
-        } else if (fetched.errorCode != 500 && fetched.errorCode != 700) {
+        } else if (loaded.error() != IllustrationError::StoreDamaged &&
+                   loaded.error() != IllustrationError::PictureMissing) {
             std::abort(); // the bundle's folders are all there: only the store can be at fault
-        } else if (!fetched.png.isEmpty() ||
-                   illustrationErrorMessage(fetched.errorCode).isEmpty()) {
+        } else if (!loaded.picture().isNull() ||
+                   illustrationErrorMessage(loaded.error()).isEmpty()) {
             std::abort();
         }
     }
