@@ -276,4 +276,4 @@ void ResultStoreTest::resultsAfterAnIdAreOnlyTheNewOnes()
 }
 
 QTEST_GUILESS_MAIN(ResultStoreTest)
-#include "tst_ResultStore.moc"
+#include "ResultStoreTest.moc"

@@ -13,7 +13,7 @@
 
 using namespace tallimo;
 
-class tst_ScoreReportSender : public QObject {
+class ScoreReportSenderTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,7 +29,7 @@ private:
     QList<QNetworkDatagram> receiveAll(QUdpSocket& receiver, int waitMs);
 };
 
-void tst_ScoreReportSender::initTestCase()
+void ScoreReportSenderTest::initTestCase()
 {
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         if (!interface.flags().testFlag(QNetworkInterface::IsLoopBack))
@@ -39,14 +39,14 @@ void tst_ScoreReportSender::initTestCase()
     }
 }
 
-bool tst_ScoreReportSender::listen(QUdpSocket& receiver, const QString& groupName)
+bool ScoreReportSenderTest::listen(QUdpSocket& receiver, const QString& groupName)
 {
     return receiver.bind(QHostAddress::AnyIPv4, kScoreReportPort,
                          QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint) &&
            receiver.joinMulticastGroup(groupAddress(groupName));
 }
 
-QList<QNetworkDatagram> tst_ScoreReportSender::receiveAll(QUdpSocket& receiver, int waitMs)
+QList<QNetworkDatagram> ScoreReportSenderTest::receiveAll(QUdpSocket& receiver, int waitMs)
 {
     QList<QNetworkDatagram> datagrams;
     while (receiver.waitForReadyRead(waitMs)) {
@@ -57,7 +57,7 @@ QList<QNetworkDatagram> tst_ScoreReportSender::receiveAll(QUdpSocket& receiver, 
     return datagrams;
 }
 
-void tst_ScoreReportSender::unboundSocketDoesNothing()
+void ScoreReportSenderTest::unboundSocketDoesNothing()
 {
     const QString group = QStringLiteral("class-4b");
     QUdpSocket receiver;
@@ -70,7 +70,7 @@ void tst_ScoreReportSender::unboundSocketDoesNothing()
     QVERIFY(receiveAll(receiver, 300).isEmpty());
 }
 
-void tst_ScoreReportSender::bindSharesThePortAndSetsMulticastOptions()
+void ScoreReportSenderTest::bindSharesThePortAndSetsMulticastOptions()
 {
     QUdpSocket collector;
     QVERIFY(listen(collector, QStringLiteral("class-4b")));
@@ -84,7 +84,7 @@ void tst_ScoreReportSender::bindSharesThePortAndSetsMulticastOptions()
     QCOMPARE(first.socketOption(QAbstractSocket::MulticastLoopbackOption).toInt(), 0);
 }
 
-void tst_ScoreReportSender::report_data()
+void ScoreReportSenderTest::report_data()
 {
     QTest::addColumn<QString>("programId");
     QTest::addColumn<QString>("groupOfCollector");
@@ -109,7 +109,7 @@ void tst_ScoreReportSender::report_data()
 
 // One datagram, the group message of the record, on the program id's group and port with a
 // TTL of 255, handed to the network before sendScoreReport returns; nothing when too large.
-void tst_ScoreReportSender::report()
+void ScoreReportSenderTest::report()
 {
     QFETCH(QString, programId);
     QFETCH(QString, groupOfCollector);
@@ -138,5 +138,5 @@ void tst_ScoreReportSender::report()
         QCOMPARE(datagram.hopLimit(), 255);
 }
 
-QTEST_GUILESS_MAIN(tst_ScoreReportSender)
-#include "tst_ScoreReportSender.moc"
+QTEST_GUILESS_MAIN(ScoreReportSenderTest)
+#include "ScoreReportSenderTest.moc"

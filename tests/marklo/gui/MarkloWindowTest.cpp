@@ -220,4 +220,4 @@ void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()
 }
 
 QTEST_MAIN(MarkloWindowTest)
-#include "tst_MarkloWindow.moc"
+#include "MarkloWindowTest.moc"
