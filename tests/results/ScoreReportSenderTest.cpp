@@ -1,8 +1,9 @@
 // Sends real datagrams, so it runs only inside a network namespace of its own that holds
 // nothing but the loopback interface (see run-without-network.sh): nothing can leave the host.
+#include "results/ScoreReportSender.h"
+
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"
-#include "results/ScoreReportSender.h"
 #include "results/myEasyUDPSocket.h"
 
 #include <QElapsedTimer>
