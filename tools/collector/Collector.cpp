@@ -15,13 +15,15 @@ void printError(const QString& message)
     printLines(stderr, message);
 }
 
+// The file's header stays English: spreadsheets and scripts read the columns by these names.
 const QStringList kCsvHeader = {QStringLiteral("Name"), QStringLiteral("Product"),
                                 QStringLiteral("Skill level"), QStringLiteral("Score"),
                                 QStringLiteral("Time and date")};
 
-QString plural(qint64 n, const char* one, const char* many)
+// One of two whole phrases, so that a translation keeps its own word order.
+QString counted(qint64 n, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return QCoreApplication::translate("tallimo::collector::Collector", n == 1 ? one : many).arg(n);
 }
 
 } // namespace
@@ -40,8 +42,8 @@ bool Collector::start(const QString& programId, const QString& appendTo)
     if (!appendTo.isEmpty()) {
         m_output.setFileName(appendTo);
         if (!m_output.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            printError(QStringLiteral("tallimo-collector: cannot open %1: %2")
-                           .arg(appendTo, m_output.errorString()));
+            printError(QStringLiteral("tallimo-collector: ") +
+                       tr("cannot open %1: %2").arg(appendTo, m_output.errorString()));
             return false;
         }
         if (m_output.size() == 0)
@@ -50,8 +52,8 @@ bool Collector::start(const QString& programId, const QString& appendTo)
     }
     if (!m_receiver.start(programId))
         return false;
-    printError(QStringLiteral("Collecting for program id \"%1\" (group %2, UDP port %3). "
-                              "Waiting for results...")
+    printError(tr("Collecting for program id \"%1\" (group %2, UDP port %3). "
+                  "Waiting for results...")
                    .arg(programId, m_receiver.group().toString())
                    .arg(kScoreReportPort));
     return true;
@@ -59,15 +61,18 @@ bool Collector::start(const QString& programId, const QString& appendTo)
 
 void Collector::printSummary() const
 {
-    printError(QStringLiteral("Received %1; ignored %2.")
-                   .arg(plural(reportsReceived(), "result", "results"),
-                        plural(datagramsIgnored(), "malformed datagram", "malformed datagrams")));
+    printError(
+        tr("Received %1; ignored %2.")
+            .arg(counted(reportsReceived(), QT_TR_NOOP("%1 result"), QT_TR_NOOP("%1 results")),
+                 counted(datagramsIgnored(), QT_TR_NOOP("%1 malformed datagram"),
+                         QT_TR_NOOP("%1 malformed datagrams"))));
 }
 
 void Collector::reportRejected(const QString& reason, const QHostAddress& sender, qint64 bytes)
 {
-    printError(QStringLiteral("Ignored a datagram of %1 from %2: %3 (%4 ignored so far).")
-                   .arg(plural(bytes, "byte", "bytes"), sender.toString(), reason)
+    printError(tr("Ignored a datagram of %1 from %2: %3 (%4 ignored so far).")
+                   .arg(counted(bytes, QT_TR_NOOP("%1 byte"), QT_TR_NOOP("%1 bytes")),
+                        sender.toString(), reason)
                    .arg(datagramsIgnored()));
 }
 
@@ -83,8 +88,9 @@ void Collector::writeReport(const ScoreReport& report)
     std::fflush(stdout);
     const QByteArray kept = (line + QLatin1String(kCsvLineEnding)).toUtf8();
     if (m_output.isOpen() && (m_output.write(kept) != kept.size() || !m_output.flush()))
-        printError(QStringLiteral("tallimo-collector: could not append to %1: %2")
-                       .arg(m_output.fileName(), m_output.errorString()));
+        printError(
+            QStringLiteral("tallimo-collector: ") +
+            tr("could not append to %1: %2").arg(m_output.fileName(), m_output.errorString()));
     if (m_stopAfter && reportsReceived() >= *m_stopAfter) {
         m_receiver.stop();
         QCoreApplication::quit();

@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     for (const QString& notice : resolved.notices)
         printLines(stderr, notice);
     for (const QString& warning : resolved.warnings)
-        printLines(stderr, QStringLiteral("Warning: ") + warning);
+        printLines(stderr,
+                   QCoreApplication::translate("tallimo-collector", "Warning: %1").arg(warning));
 
     Collector collector;
     if (!collector.start(resolved.programId, options.appendTo))

@@ -247,4 +247,4 @@ void ResultModelsTest::csvIsUtf8WithBomAndNeutralised()
 }
 
 QTEST_MAIN(ResultModelsTest)
-#include "tst_ResultModels.moc"
+#include "ResultModelsTest.moc"
