@@ -307,9 +307,15 @@ void BundleDamageTest::tour()
     QVERIFY2(result.exitStatus == QProcess::NormalExit, qPrintable("crashed:\n" + transcript));
     QVERIFY2(result.exitCode != 124 && result.exitCode != 137,
              qPrintable("hung, and was stopped after 90 s:\n" + transcript));
+    // The time limit passes on how the tour ended: 128 and the signal that ended it.
+    QVERIFY2(result.exitCode <= 128,
+             qPrintable(QStringLiteral("crashed with signal %1:\n").arg(result.exitCode - 128) +
+                        transcript));
     QVERIFY2(result.exitCode == 0,
              qPrintable(QStringLiteral("exit status %1:\n").arg(result.exitCode) + transcript));
     QVERIFY2(result.linesOf("tour failed").isEmpty(), qPrintable(transcript));
+    // Undefined behaviour is reported, not fatal, in the sanitizer build.
+    QVERIFY2(!result.errors.contains("runtime error:"), qPrintable(transcript));
 
     if (c.kind == Kind::Store) {
         // The first problem needs a picture: the numbered message, then the program ends with

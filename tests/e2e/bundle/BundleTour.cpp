@@ -126,15 +126,6 @@ void reportHelpPage(wHelp* help, const char* file)
             .arg(QLatin1String(file), QString::fromLatin1(QUrl::toPercentEncoding(text))));
 }
 
-template <class W> W* shownWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<W*>(window);
-            found && found->isVisible() && !found->isClosed())
-            return found;
-    return nullptr;
-}
-
 // Presses a button the way a pupil does and says how long its handler held the program: the
 // handler returns only once its sound wait is over.
 void pressAndTime(QAbstractButton* button, const QString& step, const QStringList& sounds)
@@ -190,7 +181,7 @@ public:
     // False once the program has ended itself.
     bool run()
     {
-        auto* chooser = shownWindow<wChooseLevel>();
+        auto* chooser = test::openWindow<wChooseLevel>();
         if (!chooser)
             return fail("no chooser at start");
         reportPictures(chooser);
@@ -259,7 +250,7 @@ private:
         const QString chime = QString::fromLatin1(names::kChimeSound);
 
         // Begin before any mode is chosen: the alert, once Begin's sound is over.
-        auto* chooser = shownWindow<wChooseLevel>();
+        auto* chooser = test::openWindow<wChooseLevel>();
         auto* begin = test::control<QPushButton>(chooser, QStringLiteral("PushButton1"));
         pressAndTime(begin, QStringLiteral("Begin-without-mode"), {beginSound});
         auto* alert = SingleInstance<wAlertPractMode>::current();
@@ -275,7 +266,7 @@ private:
         pressAndTime(begin, QStringLiteral("Begin"), {beginSound});
         if (ended())
             return false;
-        auto* drill = shownWindow<DrillWindow>();
+        auto* drill = test::openWindow<DrillWindow>();
         if (!drill)
             return fail("no drill window after Begin");
         say(QStringLiteral("picture %1 drill/Canvas2 %2")
@@ -305,14 +296,14 @@ private:
                 return false;
         }
 
-        auto* results = shownWindow<wResults>();
+        auto* results = test::openWindow<wResults>();
         if (!results)
             return fail("no results window after the round");
         say(QStringLiteral("results %1/%2").arg(mGlobals::iScore).arg(mGlobals::iTotalQuestions));
         reportPictures(results);
         pressAndTime(test::control<QPushButton>(results, QStringLiteral("PushButton1")),
                      QStringLiteral("More-Practice"), {continueSound, chime});
-        if (!shownWindow<wChooseLevel>())
+        if (!test::openWindow<wChooseLevel>())
             return fail("More Practice showed no chooser");
         return true;
     }
