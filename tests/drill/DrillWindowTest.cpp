@@ -301,6 +301,7 @@ private slots:
 
     void returnDuringTheSlideIsDropped()
     {
+        const test::SlidesAtRealSpeed slides;
         const Posed first{23, 3};
         DrillWindow* drill = startRound(1, {first, {1, 1}});
         QVERIFY(QTest::qWaitForWindowActive(drill));
