@@ -1,6 +1,7 @@
 #include "CollectorOptions.h"
 
 #include <QCommandLineParser>
+#include <QSysInfo>
 #include <limits>
 
 namespace tallimo::collector {
@@ -21,6 +22,13 @@ Setting up a classroom:
   3. On the teacher's computer, start collecting and keep it running:
        tallimo-collector --key-file MarkloKeyFile --append-to results.csv
      Stop it with Ctrl+C. The CSV file opens in any spreadsheet program.
+
+On a machine without a screen, the collector can also keep the results in
+Marklo's database, an SQLite file or a school's PostgreSQL server:
+  tallimo-collector --key-file MarkloKeyFile --classroom "Room 4" \
+      --database 'postgresql://teacher@db.school.example/marklo'
+A PostgreSQL password is never given on the command line: it comes from
+~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.
 
 All computers must be on the same local network, and UDP port 5563 must be
 allowed in by the teacher's firewall. Results sent while the collector is not
@@ -64,6 +72,18 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
         QStringLiteral("Also append every result to this CSV file (a header line is written "
                        "when the file is new)."),
         QStringLiteral("file"));
+    const QCommandLineOption database(
+        {QStringLiteral("d"), QStringLiteral("database")},
+        QStringLiteral("Store every result in this database before printing it, as Marklo does: "
+                       "an SQLite file (a path, or sqlite:PATH) or "
+                       "postgresql://USER@HOST:PORT/DATABASE (?host=/socket/folder, "
+                       "?sslmode=..., ?service=... also work)."),
+        QStringLiteral("target"));
+    const QCommandLineOption classroom(
+        {QStringLiteral("c"), QStringLiteral("classroom")},
+        QStringLiteral("The classroom that the stored results come from (with --database; "
+                       "default: this computer's name)."),
+        QStringLiteral("name"));
     const QCommandLineOption count({QStringLiteral("n"), QStringLiteral("count")},
                                    QStringLiteral("Stop after this many results."),
                                    QStringLiteral("number"));
@@ -72,7 +92,7 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
         QStringLiteral("Stop after this many seconds (with --count: exit status 3 if fewer "
                        "results arrived)."),
         QStringLiteral("seconds"));
-    parser.addOptions({help, keyFile, newKeyFile, appendTo, count, timeout});
+    parser.addOptions({help, keyFile, newKeyFile, appendTo, database, classroom, count, timeout});
     parser.addPositionalArgument(
         QStringLiteral("program-id"),
         QStringLiteral("Collect for this program id (line 2 of the pupils' key file)."),
@@ -98,6 +118,16 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
             QStringLiteral("give exactly one of: a program id, --key-file or --new-key-file"));
     if (!positional.isEmpty() && options.programId.isEmpty())
         return usageError(QStringLiteral("the program id is empty"));
+    if (parser.isSet(database)) {
+        QString error;
+        options.database = marklo::parseDatabaseTarget(parser.value(database), &error);
+        if (!options.database)
+            return usageError(error);
+        options.classroom =
+            parser.isSet(classroom) ? parser.value(classroom) : QSysInfo::machineHostName();
+    } else if (parser.isSet(classroom)) {
+        return usageError(QStringLiteral("--classroom goes with --database"));
+    }
     if (parser.isSet(count)) {
         const QString text = parser.value(count);
         bool ok = false;
