@@ -30,6 +30,7 @@ packages=(
     libqt6sql6-psql
     postgresql-15
     clang
+    clang-format
     libclang-rt-14-dev
     desktop-file-utils
     appstream

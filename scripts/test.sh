@@ -14,10 +14,17 @@ run_suite() {
     (cd "$build" && ctest --output-on-failure --timeout 600)
 }
 
-echo "== Build and test =="
+stage_started=$SECONDS
+stage() {
+    echo "== $* (at ${SECONDS} s; the last stage took $((SECONDS - stage_started)) s) =="
+    stage_started=$SECONDS
+}
+
+stage "Build and test"
 run_suite "$top/build"
-echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
+stage "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite "$top/build-sanitize" -DTALLIMO_SANITIZE=ON
-echo "== Fuzzing (clang, libFuzzer; ${TALLIMO_FUZZ_SECONDS:-45} s per target) =="
+stage "Fuzzing (clang, libFuzzer; ${TALLIMO_FUZZ_SECONDS:-45} s per target)"
 "$top/scripts/fuzz.sh" "${TALLIMO_FUZZ_SECONDS:-45}" "$top/build-fuzz"
+stage "Done"

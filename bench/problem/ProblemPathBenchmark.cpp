@@ -29,6 +29,8 @@
 #include <vector>
 
 namespace {
+using namespace tallimo;
+
 // Picture bytes as a drill window shows them.
 QPixmap picturePixmap(const QByteArray& png)
 {
@@ -36,8 +38,6 @@ QPixmap picturePixmap(const QByteArray& png)
     image.setDevicePixelRatio(kPictureScale);
     return QPixmap::fromImage(std::move(image));
 }
-
-using namespace tallimo;
 
 QString storePath()
 {

@@ -2,6 +2,7 @@
 
 #include "app/AfterFirstPaint.h"
 #include "app/Canvas.h"
+#include "app/DeferredIconStyle.h"
 #include "app/Platform.h"
 #include "app/SoundWait.h"
 #include "app/TallimoWindow.h"
@@ -54,6 +55,7 @@ App::App(int& argc, char** argv)
     setApplicationName(QString::fromUtf8(ProductInfo::kName));
     setApplicationVersion(QString::fromUtf8(ProductInfo::kVersion));
     setQuitOnLastWindowClosed(false);
+    setStyle(new DeferredIconStyle);
 
     connect(m_menu->item(MenuItem::AppleAbout), &QAction::triggered, this,
             &App::_AppleAbout_Action);

@@ -13,11 +13,11 @@
 
 namespace tallimo {
 namespace {
-// Reads a picture in a built-in format without letting Qt load every image plugin to probe it.
-QImage readBuiltIn(QImageReader& reader)
+// Keeps a reader to the format it was given. Otherwise Qt loads every image plugin to probe the
+// bytes before it tries the named built-in format, on the first read and on the first size query.
+void keepToNamedFormat(QImageReader& reader)
 {
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 
 QAccessibleInterface* canvasAccessible(const QString& className, QObject* object)
@@ -61,15 +61,16 @@ QPixmap bundlePicture(const QString& fileName)
     // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
     QImageReader reader(BundlePaths::resource(fileName),
                         fileName.endsWith(QLatin1String(".bmp")) ? "bmp" : "png");
+    keepToNamedFormat(reader);
     // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
     const qreal screenScale = std::min(qreal(kPictureScale), qApp->devicePixelRatio());
     QImage image;
     if (const QSize stored = reader.size(); stored.isValid() && screenScale < kPictureScale) {
         reader.setScaledSize((QSizeF(stored) * (screenScale / kPictureScale)).toSize());
-        image = readBuiltIn(reader);
+        image = reader.read();
         image.setDevicePixelRatio(screenScale);
     } else {
-        image = readBuiltIn(reader);
+        image = reader.read();
         image.setDevicePixelRatio(kPictureScale);
     }
     QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
@@ -84,7 +85,8 @@ QImage decodePng(const QByteArray& data)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    return readBuiltIn(reader);
+    keepToNamedFormat(reader);
+    return reader.read();
 }
 
 } // namespace tallimo

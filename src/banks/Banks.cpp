@@ -2,6 +2,7 @@
 
 #include "banks/PracticeModes.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace tallimo {
@@ -20,6 +21,21 @@ std::string questionText(const Bank& bank, const ProblemRecord& problem)
     std::string text(problem.question);
     if (problem.hasSuffix)
         text += bank.suffix;
+    return text;
+}
+
+namespace {
+QString translated(std::string_view text)
+{
+    return QCoreApplication::translate("Bank", std::string(text).c_str());
+}
+} // namespace
+
+QString shownQuestion(const Bank& bank, const ProblemRecord& problem)
+{
+    QString text = translated(problem.question);
+    if (problem.hasSuffix)
+        text += translated(bank.suffix);
     return text;
 }
 

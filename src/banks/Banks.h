@@ -2,6 +2,8 @@
 
 #include "banks/ProblemRecord.h"
 
+#include <QString>
+#include <QtGlobal>
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,10 @@ enum PracticeMode : int {
 };
 
 // Question suffixes; each begins with the blank that separates it from the question.
-inline constexpr std::string_view kReducedFormSuffix = " Answer should be in reduced form.";
+inline constexpr std::string_view kReducedFormSuffix =
+    QT_TRANSLATE_NOOP("Bank", " Answer should be in reduced form.");
 inline constexpr std::string_view kLowestEquivalentSuffix =
-    " Reduce answer to the lowest possible equivalent fraction.";
+    QT_TRANSLATE_NOOP("Bank", " Reduce answer to the lowest possible equivalent fraction.");
 
 const Bank& simpleRecognitionBank();
 const Bank& additionBank();
@@ -32,5 +35,7 @@ const Bank& bankFor(int mode);
 
 // The question exactly as shown: the problem's text, with the bank's suffix where marked.
 std::string questionText(const Bank& bank, const ProblemRecord& problem);
+// The same in the user's language: the question and the suffix are translated each on its own.
+QString shownQuestion(const Bank& bank, const ProblemRecord& problem);
 
 } // namespace tallimo

@@ -2,26 +2,40 @@
 #include "banks/BankTables.h"
 #include "banks/Banks.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace tallimo {
 namespace {
 
-constexpr std::string_view kRed = "What part of the illustration is red?";
-constexpr std::string_view kYellow = "What part of the illustration is yellow?";
-constexpr std::string_view kGreen = "What part of the illustration is green?";
-constexpr std::string_view kPurple = "What part of the illustration is purple?";
-constexpr std::string_view kBlue = "What part of the illustration is blue?";
+constexpr std::string_view kRed =
+    QT_TRANSLATE_NOOP("Bank", "What part of the illustration is red?");
+constexpr std::string_view kYellow =
+    QT_TRANSLATE_NOOP("Bank", "What part of the illustration is yellow?");
+constexpr std::string_view kGreen =
+    QT_TRANSLATE_NOOP("Bank", "What part of the illustration is green?");
+constexpr std::string_view kPurple =
+    QT_TRANSLATE_NOOP("Bank", "What part of the illustration is purple?");
+constexpr std::string_view kBlue =
+    QT_TRANSLATE_NOOP("Bank", "What part of the illustration is blue?");
 constexpr std::string_view kBlueBoxToYellowBox =
-    "What is the size of the blue box as related to the yellow box?";
-constexpr std::string_view kGray = "What part of the illustration is gray?";
-constexpr std::string_view kCircleRemoved = "How much of the circle has been removed?";
-constexpr std::string_view kCircleRemaining = "How much of the circle remains?";
-constexpr std::string_view kChargeRemaining = "Estimate the charge remaining in the battery.";
-constexpr std::string_view kPowerUsed = "Estimate the amount of battery power already used.";
-constexpr std::string_view kPink = "What part of the illustration is pink?";
-constexpr std::string_view kSphereMissing = "What portion of the sphere is missing?";
-constexpr std::string_view kSphereRemaining = "What portion of the sphere remains?";
+    QT_TRANSLATE_NOOP("Bank", "What is the size of the blue box as related to the yellow box?");
+constexpr std::string_view kGray =
+    QT_TRANSLATE_NOOP("Bank", "What part of the illustration is gray?");
+constexpr std::string_view kCircleRemoved =
+    QT_TRANSLATE_NOOP("Bank", "How much of the circle has been removed?");
+constexpr std::string_view kCircleRemaining =
+    QT_TRANSLATE_NOOP("Bank", "How much of the circle remains?");
+constexpr std::string_view kChargeRemaining =
+    QT_TRANSLATE_NOOP("Bank", "Estimate the charge remaining in the battery.");
+constexpr std::string_view kPowerUsed =
+    QT_TRANSLATE_NOOP("Bank", "Estimate the amount of battery power already used.");
+constexpr std::string_view kPink =
+    QT_TRANSLATE_NOOP("Bank", "What part of the illustration is pink?");
+constexpr std::string_view kSphereMissing =
+    QT_TRANSLATE_NOOP("Bank", "What portion of the sphere is missing?");
+constexpr std::string_view kSphereRemaining =
+    QT_TRANSLATE_NOOP("Bank", "What portion of the sphere remains?");
 
 constexpr std::array<ProblemRecord, 51> kProblems{{
     {1,

@@ -2,23 +2,29 @@
 #include "banks/BankTables.h"
 #include "banks/Banks.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace tallimo {
 namespace {
 
-constexpr std::string_view kBrown = "What fraction of the pie is brown?";
-constexpr std::string_view kLightBlue = "What fraction of the pie is light blue?";
-constexpr std::string_view kGreen = "What fraction of the pie is green?";
-constexpr std::string_view kRed = "What fraction of the pie is red?";
-constexpr std::string_view kYellow = "What fraction of the pie is yellow?";
-constexpr std::string_view kWhite = "What fraction of the pie is white?";
-constexpr std::string_view kOrange = "What fraction of the pie is orange?";
-constexpr std::string_view kChartGreen = "What fraction of the pie chart is green?";
-constexpr std::string_view kChartRed = "What fraction of the pie chart is red?";
-constexpr std::string_view kBlue = "What fraction of the pie is blue?";
+constexpr std::string_view kBrown = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is brown?");
+constexpr std::string_view kLightBlue =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is light blue?");
+constexpr std::string_view kGreen = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is green?");
+constexpr std::string_view kRed = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is red?");
+constexpr std::string_view kYellow =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is yellow?");
+constexpr std::string_view kWhite = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is white?");
+constexpr std::string_view kOrange =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is orange?");
+constexpr std::string_view kChartGreen =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie chart is green?");
+constexpr std::string_view kChartRed =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie chart is red?");
+constexpr std::string_view kBlue = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is blue?");
 constexpr std::string_view kReduceTheFraction =
-    "Reduce the fraction to the lowest possible equivalent.";
+    QT_TRANSLATE_NOOP("Bank", "Reduce the fraction to the lowest possible equivalent.");
 
 constexpr std::array<ProblemRecord, 46> kProblems{{
     {1,

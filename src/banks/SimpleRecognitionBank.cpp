@@ -2,31 +2,35 @@
 #include "banks/BankTables.h"
 #include "banks/Banks.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace tallimo {
 namespace {
 
-constexpr std::string_view kBrown = "What fraction of the pie is brown?";
+constexpr std::string_view kBrown = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is brown?");
 constexpr std::string_view kEachBluePiece =
-    "What fraction of the pie does each blue piece constitute?";
-constexpr std::string_view kGreen = "What fraction of the pie is green?";
-constexpr std::string_view kYellow = "What fraction of the pie is yellow?";
-constexpr std::string_view kRed = "What fraction of the pie is red?";
-constexpr std::string_view kLightBlue = "What fraction of the pie is light blue?";
-constexpr std::string_view kWhite = "What fraction of the pie is white?";
-constexpr std::string_view kBlue = "What fraction of the pie is blue?";
-constexpr std::string_view kOrange = "What fraction of the pie is orange?";
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each blue piece constitute?");
+constexpr std::string_view kGreen = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is green?");
+constexpr std::string_view kYellow =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is yellow?");
+constexpr std::string_view kRed = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is red?");
+constexpr std::string_view kLightBlue =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is light blue?");
+constexpr std::string_view kWhite = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is white?");
+constexpr std::string_view kBlue = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is blue?");
+constexpr std::string_view kOrange =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is orange?");
 constexpr std::string_view kEachBrownPiece =
-    "What fraction of the pie does each brown piece constitute?";
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each brown piece constitute?");
 constexpr std::string_view kEachWhitePiece =
-    "What fraction of the pie does each white piece constitute?";
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each white piece constitute?");
 constexpr std::string_view kEachOrangePiece =
-    "What fraction of the pie does each orange piece constitute?";
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each orange piece constitute?");
 constexpr std::string_view kEachRedPiece =
-    "What fraction of the pie does each red piece constitute?";
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each red piece constitute?");
 constexpr std::string_view kEachGreenPiece =
-    "What fraction of the pie does each green piece constitute?";
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each green piece constitute?");
 
 constexpr std::array<ProblemRecord, 42> kProblems{{
     {1,

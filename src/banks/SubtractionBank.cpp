@@ -2,12 +2,13 @@
 #include "banks/BankTables.h"
 #include "banks/Banks.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace tallimo {
 namespace {
 
-constexpr std::string_view kSelectBestAnswer = "Select the best answer.";
+constexpr std::string_view kSelectBestAnswer = QT_TRANSLATE_NOOP("Bank", "Select the best answer.");
 
 constexpr std::array<ProblemRecord, 55> kProblems{{
     {1,

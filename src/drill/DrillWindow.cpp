@@ -157,7 +157,7 @@ void DrillWindow::mSelectProblem()
     const ProblemRecord& problem = bank.problem(drawn.problemNumber);
     const Arrangement& arrangement = problem.arrangements[drawn.arrangement - 1];
 
-    const QString question = QString::fromStdString(questionText(bank, problem));
+    const QString question = shownQuestion(bank, problem);
     std::array<QString, 4> answers;
     for (int i = 0; i < 4; ++i)
         answers[i] = QString::fromUtf8(arrangement.answers[i].data(),

@@ -1,6 +1,7 @@
 #include "AppTest.h"
 #include "TestBundle.h"
 #include "app/Canvas.h"
+#include "app/SingleInstance.h"
 #include "chooser/wChooseLevel.h"
 #include "platform/BundlePaths.h"
 
@@ -37,6 +38,21 @@ private slots:
 
         showChooser();
         QTRY_VERIFY(libraryMapped("libSDL2_mixer"));
+        test::closeEveryWindow();
+    }
+
+    void theChooserLoadsNoImagePlugin()
+    {
+        // Its pictures are PNG and BMP, which Qt reads itself; probing for another format, or the
+        // menu bar's extension arrow, would load every image plugin and their libraries.
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("needs /proc to see which libraries are loaded");
+        showChooser();
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::current();
+        QVERIFY(chooser);
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        chooser->grab();
+        QVERIFY(!libraryMapped("/imageformats/"));
         test::closeEveryWindow();
     }
 

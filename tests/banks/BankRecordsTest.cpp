@@ -2,6 +2,7 @@
 // answers are easy to mix up, and the answers the pictures and the drill rely on.
 #include "banks/Banks.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using namespace tallimo;
@@ -29,6 +30,18 @@ QString correctText(const ProblemRecord& problem)
     const Arrangement& first = problem.arrangements[0];
     return text(first.answers[first.correctPosition - 1]);
 }
+
+// Marks every text of the banks' context, so a test sees which pieces went through it.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "Bank") != 0)
+            return {};
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+};
 
 } // namespace
 
@@ -138,10 +151,39 @@ private slots:
         QCOMPARE(problem.number, number);
         QCOMPARE(problem.illustrationId, illustrationId);
         QCOMPARE(QString::fromStdString(questionText(bank, problem)), question);
+        QCOMPARE(shownQuestion(bank, problem), question); // no translation installed
         QStringList found;
         for (const Arrangement& arrangement : problem.arrangements)
             found << describe(arrangement);
         QCOMPARE(found, arrangements);
+    }
+
+    // A translation finds the question and the suffix by their English texts, each on its own.
+    void shownQuestionIsTranslated_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << 1 << 1 << "<What fraction of the pie is brown?>";
+        QTest::newRow("with suffix")
+            << 5 << 1
+            << "<What part of the illustration is red?>< Answer should be in reduced form.>";
+    }
+
+    void shownQuestionIsTranslated()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, number);
+        QFETCH(QString, shown);
+
+        int argc = 1;
+        char name[] = "BankRecordsTest";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const Bank& bank = bankFor(mode);
+        QCOMPARE(shownQuestion(bank, bank.problem(number)), shown);
     }
 
     void namedAnswers_data()

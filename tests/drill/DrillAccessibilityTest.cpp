@@ -2,11 +2,11 @@
 // illustration described in words; the score, the remaining questions and the correction
 // announced as they change.
 #include "AppTest.h"
+#include "DrillRound.h"
 #include "ShownProblem.h"
 #include "TestBundle.h"
 #include "app/mGlobals.h"
 #include "drill/DrillWindow.h"
-#include "drill/DrillWindows.h"
 #include "results/wResults.h"
 
 #include <QAccessible>
@@ -20,6 +20,7 @@
 using namespace tallimo;
 using tallimo::test::closeEveryWindow;
 using tallimo::test::control;
+using tallimo::test::startRound;
 
 namespace {
 struct Announcement {
@@ -52,18 +53,6 @@ bool heard(const QString& control, QAccessible::Event type, const QString& value
             announcement.value == value)
             return true;
     return false;
-}
-
-DrillWindow* startRound(int mode)
-{
-    mGlobals::iPracticeMode = mode;
-    mGlobals::iScore = 0;
-    mGlobals::iTotalQuestions = 10;
-    showDrillWindow(mode);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* drill = qobject_cast<DrillWindow*>(window); drill && !drill->isClosed())
-            return drill;
-    return nullptr;
 }
 
 void choose(DrillWindow* drill, int position)

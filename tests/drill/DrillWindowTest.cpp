@@ -1,6 +1,7 @@
 #include "drill/DrillWindow.h"
 
 #include "AppTest.h"
+#include "DrillRound.h"
 #include "ScriptedRandom.h"
 #include "TestBundle.h"
 #include "app/Canvas.h"
@@ -8,7 +9,6 @@
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
 #include "chooser/wChooseLevel.h"
-#include "drill/DrillWindows.h"
 #include "results/wResults.h"
 
 #include <QAction>
@@ -97,22 +97,10 @@ void choose(DrillWindow* drill, int position)
     QVERIFY(button->isChecked());
 }
 
-DrillWindow* frontDrillWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* drill = qobject_cast<DrillWindow*>(window); drill && !drill->isClosed())
-            return drill;
-    return nullptr;
-}
-
 DrillWindow* startRound(int mode, std::initializer_list<Posed> round)
 {
     script(mode, round);
-    mGlobals::iPracticeMode = mode;
-    mGlobals::iScore = 0;
-    mGlobals::iTotalQuestions = 10;
-    showDrillWindow(mode);
-    return frontDrillWindow();
+    return test::startRound(mode);
 }
 
 // Where the bottom divider rests in each mode, 1..5, as the layout gives it.
@@ -313,6 +301,7 @@ private slots:
 
     void returnDuringTheSlideIsDropped()
     {
+        const test::SlidesAtRealSpeed slides;
         const Posed first{23, 3};
         DrillWindow* drill = startRound(1, {first, {1, 1}});
         QVERIFY(QTest::qWaitForWindowActive(drill));
@@ -396,7 +385,7 @@ private slots:
         QVERIFY(resultsWindow);
         QCOMPARE(text(resultsWindow, "StaticText1"), results);
         QTRY_VERIFY(!drill);
-        QVERIFY(!frontDrillWindow());
+        QVERIFY(!test::openDrillWindow());
     }
 
     void endThisRound_data()
@@ -435,7 +424,7 @@ private slots:
         mGlobals::iPracticeMode = 1;
         chooser->PushButton1_Action();
         QVERIFY(chooser->isClosed());
-        DrillWindow* drill = frontDrillWindow();
+        DrillWindow* drill = test::openDrillWindow();
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         QVERIFY(endRound->isEnabled());

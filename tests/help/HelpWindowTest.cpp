@@ -1,11 +1,11 @@
 #include "AppTest.h"
+#include "DrillRound.h"
 #include "HelpTestSupport.h"
 #include "OpenedUrls.h"
 #include "TestBundle.h"
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
 #include "drill/DrillWindow.h"
-#include "drill/DrillWindows.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
 #include "help/wAbout.h"
@@ -234,14 +234,7 @@ private slots:
 
     void helpAndAboutLeaveARoundAsItWas()
     {
-        mGlobals::iPracticeMode = 1;
-        mGlobals::iScore = 0;
-        mGlobals::iTotalQuestions = 10;
-        showDrillWindow(1);
-        DrillWindow* drill = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<DrillWindow*>(window); found && !found->isClosed())
-                drill = found;
+        DrillWindow* drill = test::startRound(1);
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowExposed(drill));
         auto* answer = control<QRadioButton>(drill, QStringLiteral("RadioButton2"));

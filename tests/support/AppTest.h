@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/ProgramWindows.h"
+#include "platform/Pacing.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -18,15 +19,26 @@ inline QStringList& shownMessages()
 }
 
 // The application object as the program starts it, with message boxes recorded instead of
-// shown, and the platform font chosen.
+// shown, and the platform font chosen. The divider slides draw every step without pausing.
 inline void prepareApp(App& app)
 {
+    setFullSpeedAnimations(true);
     installProgramWindows();
     app.setMessagePresenter([](const QString& message) { shownMessages().append(message); });
     app.setSystemVersionQuery([] { return std::nullopt; });
     if (!app.mCheckMacSystemRequirements())
         qFatal("the platform check failed");
 }
+
+// For a test of what happens while a slide runs: the slides pause between steps again while it
+// lives.
+class SlidesAtRealSpeed {
+public:
+    SlidesAtRealSpeed() { setFullSpeedAnimations(false); }
+    ~SlidesAtRealSpeed() { setFullSpeedAnimations(true); }
+    SlidesAtRealSpeed(const SlidesAtRealSpeed&) = delete;
+    SlidesAtRealSpeed& operator=(const SlidesAtRealSpeed&) = delete;
+};
 
 // A control of a window, found by its name; a missing one ends the test run.
 template <class T> T* control(QWidget* window, const QString& name)

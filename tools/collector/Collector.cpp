@@ -14,9 +14,10 @@ void printError(const QString& message)
     printLines(stderr, message);
 }
 
-QString plural(qint64 n, const char* one, const char* many)
+// One of two whole phrases, so that a translation keeps its own word order.
+QString counted(qint64 n, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return QCoreApplication::translate("tallimo::collector::Collector", n == 1 ? one : many).arg(n);
 }
 
 } // namespace
@@ -38,8 +39,8 @@ bool Collector::start(const QString& programId)
 {
     if (!m_receiver.start(programId))
         return false;
-    printError(QStringLiteral("Collecting for program id \"%1\" (group %2, UDP port %3). "
-                              "Waiting for results...")
+    printError(tr("Collecting for program id \"%1\" (group %2, UDP port %3). "
+                  "Waiting for results...")
                    .arg(programId, m_receiver.group().toString())
                    .arg(kScoreReportPort));
     return true;
@@ -47,15 +48,18 @@ bool Collector::start(const QString& programId)
 
 void Collector::printSummary() const
 {
-    printError(QStringLiteral("Received %1; ignored %2.")
-                   .arg(plural(reportsReceived(), "result", "results"),
-                        plural(datagramsIgnored(), "malformed datagram", "malformed datagrams")));
+    printError(
+        tr("Received %1; ignored %2.")
+            .arg(counted(reportsReceived(), QT_TR_NOOP("%1 result"), QT_TR_NOOP("%1 results")),
+                 counted(datagramsIgnored(), QT_TR_NOOP("%1 malformed datagram"),
+                         QT_TR_NOOP("%1 malformed datagrams"))));
 }
 
 void Collector::reportRejected(const QString& reason, const QHostAddress& sender, qint64 bytes)
 {
-    printError(QStringLiteral("Ignored a datagram of %1 from %2: %3 (%4 ignored so far).")
-                   .arg(plural(bytes, "byte", "bytes"), sender.toString(), reason)
+    printError(tr("Ignored a datagram of %1 from %2: %3 (%4 ignored so far).")
+                   .arg(counted(bytes, QT_TR_NOOP("%1 byte"), QT_TR_NOOP("%1 bytes")),
+                        sender.toString(), reason)
                    .arg(datagramsIgnored()));
 }
 

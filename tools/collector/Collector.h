@@ -13,6 +13,8 @@ namespace tallimo::collector {
 // CSV line on standard output, optionally after storing it in a database and appending it to a
 // file. Datagrams that are not reports are counted and explained on standard error.
 class Collector : public QObject {
+    Q_OBJECT
+
 public:
     explicit Collector(QObject* parent = nullptr);
 

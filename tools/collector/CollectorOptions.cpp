@@ -1,6 +1,7 @@
 #include "CollectorOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <limits>
 
@@ -8,7 +9,12 @@ namespace tallimo::collector {
 
 namespace {
 
-const char* const kDescription = R"(
+// The texts of the command line, in a context of their own for a translation to follow.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(CollectorOptions)
+};
+
+const char* const kDescription = QT_TRANSLATE_NOOP("CollectorOptions", R"(
 Collects the results that Vumo Tallimo sends over the classroom network when a
 round ends, and prints each one as a line of CSV:
   name, product, skill level, score, time and date
@@ -32,7 +38,7 @@ A PostgreSQL password is never given on the command line: it comes from
 
 All computers must be on the same local network, and UDP port 5563 must be
 allowed in by the teacher's firewall. Results sent while the collector is not
-running are lost; nothing is sent again.)";
+running are lost; nothing is sent again.)");
 
 std::optional<qint64> positiveNumber(const QString& text, double scale)
 {
@@ -46,8 +52,7 @@ std::optional<qint64> positiveNumber(const QString& text, double scale)
 ParsedOptions usageError(const QString& message)
 {
     return {std::nullopt,
-            QStringLiteral("tallimo-collector: %1\nTry 'tallimo-collector --help'.").arg(message),
-            2};
+            Text::tr("tallimo-collector: %1\nTry 'tallimo-collector --help'.").arg(message), 2};
 }
 
 } // namespace
@@ -55,47 +60,45 @@ ParsedOptions usageError(const QString& message)
 ParsedOptions parseCollectorOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());
+    parser.setApplicationDescription(Text::tr(kDescription).trimmed());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
+                                  Text::tr("Show this help."));
     const QCommandLineOption keyFile(
         {QStringLiteral("k"), QStringLiteral("key-file")},
-        QStringLiteral("Collect for the program id in line 2 of this key file."),
-        QStringLiteral("file"));
+        Text::tr("Collect for the program id in line 2 of this key file."), Text::tr("file"));
     const QCommandLineOption newKeyFile(
         QStringLiteral("new-key-file"),
-        QStringLiteral("Write a new key file with a fresh random program id, then collect for "
-                       "it. An existing file is never overwritten."),
-        QStringLiteral("file"));
+        Text::tr("Write a new key file with a fresh random program id, then collect for "
+                 "it. An existing file is never overwritten."),
+        Text::tr("file"));
     const QCommandLineOption appendTo(
         {QStringLiteral("o"), QStringLiteral("append-to")},
-        QStringLiteral("Also append every result to this CSV file (a header line is written "
-                       "when the file is new)."),
-        QStringLiteral("file"));
+        Text::tr("Also append every result to this CSV file (a header line is written "
+                 "when the file is new)."),
+        Text::tr("file"));
     const QCommandLineOption database(
         {QStringLiteral("d"), QStringLiteral("database")},
-        QStringLiteral("Store every result in this database before printing it, as Marklo does: "
-                       "an SQLite file (a path, or sqlite:PATH) or "
-                       "postgresql://USER@HOST:PORT/DATABASE (?host=/socket/folder, "
-                       "?sslmode=..., ?service=... also work)."),
-        QStringLiteral("target"));
+        Text::tr("Store every result in this database before printing it, as Marklo does: "
+                 "an SQLite file (a path, or sqlite:PATH) or "
+                 "postgresql://USER@HOST:PORT/DATABASE (?host=/socket/folder, "
+                 "?sslmode=..., ?service=... also work)."),
+        Text::tr("target"));
     const QCommandLineOption classroom(
         {QStringLiteral("c"), QStringLiteral("classroom")},
-        QStringLiteral("The classroom that the stored results come from (with --database; "
-                       "default: this computer's name)."),
-        QStringLiteral("name"));
+        Text::tr("The classroom that the stored results come from (with --database; "
+                 "default: this computer's name)."),
+        Text::tr("name"));
     const QCommandLineOption count({QStringLiteral("n"), QStringLiteral("count")},
-                                   QStringLiteral("Stop after this many results."),
-                                   QStringLiteral("number"));
+                                   Text::tr("Stop after this many results."), Text::tr("number"));
     const QCommandLineOption timeout(
         {QStringLiteral("t"), QStringLiteral("timeout")},
-        QStringLiteral("Stop after this many seconds (with --count: exit status 3 if fewer "
-                       "results arrived)."),
-        QStringLiteral("seconds"));
+        Text::tr("Stop after this many seconds (with --count: exit status 3 if fewer "
+                 "results arrived)."),
+        Text::tr("seconds"));
     parser.addOptions({help, keyFile, newKeyFile, appendTo, database, classroom, count, timeout});
     parser.addPositionalArgument(
         QStringLiteral("program-id"),
-        QStringLiteral("Collect for this program id (line 2 of the pupils' key file)."),
+        Text::tr("Collect for this program id (line 2 of the pupils' key file)."),
         QStringLiteral("[program-id]"));
 
     if (!parser.parse(arguments))
@@ -106,7 +109,7 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
     CollectorOptions options;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return usageError(QStringLiteral("give only one program id"));
+        return usageError(Text::tr("give only one program id"));
     options.programId = positional.value(0);
     options.keyFile = parser.value(keyFile);
     options.newKeyFile = parser.value(newKeyFile);
@@ -115,9 +118,9 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
         int(!positional.isEmpty()) + int(parser.isSet(keyFile)) + int(parser.isSet(newKeyFile));
     if (sources != 1)
         return usageError(
-            QStringLiteral("give exactly one of: a program id, --key-file or --new-key-file"));
+            Text::tr("give exactly one of: a program id, --key-file or --new-key-file"));
     if (!positional.isEmpty() && options.programId.isEmpty())
-        return usageError(QStringLiteral("the program id is empty"));
+        return usageError(Text::tr("the program id is empty"));
     if (parser.isSet(database)) {
         QString error;
         options.database = marklo::parseDatabaseTarget(parser.value(database), &error);
@@ -126,21 +129,21 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
         options.classroom =
             parser.isSet(classroom) ? parser.value(classroom) : QSysInfo::machineHostName();
     } else if (parser.isSet(classroom)) {
-        return usageError(QStringLiteral("--classroom goes with --database"));
+        return usageError(Text::tr("--classroom goes with --database"));
     }
     if (parser.isSet(count)) {
         const QString text = parser.value(count);
         bool ok = false;
         const qint64 value = text.toLongLong(&ok);
         if (!ok || value < 1)
-            return usageError(QStringLiteral("--count needs a whole number of 1 or more"));
+            return usageError(Text::tr("--count needs a whole number of 1 or more"));
         options.count = value;
     }
     if (parser.isSet(timeout)) {
         options.timeoutMs = positiveNumber(parser.value(timeout), 1000.0);
         if (!options.timeoutMs)
             return usageError(
-                QStringLiteral("--timeout needs a number of seconds above 0 (at most 24 days)"));
+                Text::tr("--timeout needs a number of seconds above 0 (at most 24 days)"));
     }
     return {options, {}, 0};
 }

@@ -8,6 +8,7 @@ namespace tallimo::collector {
 
 namespace {
 
+// The file's header stays English: spreadsheets and scripts read the columns by these names.
 const QStringList kCsvHeader = {QStringLiteral("Name"), QStringLiteral("Product"),
                                 QStringLiteral("Skill level"), QStringLiteral("Score"),
                                 QStringLiteral("Time and date")};
@@ -15,9 +16,10 @@ const QStringList kCsvHeader = {QStringLiteral("Name"), QStringLiteral("Product"
 // How often results the database refused are tried again.
 constexpr int kRetryMs = 3000;
 
+// One of two whole phrases, so that a translation keeps its own word order.
 QString results(qint64 n)
 {
-    return n == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(n);
+    return n == 1 ? ReportRecorder::tr("1 result") : ReportRecorder::tr("%1 results").arg(n);
 }
 
 } // namespace
@@ -43,7 +45,7 @@ bool ReportRecorder::openCsvFile(const QString& path)
 {
     m_csvFile.setFileName(path);
     if (!m_csvFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        printError(QStringLiteral("cannot open %1: %2").arg(path, m_csvFile.errorString()));
+        printError(tr("cannot open %1: %2").arg(path, m_csvFile.errorString()));
         return false;
     }
     if (m_csvFile.size() == 0)
@@ -101,9 +103,9 @@ void ReportRecorder::handle(const ScoreReport& report)
         // are stored in the order they came and a locked database is not waited for each time.
         if (!m_unstored.empty() || !m_store->addResult(result)) {
             if (m_unstored.empty())
-                printError(QStringLiteral("could not store a result in the database %1: %2\n"
-                                          "The results are still printed; they will be stored "
-                                          "when the database takes them again.")
+                printError(tr("could not store a result in the database %1: %2\n"
+                              "The results are still printed; they will be stored when the "
+                              "database takes them again.")
                                .arg(m_target.describe(), m_store->lastError()));
             m_unstored.push_back(result);
             m_retryTimer.start();
@@ -132,7 +134,7 @@ void ReportRecorder::retryUnstored()
     }
     if (m_unstored.empty()) {
         m_retryTimer.stop();
-        printError(QStringLiteral("the database %1 took the %2 that had waited for it.")
+        printError(tr("the database %1 took the %2 that had waited for it.")
                        .arg(m_target.describe(), results(static_cast<qint64>(before))));
     }
 }
@@ -140,8 +142,8 @@ void ReportRecorder::retryUnstored()
 void ReportRecorder::printUnstoredSummary() const
 {
     if (!m_unstored.empty())
-        printError(QStringLiteral("%1 could not be stored in the database %2: %3\n"
-                                  "They are in the output above.")
+        printError(tr("%1 could not be stored in the database %2: %3\n"
+                      "They are in the output above.")
                        .arg(results(resultsUnstored()), m_target.describe(), m_store->lastError()));
 }
 
@@ -157,8 +159,8 @@ void ReportRecorder::print(const ScoreReport& report)
     std::fflush(m_out);
     const QByteArray kept = (line + QLatin1String(kCsvLineEnding)).toUtf8();
     if (m_csvFile.isOpen() && (m_csvFile.write(kept) != kept.size() || !m_csvFile.flush()))
-        printError(QStringLiteral("could not append to %1: %2")
-                       .arg(m_csvFile.fileName(), m_csvFile.errorString()));
+        printError(
+            tr("could not append to %1: %2").arg(m_csvFile.fileName(), m_csvFile.errorString()));
     ++m_printed;
     emit reportPrinted();
 }

@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     for (const QString& notice : resolved.notices)
         printLines(stderr, notice);
     for (const QString& warning : resolved.warnings)
-        printLines(stderr, QStringLiteral("Warning: ") + warning);
+        printLines(stderr,
+                   QCoreApplication::translate("tallimo-collector", "Warning: %1").arg(warning));
 
     Collector collector;
     ReportRecorder& recorder = collector.recorder();
@@ -51,7 +52,9 @@ int main(int argc, char* argv[])
     if (options.database) {
         if (!recorder.openDatabase(*options.database, options.classroom))
             return 1;
-        printLines(stderr, QStringLiteral("Storing the results in %1 (classroom \"%2\").")
+        printLines(stderr, QCoreApplication::translate("tallimo-collector",
+                                                       "Storing the results in %1 (classroom "
+                                                       "\"%2\").")
                                .arg(options.database->describe(), options.classroom));
     }
     if (!collector.start(resolved.programId))

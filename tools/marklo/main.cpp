@@ -48,6 +48,11 @@ int main(int argc, char* argv[])
     if (keyFile.isEmpty())
         QTimer::singleShot(0, &window, &MarkloWindow::showKeyFileDialog);
     else if (!window.collectFor(keyFile) && !options.keyFile.isEmpty())
-        std::fputs("marklo: could not start collecting; see the window's status line\n", stderr);
+        std::fputs(
+            qPrintable(QStringLiteral("marklo: ") +
+                       QCoreApplication::translate(
+                           "marklo", "could not start collecting; see the window's status line") +
+                       QLatin1Char('\n')),
+            stderr);
     return QApplication::exec();
 }

@@ -47,30 +47,31 @@ import -window root "$out/drill.png"
 # questions at once; a wrong one slides the divider away and shows OK in its place, and OK counts
 # down and slides it back. After the tenth the drill window closes. Clicks that arrive while the
 # divider slides are dropped, so each step waits for the divider to rest, and a step whose click
-# was lost on a busy machine is clicked again.
+# was lost on a busy machine (nothing changes within a second) is clicked again.
 remaining_line() { region_sum "$drill" 337 11 225 20 400; }
 ok_button() { region_sum "$drill" 429 367 76 24 400; }
 drill_open() { xdotool getwindowname "$drill" >/dev/null 2>&1; }
+counted_down() { ! drill_open || [ "$(remaining_line)" != "$remaining" ]; }
+answered() { counted_down || [ "$(ok_button)" != "$divider" ]; }
 for problem in $(seq 1 10); do
     remaining=$(remaining_line)
     divider=$(ok_button)
     deadline=$((SECONDS + 10))
-    until ! drill_open || [ "$(remaining_line)" != "$remaining" ] ||
-        [ "$(ok_button)" != "$divider" ]; do
+    until answered; do
         [ $SECONDS -lt $deadline ] || fail "problem $problem: Enter changed nothing"
         click_in "$drill" 70 346 400
         click_in "$drill" 467 347 400
-        sleep 0.5
+        poll_until 1000 answered || true
     done
     drill_open || break
     [ "$problem" -eq 3 ] && import -window root "$out/drill-later.png"
     if [ "$(remaining_line)" = "$remaining" ]; then
         region_settles "$drill" 429 367 76 24 400 || fail "problem $problem: the divider kept moving"
         deadline=$((SECONDS + 10))
-        until ! drill_open || [ "$(remaining_line)" != "$remaining" ]; do
+        until counted_down; do
             [ $SECONDS -lt $deadline ] || fail "problem $problem: OK changed nothing"
             click_in "$drill" 467 379 400
-            sleep 0.5
+            poll_until 1000 counted_down || true
         done
         drill_open || break
         region_settles "$drill" 429 367 76 24 400 || fail "problem $problem: the divider kept moving"

@@ -150,3 +150,13 @@ region_settles() {
 now_ms() {
     date +%s%3N
 }
+
+# poll_until MS COMMAND...: runs COMMAND every 50 ms until it succeeds (0) or MS have passed (1).
+poll_until() {
+    local deadline=$(($(now_ms) + $1))
+    shift
+    until "$@"; do
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.05
+    done
+}

@@ -115,6 +115,15 @@ finish_collector() {
     fi
 }
 
+# wait_for_lines FILE N: waits (at most 5 s) until FILE holds N lines or more.
+wait_for_lines() {
+    local deadline=$((SECONDS + 5))
+    until [ "$(wc -l <"$1" 2>/dev/null || echo 0)" -ge "$2" ]; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
 # stop_collector LABEL: ends a collector before its --count or --timeout would.
 stop_collector() {
     local pidvar="PID_${1//-/_}"

@@ -16,10 +16,10 @@ source "$(dirname "$0")/../lib/desktop.sh"
 source "$(dirname "$0")/../lib/pupil-program.sh"
 
 # stop_teacher SENT-BEFORE EXPECTED: once the program has ended, everything it sent is on the
-# teacher's machine; gives the collector a moment to print it, stops it, and checks that the
-# pupil's machine sent EXPECTED UDP datagrams in all.
+# teacher's machine; waits for the collector to print the EXPECTED reports, stops it, and checks
+# that the pupil's machine sent EXPECTED UDP datagrams in all.
 stop_teacher() {
-    sleep 0.3
+    wait_for_lines "$WORK/teacher.out" "$2" || true # the checks that follow say what is missing
     stop_collector teacher
     local sent=$(($(udp_sent_by_pupil) - $1))
     if [ "$sent" != "$2" ]; then

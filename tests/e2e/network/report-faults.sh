@@ -114,7 +114,7 @@ case_collector_restarted() {
         in_pupil "$SENDER" send "$id" "Before $k" 1 "$k" 10 >/dev/null 2>>"$WORK/sender.err" || return 1
     done
     leave_results "$id" "Before Window" quit || return 1
-    sleep 0.3
+    wait_for_lines "$WORK/first.out" 4 || true # expect_names below says what is missing
     stop_collector first
     in_pupil "$SENDER" send "$id" "While Down" 1 0 10 >/dev/null 2>>"$WORK/sender.err" || return 1
     leave_results "$id" "Window While Down" more || return 1

@@ -286,4 +286,4 @@ void ResultModelsTest::controlCharactersShowInAFormTheFontDraws()
 }
 
 QTEST_MAIN(ResultModelsTest)
-#include "tst_ResultModels.moc"
+#include "ResultModelsTest.moc"

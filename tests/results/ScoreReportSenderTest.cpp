@@ -1,8 +1,9 @@
 // Sends real datagrams, so it runs only inside a network namespace of its own that holds
 // nothing but the loopback interface (see run-without-network.sh): nothing can leave the host.
+#include "results/ScoreReportSender.h"
+
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"
-#include "results/ScoreReportSender.h"
 #include "results/myEasyUDPSocket.h"
 
 #include <QElapsedTimer>
@@ -13,7 +14,7 @@
 
 using namespace tallimo;
 
-class tst_ScoreReportSender : public QObject {
+class ScoreReportSenderTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,7 +30,7 @@ private:
     QList<QNetworkDatagram> receiveAll(QUdpSocket& receiver, int waitMs);
 };
 
-void tst_ScoreReportSender::initTestCase()
+void ScoreReportSenderTest::initTestCase()
 {
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         if (!interface.flags().testFlag(QNetworkInterface::IsLoopBack))
@@ -39,14 +40,14 @@ void tst_ScoreReportSender::initTestCase()
     }
 }
 
-bool tst_ScoreReportSender::listen(QUdpSocket& receiver, const QString& groupName)
+bool ScoreReportSenderTest::listen(QUdpSocket& receiver, const QString& groupName)
 {
     return receiver.bind(QHostAddress::AnyIPv4, kScoreReportPort,
                          QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint) &&
            receiver.joinMulticastGroup(groupAddress(groupName));
 }
 
-QList<QNetworkDatagram> tst_ScoreReportSender::receiveAll(QUdpSocket& receiver, int waitMs)
+QList<QNetworkDatagram> ScoreReportSenderTest::receiveAll(QUdpSocket& receiver, int waitMs)
 {
     QList<QNetworkDatagram> datagrams;
     while (receiver.waitForReadyRead(waitMs)) {
@@ -57,7 +58,7 @@ QList<QNetworkDatagram> tst_ScoreReportSender::receiveAll(QUdpSocket& receiver, 
     return datagrams;
 }
 
-void tst_ScoreReportSender::unboundSocketDoesNothing()
+void ScoreReportSenderTest::unboundSocketDoesNothing()
 {
     const QString group = QStringLiteral("class-4b");
     QUdpSocket receiver;
@@ -70,7 +71,7 @@ void tst_ScoreReportSender::unboundSocketDoesNothing()
     QVERIFY(receiveAll(receiver, 300).isEmpty());
 }
 
-void tst_ScoreReportSender::bindSharesThePortAndSetsMulticastOptions()
+void ScoreReportSenderTest::bindSharesThePortAndSetsMulticastOptions()
 {
     QUdpSocket collector;
     QVERIFY(listen(collector, QStringLiteral("class-4b")));
@@ -84,7 +85,7 @@ void tst_ScoreReportSender::bindSharesThePortAndSetsMulticastOptions()
     QCOMPARE(first.socketOption(QAbstractSocket::MulticastLoopbackOption).toInt(), 0);
 }
 
-void tst_ScoreReportSender::report_data()
+void ScoreReportSenderTest::report_data()
 {
     QTest::addColumn<QString>("programId");
     QTest::addColumn<QString>("groupOfCollector");
@@ -109,7 +110,7 @@ void tst_ScoreReportSender::report_data()
 
 // One datagram, the group message of the record, on the program id's group and port with a
 // TTL of 255, handed to the network before sendScoreReport returns; nothing when too large.
-void tst_ScoreReportSender::report()
+void ScoreReportSenderTest::report()
 {
     QFETCH(QString, programId);
     QFETCH(QString, groupOfCollector);
@@ -138,5 +139,5 @@ void tst_ScoreReportSender::report()
         QCOMPARE(datagram.hopLimit(), 255);
 }
 
-QTEST_GUILESS_MAIN(tst_ScoreReportSender)
-#include "tst_ScoreReportSender.moc"
+QTEST_GUILESS_MAIN(ScoreReportSenderTest)
+#include "ScoreReportSenderTest.moc"

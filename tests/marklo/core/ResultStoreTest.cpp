@@ -1,7 +1,8 @@
 // The same cases run against SQLite and, when MARKLO_TEST_POSTGRES names a server that the test
 // script started, against PostgreSQL.
-#include "ResultFromRecord.h"
 #include "ResultStore.h"
+
+#include "ResultFromRecord.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -276,4 +277,4 @@ void ResultStoreTest::resultsAfterAnIdAreOnlyTheNewOnes()
 }
 
 QTEST_GUILESS_MAIN(ResultStoreTest)
-#include "tst_ResultStore.moc"
+#include "ResultStoreTest.moc"

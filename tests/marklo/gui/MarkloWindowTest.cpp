@@ -1,9 +1,10 @@
 // The class board offscreen: results are stored before they are shown, nothing is lost while
 // the database is away, malformed datagrams are only counted, and the exports hold what the
 // filters show.
+#include "MarkloWindow.h"
+
 #include "ClassOverviewChart.h"
 #include "KeyFileDialog.h"
-#include "MarkloWindow.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
 #include "protocol/MarkloKeyFile.h"
@@ -263,4 +264,4 @@ void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()
 }
 
 QTEST_MAIN(MarkloWindowTest)
-#include "tst_MarkloWindow.moc"
+#include "MarkloWindowTest.moc"
