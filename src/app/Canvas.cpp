@@ -1,5 +1,6 @@
 #include "app/Canvas.h"
 
+#include "platform/BitmapFile.h"
 #include "platform/BundlePaths.h"
 #include "platform/PictureScale.h"
 
@@ -59,8 +60,12 @@ QPixmap bundlePicture(const QString& fileName)
     if (auto found = loaded.constFind(fileName); found != loaded.cend())
         return *found;
     // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
-    QImageReader reader(BundlePaths::resource(fileName),
-                        fileName.endsWith(QLatin1String(".bmp")) ? "bmp" : "png");
+    const QString path = BundlePaths::resource(fileName);
+    const bool bitmap = fileName.endsWith(QLatin1String(".bmp"));
+    // A bitmap cut short is damaged, and is not shown at all rather than half in black.
+    if (bitmap && !bitmapFileIsWhole(path))
+        return {};
+    QImageReader reader(path, bitmap ? "bmp" : "png");
     keepToNamedFormat(reader);
     // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
     const qreal screenScale = std::min(qreal(kPictureScale), qApp->devicePixelRatio());

@@ -70,8 +70,9 @@ PictureLookup readPicture(const QString& storePath, std::int32_t illustrationId)
             return lookup;
         lookup.png = select.blobAt(0);
         lookup.description = select.textAt(1);
-        if (!lookup.png.isEmpty())
-            lookup.status = PictureLookup::Status::Found;
+        // An empty picture is a missing one; the store around it is sound.
+        lookup.status = lookup.png.isEmpty() ? PictureLookup::Status::MissingPicture
+                                             : PictureLookup::Status::Found;
         return lookup;
     case SqliteStatement::Step::Done:
         lookup.status = PictureLookup::Status::MissingPicture;

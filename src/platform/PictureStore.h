@@ -16,7 +16,7 @@ struct PictureLookup {
     enum class Status {
         Found,         // png holds the picture
         NotAStore,     // the file cannot be opened as our store (foreign, truncated, corrupt)
-        MissingPicture // the store is fine but holds no picture for that id
+        MissingPicture // the store is fine but holds no picture (or an empty one) for that id
     };
     Status status = Status::NotAStore;
     QByteArray png;

@@ -1,6 +1,9 @@
 #include "drill/IllustrationLoader.h"
 
+#include "BankIllustrations.h"
+#include "TestBundle.h"
 #include "platform/PictureStore.h"
+#include "platform/SqliteDatabase.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -58,9 +61,51 @@ struct FixtureBundle {
 };
 
 using Damage = std::function<void(FixtureBundle&)>;
+
+// A copy of the built bundle's picture store, in a bundle of its own.
+struct CopiedStore {
+    QTemporaryDir root;
+    QString store() const
+    {
+        return root.path() + "/Vumo Tallimo.app/Contents/Resources/ProgramResources";
+    }
+
+    SqliteDatabase writer;
+
+    CopiedStore()
+    {
+        QDir().mkpath(root.path() + "/Vumo Tallimo.app/Contents/Resources");
+        if (!QFile::copy(test::builtBundleDir() + "/Contents/Resources/ProgramResources", store()))
+            qFatal("cannot copy the built picture store");
+        writer = SqliteDatabase::openForWriting(store());
+        // A throw-away copy: no need to wait for the disk at every change.
+        if (!writer.execute("PRAGMA synchronous = OFF"))
+            qFatal("cannot open the copied picture store");
+    }
+
+    // Runs one statement with the id bound to ?1 and a blob to ?2.
+    bool change(const char* sql, std::int32_t id, const QByteArray& blob = {})
+    {
+        SqliteStatement statement = writer.prepare(sql);
+        return statement.bind(1, id) && (blob.isNull() || statement.bind(2, blob)) &&
+               statement.step() == SqliteStatement::Step::Done;
+    }
+
+    QByteArray png(std::int32_t id) const
+    {
+        SqliteDatabase database = SqliteDatabase::openReadOnly(store());
+        SqliteStatement select = database.prepare("SELECT png FROM pictures WHERE id = ?1");
+        if (!select.bind(1, id) || select.step() != SqliteStatement::Step::Row)
+            return {};
+        return select.blobAt(0);
+    }
+};
+
+enum class PictureDamage { Removed, CutInHalf, CutShort, Emptied };
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(PictureDamage)
 
 class IllustrationLoaderTest : public QObject {
     Q_OBJECT
@@ -138,6 +183,66 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         QCOMPARE(illustrationErrorMessage(IllustrationError(code)), message);
+    }
+
+    // Each picture the banks name, removed from a copy of the real store or its bytes cut: that
+    // picture gives error 700 and every other one still loads.
+    void everyPictureOfTheStoreDamaged_data()
+    {
+        QTest::addColumn<std::int32_t>("id");
+        QTest::addColumn<PictureDamage>("damage");
+        const std::pair<PictureDamage, const char*> damages[] = {
+            {PictureDamage::Removed, "removed"},
+            {PictureDamage::CutInHalf, "cut in half"},
+            {PictureDamage::CutShort, "last tenth cut"},
+            {PictureDamage::Emptied, "emptied"}};
+        for (const std::int32_t id : test::idsTheBanksName())
+            for (const auto& [damage, name] : damages)
+                QTest::addRow("%d %s", id, name) << id << damage;
+    }
+
+    void everyPictureOfTheStoreDamaged()
+    {
+        QFETCH(std::int32_t, id);
+        QFETCH(PictureDamage, damage);
+        static CopiedStore copy;
+        const QString applicationFolder = copy.root.path();
+        const std::set<std::int32_t> ids = test::idsTheBanksName();
+        auto after = ids.upper_bound(id);
+        const std::int32_t neighbour = after == ids.end() ? *ids.begin() : *after;
+
+        const QByteArray png = copy.png(id);
+        QVERIFY(!png.isEmpty());
+        switch (damage) {
+        case PictureDamage::Removed:
+            QVERIFY(copy.change("UPDATE pictures SET id = -id WHERE id = ?1", id));
+            break;
+        case PictureDamage::CutInHalf:
+            QVERIFY(copy.change("UPDATE pictures SET png = ?2 WHERE id = ?1", id,
+                                png.left(png.size() / 2)));
+            break;
+        case PictureDamage::CutShort:
+            // The last rows of the picture are missing.
+            QVERIFY(copy.change("UPDATE pictures SET png = ?2 WHERE id = ?1", id,
+                                png.left(png.size() * 9 / 10)));
+            break;
+        case PictureDamage::Emptied:
+            QVERIFY(copy.change("UPDATE pictures SET png = ?2 WHERE id = ?1", id, QByteArray("")));
+            break;
+        }
+        const LoadedIllustration damaged = loadIllustration(applicationFolder, id);
+        const LoadedIllustration other = loadIllustration(applicationFolder, neighbour);
+
+        // Put the picture back before judging, so one failure does not spread to the next rows.
+        if (damage == PictureDamage::Removed)
+            QVERIFY(copy.change("UPDATE pictures SET id = -id WHERE id = -?1", id));
+        else
+            QVERIFY(copy.change("UPDATE pictures SET png = ?2 WHERE id = ?1", id, png));
+
+        QVERIFY(!damaged.ok());
+        QCOMPARE(damaged.error(), IllustrationError::PictureMissing);
+        QVERIFY(other.ok());
+        QCOMPARE(copy.png(id), png);
     }
 
     // The real fatal path: a message box, dismissed, then the process ends with status 0.

@@ -29,17 +29,9 @@
 
 using namespace tallimo;
 using tallimo::test::control;
+using tallimo::test::openWindow;
 
 namespace {
-
-template <class W> W* openWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<W*>(window);
-            found && found->isVisible() && !found->isClosed())
-            return found;
-    return nullptr;
-}
 
 qint64 residentKilobytes()
 {

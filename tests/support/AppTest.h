@@ -49,6 +49,16 @@ template <class T> T* control(QWidget* window, const QString& name)
     return found;
 }
 
+// The shown window of a class that has not begun to close, or null.
+template <class W> W* openWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<W*>(window);
+            found && found->isVisible() && !found->isClosed())
+            return found;
+    return nullptr;
+}
+
 // Closes every shown window through its close path, and deletes the closed ones.
 inline void closeEveryWindow()
 {
