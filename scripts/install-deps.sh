@@ -13,6 +13,7 @@ packages=(
     qt6-base-private-dev
     libsdl2-mixer-dev
     libsqlite3-dev
+    sqlite3
     fonts-dejavu-core
     xvfb
     xdotool

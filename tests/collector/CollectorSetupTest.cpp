@@ -32,6 +32,19 @@ void CollectorSetupTest::commandLine_data()
     QTest::newRow("count not a number") << QStringList{"-n", "x", "c1234"} << 2 << "" << 0LL << 0LL;
     QTest::newRow("negative timeout") << QStringList{"-t", "-1", "c1234"} << 2 << "" << 0LL << 0LL;
     QTest::newRow("timeout too long") << QStringList{"-t", "1e9", "c1234"} << 2 << "" << 0LL << 0LL;
+    QTest::newRow("sqlite database")
+        << QStringList{"-d", "sqlite:r.sqlite", "c1234"} << -1 << "c1234" << 0LL << 0LL;
+    QTest::newRow("postgresql database")
+        << QStringList{"--database", "postgresql://t@db/marklo", "--classroom", "4b", "c1234"} << -1
+        << "c1234" << 0LL << 0LL;
+    QTest::newRow("password in the url")
+        << QStringList{"--database", "postgresql://t:Geheim99@db/marklo", "c1234"} << 2 << "" << 0LL
+        << 0LL;
+    QTest::newRow("password option")
+        << QStringList{"--database", "postgresql://t@db/marklo?password=Geheim99", "c1234"} << 2
+        << "" << 0LL << 0LL;
+    QTest::newRow("classroom without database")
+        << QStringList{"--classroom", "4b", "c1234"} << 2 << "" << 0LL << 0LL;
     QTest::newRow("unknown option") << QStringList{"--port", "1", "c1234"} << 2 << "" << 0LL << 0LL;
 }
 
@@ -48,6 +61,7 @@ void CollectorSetupTest::commandLine()
         QVERIFY(!parsed.options);
         QCOMPARE(parsed.exitCode, exitCode);
         QVERIFY(!parsed.message.isEmpty());
+        QVERIFY2(!parsed.message.contains(QStringLiteral("Geheim99")), qPrintable(parsed.message));
         return;
     }
     QVERIFY2(parsed.options, qPrintable(parsed.message));

@@ -46,7 +46,7 @@ for size in 16 24 32 48 64 128 256; do
     expect_file "$icon"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not $size"
 done
-for page in vumo-tallimo tallimo-collector; do
+for page in vumo-tallimo tallimo-collector marklo; do
     expect_file "$prefix/share/man/man1/$page.1.gz"
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
         man --warnings -E UTF-8 -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
@@ -90,10 +90,13 @@ contents_has "./usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/Resources/Program
 contents_has "./usr/bin/vumo-tallimo -> ../lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/VumoTallimo"
 contents_has "./usr/lib/vumo-tallimo/MarkloKeyFile -> /etc/vumo-tallimo/MarkloKeyFile"
 contents_has "./usr/bin/tallimo-collector"
+contents_has "./usr/bin/marklo"
 contents_has "./usr/share/applications/$id.desktop"
 contents_has "./usr/share/metainfo/$id.metainfo.xml"
 contents_has "./usr/share/icons/hicolor/scalable/apps/$id.svg"
 contents_has "./usr/share/man/man1/vumo-tallimo.1.gz"
+contents_has "./usr/share/man/man1/tallimo-collector.1.gz"
+contents_has "./usr/share/man/man1/marklo.1.gz"
 contents_has "./usr/share/doc/vumo-tallimo/copyright"
 ! grep -v ' root/root ' "$work/contents.txt" | grep -q . || fail "files not owned by root"
 

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSysInfo>
 #include <limits>
 
 namespace tallimo::collector {
@@ -27,6 +28,13 @@ Setting up a classroom:
   3. On the teacher's computer, start collecting and keep it running:
        tallimo-collector --key-file MarkloKeyFile --append-to results.csv
      Stop it with Ctrl+C. The CSV file opens in any spreadsheet program.
+
+On a machine without a screen, the collector can also keep the results in
+Marklo's database, an SQLite file or a school's PostgreSQL server:
+  tallimo-collector --key-file MarkloKeyFile --classroom "Room 4" \
+      --database 'postgresql://teacher@db.school.example/marklo'
+A PostgreSQL password is never given on the command line: it comes from
+~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.
 
 All computers must be on the same local network, and UDP port 5563 must be
 allowed in by the teacher's firewall. Results sent while the collector is not
@@ -68,6 +76,18 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
         Text::tr("Also append every result to this CSV file (a header line is written "
                  "when the file is new)."),
         Text::tr("file"));
+    const QCommandLineOption database(
+        {QStringLiteral("d"), QStringLiteral("database")},
+        Text::tr("Store every result in this database before printing it, as Marklo does: "
+                 "an SQLite file (a path, or sqlite:PATH) or "
+                 "postgresql://USER@HOST:PORT/DATABASE (?host=/socket/folder, "
+                 "?sslmode=..., ?service=... also work)."),
+        Text::tr("target"));
+    const QCommandLineOption classroom(
+        {QStringLiteral("c"), QStringLiteral("classroom")},
+        Text::tr("The classroom that the stored results come from (with --database; "
+                 "default: this computer's name)."),
+        Text::tr("name"));
     const QCommandLineOption count({QStringLiteral("n"), QStringLiteral("count")},
                                    Text::tr("Stop after this many results."), Text::tr("number"));
     const QCommandLineOption timeout(
@@ -75,7 +95,7 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
         Text::tr("Stop after this many seconds (with --count: exit status 3 if fewer "
                  "results arrived)."),
         Text::tr("seconds"));
-    parser.addOptions({help, keyFile, newKeyFile, appendTo, count, timeout});
+    parser.addOptions({help, keyFile, newKeyFile, appendTo, database, classroom, count, timeout});
     parser.addPositionalArgument(
         QStringLiteral("program-id"),
         Text::tr("Collect for this program id (line 2 of the pupils' key file)."),
@@ -101,6 +121,16 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
             Text::tr("give exactly one of: a program id, --key-file or --new-key-file"));
     if (!positional.isEmpty() && options.programId.isEmpty())
         return usageError(Text::tr("the program id is empty"));
+    if (parser.isSet(database)) {
+        QString error;
+        options.database = marklo::parseDatabaseTarget(parser.value(database), &error);
+        if (!options.database)
+            return usageError(error);
+        options.classroom =
+            parser.isSet(classroom) ? parser.value(classroom) : QSysInfo::machineHostName();
+    } else if (parser.isSet(classroom)) {
+        return usageError(Text::tr("--classroom goes with --database"));
+    }
     if (parser.isSet(count)) {
         const QString text = parser.value(count);
         bool ok = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DatabaseTarget.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,11 +10,13 @@ namespace tallimo::collector {
 
 struct CollectorOptions {
     QString programId;
-    QString keyFile;                 // read the program id from this key file
-    QString newKeyFile;              // write a new key file with a fresh program id here
-    QString appendTo;                // also append the records to this CSV file
-    std::optional<qint64> count;     // stop after this many reports
-    std::optional<qint64> timeoutMs; // stop after this long
+    QString keyFile;    // read the program id from this key file
+    QString newKeyFile; // write a new key file with a fresh program id here
+    QString appendTo;   // also append the records to this CSV file
+    std::optional<marklo::DatabaseTarget> database; // store the results here first
+    QString classroom;                              // the stored results' classroom
+    std::optional<qint64> count;                    // stop after this many reports
+    std::optional<qint64> timeoutMs;                // stop after this long
 };
 
 struct ParsedOptions {

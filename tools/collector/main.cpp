@@ -46,7 +46,18 @@ int main(int argc, char* argv[])
                    QCoreApplication::translate("tallimo-collector", "Warning: %1").arg(warning));
 
     Collector collector;
-    if (!collector.start(resolved.programId, options.appendTo))
+    ReportRecorder& recorder = collector.recorder();
+    if (!options.appendTo.isEmpty() && !recorder.openCsvFile(options.appendTo))
+        return 1;
+    if (options.database) {
+        if (!recorder.openDatabase(*options.database, options.classroom))
+            return 1;
+        printLines(stderr, QCoreApplication::translate("tallimo-collector",
+                                                       "Storing the results in %1 (classroom "
+                                                       "\"%2\").")
+                               .arg(options.database->describe(), options.classroom));
+    }
+    if (!collector.start(resolved.programId))
         return 1;
     if (options.count)
         collector.stopAfter(*options.count);
@@ -59,6 +70,11 @@ int main(int argc, char* argv[])
         });
     }
     QCoreApplication::exec();
+    recorder.finish();
     collector.printSummary();
+    if (recorder.resultsUnstored() > 0) {
+        recorder.printUnstoredSummary();
+        exitCode = 4;
+    }
     return exitCode;
 }

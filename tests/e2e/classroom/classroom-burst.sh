@@ -2,7 +2,9 @@
 # A whole classroom reports at once: PUPILS pupils' machines and the teacher's on one bridge
 # (tests/e2e/lib/classroom.sh). Each pupil sends REPORTS score reports within a few seconds
 # through the program's own sending code; the collector must record every one exactly once, on
-# its output and in its CSV file. Prints the time from the first send to the last record.
+# its output, in its CSV file and in its database (SQLite, or the PostgreSQL server that
+# MARKLO_TEST_POSTGRES names, as tests/marklo/with-postgres.sh sets it). Prints the time from
+# the first send to the last record.
 #
 # Usage (as root): classroom-burst.sh COLLECTOR REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]
 # Exits 77 (skipped) when network namespaces cannot be made.
@@ -43,10 +45,19 @@ if ! classroom_make "$PUPILS"; then
 fi
 classroom_check_isolated || fail "the classroom's namespaces hold unexpected links; nothing was sent"
 
+if [ -n "${MARKLO_TEST_POSTGRES:-}" ]; then
+    DATABASE=$MARKLO_TEST_POSTGRES
+    query() { psql -X -q -t -A -h "$MARKLO_TEST_POSTGRES_SOCKET" -U marklo -d marklo_test -c "$1"; }
+    query "DROP TABLE IF EXISTS results, lessons, marklo_schema" >/dev/null 2>&1
+else
+    DATABASE=$WORK/results.sqlite
+    query() { sqlite3 "$DATABASE" "$1"; }
+fi
+
 ID="Klasse-7c-Burst"
 TOTAL=$((PUPILS * REPORTS))
-in_teacher "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" "$ID" \
-    >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
+in_teacher "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" \
+    --database "$DATABASE" --classroom "Room 7c" "$ID" >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
 COLLECTOR_PID=$!
 for _ in $(seq 200); do
     grep -q "Waiting for results" "$WORK/teacher.err" && break
@@ -92,9 +103,11 @@ for ((i = 1; i <= PUPILS; i++)); do
 done | sort >"$WORK/expected-names"
 cut -d, -f1 "$WORK/teacher.out" | sort >"$WORK/printed-names"
 tail -n +2 "$WORK/results.csv" | cut -d, -f1 | sort >"$WORK/csv-names"
+query "SELECT pupil_name FROM results WHERE classroom = 'Room 7c' AND sender LIKE '10.214.%'" |
+    sort >"$WORK/stored-names"
 
 echo "pupils: $PUPILS, reports each: $REPORTS, datagrams sent: $sent"
-echo "records printed: $(grep -c '' "$WORK/teacher.out"), in the CSV file: $(($(grep -c '' "$WORK/results.csv") - 1))"
+echo "records printed: $(grep -c '' "$WORK/teacher.out"), in the CSV file: $(($(grep -c '' "$WORK/results.csv") - 1)), in the database: $(grep -c '' "$WORK/stored-names")"
 echo "from the first send to the last record: $((last_record - first_send)) ms"
 
 [ "$collector_status" = 0 ] || {
@@ -108,6 +121,10 @@ cmp -s "$WORK/expected-names" "$WORK/printed-names" || {
 cmp -s "$WORK/expected-names" "$WORK/csv-names" || {
     diff "$WORK/expected-names" "$WORK/csv-names" | head -20
     fail "the CSV file does not hold every report exactly once"
+}
+cmp -s "$WORK/expected-names" "$WORK/stored-names" || {
+    diff "$WORK/expected-names" "$WORK/stored-names" | head -20
+    fail "the database does not hold every report exactly once"
 }
 [ "$(head -n 1 "$WORK/results.csv")" = $'Name,Product,Skill level,Score,Time and date\r' ] ||
     fail "the CSV file has no header line"

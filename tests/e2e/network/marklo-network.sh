@@ -2,9 +2,8 @@
 # Marklo on the teacher's machine of the private network (see network.sh), the real program on
 # the pupil's, both under one private X server: every round played appears in Marklo's table
 # and database, malformed datagrams are counted and never stored, hostile names are stored as
-# sent, and after SIGKILL a restarted Marklo shows everything it had shown. Then a burst of
-# 30 pupils x 20 reports is stored exactly once, in SQLite and, when MARKLO_TEST_POSTGRES names a
-# server (tests/marklo/with-postgres.sh starts one), in PostgreSQL.
+# sent, and after SIGKILL a restarted Marklo shows everything it had shown. A whole classroom's
+# burst is tests/e2e/classroom/marklo-burst.sh.
 #
 # Usage (as root): marklo-network.sh MARKLO PROGRAM REPORT-SENDER [SCREENSHOT-FOLDER]
 # Exits 77 (skipped) when network namespaces cannot be made.
@@ -87,59 +86,10 @@ case_rounds_reach_marklo_and_survive_sigkill() {
     [ "$(db_count "$db")" = $((shown + 1)) ]
 }
 
-# burst DATABASE COUNT-QUERY: 30 pupils send 20 reports each within the same 3 seconds, through
-# the program's own sending code; Marklo must show and store each exactly once.
-burst() {
-    local db=$1 pupils=30 reports=20 i k
-    start_marklo in_teacher "$WORK/MarkloKeyFile" "$db" || return 1
-    # Every sender waits for the same moment, so that starting thirty processes is not measured;
-    # each sends its 20 reports within 3 seconds.
-    local started=$(($(now_ms) + 2500))
-    local senders=()
-    for ((i = 1; i <= pupils; i++)); do
-        in_pupil "$SENDER" burst "$ID" "Pupil $i" "$reports" 3000 "$started" >/dev/null &
-        senders+=($!)
-    done
-    wait "${senders[@]}" || return 1
-    local sent
-    sent=$(now_ms)
-    wait_for_shown $((pupils * reports)) 180 || return 1
-    local last
-    last=$(shown_ms $((pupils * reports)))
-    sleep 1 # anything repeated would show up by now
-    local shown stored distinct
-    shown=$(grep -c "shown result" "$WORK/marklo.log")
-    stored=$("$2" "SELECT COUNT(*) FROM results")
-    distinct=$("$2" "SELECT COUNT(DISTINCT pupil_name) FROM results WHERE pupil_name LIKE 'Pupil %'")
-    echo "burst into $db: $((pupils * reports)) reports sent within $((sent - started)) ms;" \
-        "the last on screen $((last - started)) ms after the first send;" \
-        "shown $shown, stored $stored, distinct $distinct"
-    kill "$MARKLO_PID"
-    wait "$MARKLO_PID" 2>/dev/null
-    [ "$shown" = $((pupils * reports)) ] && [ "$stored" = $((pupils * reports)) ] &&
-        [ "$distinct" = $((pupils * reports)) ]
-}
-
-sqlite_count() { sqlite3 "$WORK/burst.sqlite" "$1"; }
-postgres_count() {
-    psql -X -q -t -A -h "$MARKLO_TEST_POSTGRES_SOCKET" -U marklo -d marklo_test -c "$1"
-}
-
-case_burst_is_stored_once() {
-    write_key_file "$WORK/MarkloKeyFile" "$ID"
-    burst "$WORK/burst.sqlite" sqlite_count || return 1
-    if [ -z "${MARKLO_TEST_POSTGRES:-}" ]; then
-        echo "no PostgreSQL server given: the burst ran against SQLite only"
-        return 0
-    fi
-    postgres_count "DROP TABLE IF EXISTS results, lessons, marklo_schema" >/dev/null 2>&1
-    burst "$MARKLO_TEST_POSTGRES" postgres_count
-}
-
 WIDTH=0
 HEIGHT=0
 start_desktop
 xprop -root -spy >/dev/null 2>&1 &
 DESKTOP_PIDS+=($!)
 trap cleanup EXIT
-run_cases case_rounds_reach_marklo_and_survive_sigkill case_burst_is_stored_once
+run_cases case_rounds_reach_marklo_and_survive_sigkill

@@ -6,6 +6,8 @@
 #include "ResultTableModel.h"
 
 #include <QBuffer>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -65,6 +67,8 @@ private slots:
     void ignoresRowsItAlreadyHas();
     void figuresPerModeAreLastBestAverage();
     void csvIsUtf8WithBomAndNeutralised();
+    void controlCharactersShowInAFormTheFontDraws_data();
+    void controlCharactersShowInAFormTheFontDraws();
 };
 
 void ResultModelsTest::readsModeAndScoreFromTheRecord_data()
@@ -239,11 +243,46 @@ void ResultModelsTest::csvIsUtf8WithBomAndNeutralised()
     QVERIFY2(
         lines[1].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"http://evil\"\";\"\"Zoë\"\")\",")),
         qPrintable(lines[1]));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("\"Ann, \"\"the\"\" first\u240D\u240Aline\",")),
+    QVERIFY2(lines[2].startsWith(QStringLiteral("\"Ann, \"\"the\"\" first\\r\\nline\",")),
              qPrintable(lines[2]));
-    QVERIFY2(lines[3].startsWith(QStringLiteral("'@SUM(1)\u241B[2J,")), qPrintable(lines[3]));
+    QVERIFY2(lines[3].startsWith(QStringLiteral("'@SUM(1)\\x1b[2J,")), qPrintable(lines[3]));
     QVERIFY2(lines[4].startsWith(QStringLiteral("'-1+2,Addition,9,10,")), qPrintable(lines[4]));
     QVERIFY(!text.contains(QChar(0x1b)));
+}
+
+void ResultModelsTest::controlCharactersShowInAFormTheFontDraws_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line break") << QStringLiteral("Ann\r\nBob") << QStringLiteral("Ann\\r\\nBob");
+    QTest::newRow("terminal escape")
+        << QStringLiteral("\x1b[31mRed\x07") << QStringLiteral("\\x1b[31mRed\\x07");
+    QTest::newRow("DEL and C1") << QString::fromUtf16(u"a\u007fb\u009bc")
+                                << QStringLiteral("a\\x7fb\\u009bc");
+    QTest::newRow("NUL as stored")
+        << QString::fromUtf16(u"a\uFFFDb") << QString::fromUtf16(u"a\uFFFDb");
+    // The table cuts names at 60 characters, never in the middle of an escape.
+    QTest::newRow("cut before an escape") << QString(59, QLatin1Char('x')) + QStringLiteral("\tyz")
+                                          << QString(59, QLatin1Char('x')) + QChar(0x2026);
+}
+
+void ResultModelsTest::controlCharactersShowInAFormTheFontDraws()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    ResultTableModel model;
+    std::vector<StoredResult> results = {classResults().front()};
+    results[0].pupilName = name;
+    model.addResults(results, false);
+    const QString text = model.index(0, ResultTableModel::Pupil).data().toString();
+    QCOMPARE(text, shown);
+
+    // Marklo's windows use the font the package depends on.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const QChar c : text)
+        QVERIFY2(raw.supportsCharacter(c), qPrintable(QString::number(c.unicode(), 16)));
 }
 
 QTEST_MAIN(ResultModelsTest)

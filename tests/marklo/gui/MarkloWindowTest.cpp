@@ -6,10 +6,13 @@
 #include "ClassOverviewChart.h"
 #include "KeyFileDialog.h"
 #include "PupilPage.h"
+#include "ResultFromRecord.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReport.h"
 
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -56,6 +59,7 @@ private slots:
     void countsMalformedDatagramsAndStoresNothing();
     void exportsWhatTheFiltersShow();
     void pupilPageAndOverviewShowTheFigures();
+    void trendChartShowsEveryTextWhole();
     void keyFileDialogMakesOpensAndCopies();
 };
 
@@ -192,6 +196,45 @@ void MarkloWindowTest::pupilPageAndOverviewShowTheFigures()
 
     ClassOverviewWindow overview(rounds);
     QVERIFY(overview.chartView()->chart()->title().contains(QStringLiteral("average 63%")));
+}
+
+void MarkloWindowTest::trendChartShowsEveryTextWhole()
+{
+    // A pupil who played every mode: the legend then holds the five longest names.
+    std::vector<StoredResult> rounds;
+    for (int mode = 1; mode <= 5; ++mode) {
+        for (int score : {3, 8}) {
+            StoredResult r;
+            r.id = static_cast<qint64>(rounds.size()) + 1;
+            r.pupilName = QStringLiteral("Ann");
+            r.mode = mode;
+            r.score = score;
+            r.total = 10;
+            r.receivedUtc = QDateTime::currentDateTimeUtc();
+            rounds.push_back(r);
+        }
+    }
+    PupilPage page(QStringLiteral("Ann"), rounds);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* view = page.findChild<QChartView*>(QStringLiteral("trendChart"));
+    QVERIFY(view);
+    QCoreApplication::processEvents();
+
+    QStringList texts;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    for (int mode = 1; mode <= 5; ++mode)
+        QVERIFY2(texts.contains(modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)),
+                 qPrintable(texts.join(QLatin1Char('|'))));
 }
 
 void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()

@@ -29,8 +29,8 @@ std::optional<DatabaseTarget> parsePostgresUrl(const QString& text, QString* err
         return std::nullopt;
     }
     if (!url.password().isEmpty()) {
-        *error = tr("Marklo does not take a password in the database address. Put it in "
-                    "~/.pgpass (or a PostgreSQL service file, or PGPASSWORD) instead.");
+        *error = tr("A password does not go in the database address. Put it in ~/.pgpass "
+                    "(or a PostgreSQL service file, or PGPASSWORD) instead.");
         return std::nullopt;
     }
     DatabaseTarget target;
@@ -43,8 +43,8 @@ std::optional<DatabaseTarget> parsePostgresUrl(const QString& text, QString* err
     QStringList options;
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (key == QLatin1String("password")) {
-            *error = tr("Marklo does not take a password in the database address. Put it in "
-                        "~/.pgpass (or a PostgreSQL service file, or PGPASSWORD) instead.");
+            *error = tr("A password does not go in the database address. Put it in ~/.pgpass "
+                        "(or a PostgreSQL service file, or PGPASSWORD) instead.");
             return std::nullopt;
         }
         if (key == QLatin1String("host")) {
@@ -63,7 +63,8 @@ std::optional<DatabaseTarget> parsePostgresUrl(const QString& text, QString* err
         } else if (kAllowedOptions.contains(key) && safeValue.match(value).hasMatch()) {
             options << key + QLatin1Char('=') + value;
         } else {
-            *error = tr("The database option \"%1\" is not one Marklo passes on.").arg(key);
+            *error = tr("The database option \"%1\" is not one that is passed on to PostgreSQL.")
+                         .arg(key);
             return std::nullopt;
         }
     }

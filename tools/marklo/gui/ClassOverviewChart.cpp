@@ -81,8 +81,12 @@ QChart* makeTrendChart(const std::map<int, ModeFigures>& figures)
     x->setLabelFormat(QStringLiteral("%d"));
     x->setTitleText(QObject::tr("Round"));
     y->setRange(0, 100);
-    y->setTitleText(QObject::tr("Score %"));
-    chart->setTitle(QObject::tr("Trend per mode"));
+    y->setTickCount(3);
+    y->setLabelFormat(QStringLiteral("%d%%"));
+    chart->setTitle(QObject::tr("Trend per mode (score in %)"));
+    // Five mode names side by side do not fit a pupil's page and would be cut short; one under
+    // the other beside the plot they are read whole.
+    chart->legend()->setAlignment(Qt::AlignRight);
     return chart;
 }
 

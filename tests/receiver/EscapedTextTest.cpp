@@ -1,10 +1,10 @@
-#include "TerminalText.h"
+#include "receiver/EscapedText.h"
 
 #include <QTest>
 
-using namespace tallimo::collector;
+using namespace tallimo;
 
-class TerminalTextTest : public QObject {
+class EscapedTextTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -13,7 +13,7 @@ private slots:
     void everyControlCharacterIsEscaped();
 };
 
-void TerminalTextTest::escape_data()
+void EscapedTextTest::escape_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -29,14 +29,14 @@ void TerminalTextTest::escape_data()
                                   << QString::fromUtf16(u"\u00a0\u00ff");
 }
 
-void TerminalTextTest::escape()
+void EscapedTextTest::escape()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(escapeControlCharacters(text), shown);
 }
 
-void TerminalTextTest::everyControlCharacterIsEscaped()
+void EscapedTextTest::everyControlCharacterIsEscaped()
 {
     for (char16_t c = 0; c < 0x100; ++c) {
         const QString shown = escapeControlCharacters(QString(QChar(c)));
@@ -48,5 +48,5 @@ void TerminalTextTest::everyControlCharacterIsEscaped()
     }
 }
 
-QTEST_APPLESS_MAIN(TerminalTextTest)
-#include "TerminalTextTest.moc"
+QTEST_APPLESS_MAIN(EscapedTextTest)
+#include "EscapedTextTest.moc"

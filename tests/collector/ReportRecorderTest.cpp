@@ -1,0 +1,210 @@
+// The collector's storing and printing, against SQLite and, when MARKLO_TEST_POSTGRES names a
+// server that the test script started, against PostgreSQL.
+#include "ReportRecorder.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+using namespace tallimo;
+using namespace tallimo::collector;
+
+namespace {
+
+// A stream the recorder writes to, read back by the test.
+class CapturedStream {
+public:
+    CapturedStream() : m_file(std::tmpfile()) {}
+    ~CapturedStream() { std::fclose(m_file); }
+    std::FILE* file() const { return m_file; }
+    QString text() const
+    {
+        QByteArray bytes;
+        std::rewind(m_file);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+            bytes.append(buffer, static_cast<qsizetype>(n));
+        std::fseek(m_file, 0, SEEK_END);
+        return QString::fromUtf8(bytes);
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+ScoreReport report(const QString& name)
+{
+    return scoreReportOf(name + QStringLiteral(",Vumo Tallimo 2.2,Skill Level 4: Addition "
+                                               "Practice\nYou scored 7 correct out of 10 "
+                                               "questions.,9:41 AM 3/14/26"),
+                         QHostAddress(QStringLiteral("10.214.1.11")), 50000,
+                         QDateTime::currentDateTimeUtc());
+}
+
+} // namespace
+
+class ReportRecorderTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    DatabaseTarget m_target;
+    bool m_postgres = false;
+
+    // A connection of the test's own, to see what other programs see.
+    QSqlDatabase rawConnection(const QString& name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+        db.setHostName(m_target.host);
+        db.setPort(m_target.port);
+        db.setUserName(m_target.user);
+        db.setDatabaseName(m_postgres ? m_target.database : m_target.sqlitePath);
+        return db;
+    }
+    void execute(const QString& sql)
+    {
+        {
+            QSqlDatabase db = rawConnection(QStringLiteral("raw"));
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+    QStringList storedNames()
+    {
+        QStringList names;
+        {
+            QSqlDatabase db = rawConnection(QStringLiteral("names"));
+            if (db.open()) {
+                QSqlQuery query(QStringLiteral("SELECT pupil_name, classroom FROM results "
+                                               "ORDER BY id"),
+                                db);
+                while (query.next())
+                    names << query.value(0).toString() + QLatin1Char('@') +
+                                 query.value(1).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("names"));
+        return names;
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void storesEachReportBeforePrintingIt();
+    void printsWhatTheDatabaseRefusesAndStoresItLater();
+    void refusesADatabaseItCannotOpen();
+};
+
+void ReportRecorderTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString url = qEnvironmentVariable("MARKLO_TEST_POSTGRES");
+    if (url.isEmpty()) {
+        m_target.sqlitePath = m_dir.filePath(QStringLiteral("results.sqlite"));
+        return;
+    }
+    QString error;
+    const auto target = marklo::parseDatabaseTarget(url, &error);
+    QVERIFY2(target, qPrintable(error));
+    m_target = *target;
+    m_postgres = true;
+}
+
+void ReportRecorderTest::init()
+{
+    if (m_postgres) {
+        execute(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema"));
+        return;
+    }
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(m_target.sqlitePath + suffix);
+}
+
+void ReportRecorderTest::storesEachReportBeforePrintingIt()
+{
+    CapturedStream out, err;
+    ReportRecorder recorder(out.file(), err.file());
+    QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Room 4")), qPrintable(err.text()));
+    // What another program sees in the database at the moment each line is printed.
+    QList<QStringList> seenWhenPrinted;
+    connect(&recorder, &ReportRecorder::reportPrinted, this,
+            [&] { seenWhenPrinted << storedNames(); });
+
+    const QStringList names = {QStringLiteral("Anna"), QStringLiteral("=1+1\x1b[2J"),
+                               QStringLiteral("Zoë")};
+    for (const QString& name : names)
+        recorder.record(report(name));
+    QTRY_COMPARE(recorder.reportsPrinted(), 3);
+
+    const QStringList stored = {QStringLiteral("Anna@Room 4"), QStringLiteral("=1+1\x1b[2J@Room 4"),
+                                QStringLiteral("Zoë@Room 4")};
+    QCOMPARE(seenWhenPrinted,
+             (QList<QStringList>{stored.mid(0, 1), stored.mid(0, 2), stored.mid(0, 3)}));
+    const QStringList lines = out.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].startsWith(QStringLiteral("'=1+1\\x1b[2J,Vumo Tallimo 2.2,")),
+             qPrintable(lines[1]));
+    QCOMPARE(recorder.resultsUnstored(), 0);
+    QCOMPARE(err.text(), QString());
+}
+
+void ReportRecorderTest::printsWhatTheDatabaseRefusesAndStoresItLater()
+{
+    CapturedStream out, err;
+    ReportRecorder recorder(out.file(), err.file());
+    QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Room 4")), qPrintable(err.text()));
+    recorder.record(report(QStringLiteral("Before")));
+    QTRY_COMPARE(recorder.reportsPrinted(), 1);
+
+    execute(QStringLiteral("ALTER TABLE results RENAME TO results_away"));
+    recorder.record(report(QStringLiteral("During 1")));
+    recorder.record(report(QStringLiteral("During 2")));
+    QTRY_COMPARE(recorder.reportsPrinted(), 3);
+    QVERIFY(out.text().contains(QStringLiteral("During 2,")));
+    QCOMPARE(recorder.resultsUnstored(), 2);
+    QVERIFY2(err.text().contains(QStringLiteral("could not store a result")),
+             qPrintable(err.text()));
+    QCOMPARE(err.text().count(QStringLiteral("could not store")), 1);
+
+    // Still refused at the end: counted and told, not dropped.
+    recorder.finish();
+    QCOMPARE(recorder.resultsUnstored(), 2);
+    recorder.printUnstoredSummary();
+    QVERIFY2(err.text().contains(QStringLiteral("2 results could not be stored")),
+             qPrintable(err.text()));
+
+    execute(QStringLiteral("ALTER TABLE results_away RENAME TO results"));
+    recorder.retryUnstored();
+    QCOMPARE(recorder.resultsUnstored(), 0);
+    QCOMPARE(storedNames(),
+             (QStringList{QStringLiteral("Before@Room 4"), QStringLiteral("During 1@Room 4"),
+                          QStringLiteral("During 2@Room 4")}));
+    QVERIFY2(err.text().contains(QStringLiteral("took the 2 results")), qPrintable(err.text()));
+}
+
+void ReportRecorderTest::refusesADatabaseItCannotOpen()
+{
+    DatabaseTarget target = m_target;
+    if (m_postgres) {
+        target.database = QStringLiteral("no_such_database");
+    } else {
+        QFile blocker(m_dir.filePath(QStringLiteral("a-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        target.sqlitePath = blocker.fileName() + QStringLiteral("/results.sqlite");
+    }
+    CapturedStream out, err;
+    ReportRecorder recorder(out.file(), err.file());
+    QVERIFY(!recorder.openDatabase(target, QStringLiteral("Room 4")));
+    QVERIFY2(err.text().contains(QStringLiteral("Cannot open the database ") + target.describe()),
+             qPrintable(err.text()));
+}
+
+QTEST_GUILESS_MAIN(ReportRecorderTest)
+#include "ReportRecorderTest.moc"
