@@ -2,6 +2,8 @@
 // server that the test script started, against PostgreSQL.
 #include "ReportRecorder.h"
 
+#include "StoreTestDatabase.h"
+
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -55,16 +57,9 @@ private:
     DatabaseTarget m_target;
     bool m_postgres = false;
 
-    // A connection of the test's own, to see what other programs see.
     QSqlDatabase rawConnection(const QString& name)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-        db.setHostName(m_target.host);
-        db.setPort(m_target.port);
-        db.setUserName(m_target.user);
-        db.setDatabaseName(m_postgres ? m_target.database : m_target.sqlitePath);
-        return db;
+        return tallimo::marklo::test::rawConnection(m_target, name);
     }
     void execute(const QString& sql)
     {
@@ -105,16 +100,12 @@ private slots:
 void ReportRecorderTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QString url = qEnvironmentVariable("MARKLO_TEST_POSTGRES");
-    if (url.isEmpty()) {
-        m_target.sqlitePath = m_dir.filePath(QStringLiteral("results.sqlite"));
-        return;
-    }
     QString error;
-    const auto target = marklo::parseDatabaseTarget(url, &error);
+    const auto target = tallimo::marklo::test::storeTestTarget(
+        QDir(m_dir.path()), QStringLiteral("results.sqlite"), &error);
     QVERIFY2(target, qPrintable(error));
     m_target = *target;
-    m_postgres = true;
+    m_postgres = m_target.kind == tallimo::marklo::DatabaseTarget::Kind::PostgreSQL;
 }
 
 void ReportRecorderTest::init()

@@ -3,6 +3,7 @@
 #include "ResultStore.h"
 
 #include "ResultFromRecord.h"
+#include "StoreTestDatabase.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -33,16 +34,9 @@ private:
     }
     static QString modeLineFor(int mode);
     void dropEverything();
-    // A connection of the test's own, past the store.
     QSqlDatabase rawConnection(const QString& name)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-        db.setHostName(m_target.host);
-        db.setPort(m_target.port);
-        db.setUserName(m_target.user);
-        db.setDatabaseName(m_postgres ? m_target.database : m_target.sqlitePath);
-        return db;
+        return tallimo::marklo::test::rawConnection(m_target, name);
     }
 
 private slots:
@@ -72,16 +66,12 @@ QString ResultStoreTest::modeLineFor(int mode)
 void ResultStoreTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QString url = qEnvironmentVariable("MARKLO_TEST_POSTGRES");
-    if (url.isEmpty()) {
-        m_target.sqlitePath = m_dir.filePath(QStringLiteral("marklo.sqlite"));
-        return;
-    }
     QString error;
-    const auto target = parseDatabaseTarget(url, &error);
+    const auto target = tallimo::marklo::test::storeTestTarget(
+        QDir(m_dir.path()), QStringLiteral("marklo.sqlite"), &error);
     QVERIFY2(target, qPrintable(error));
     m_target = *target;
-    m_postgres = true;
+    m_postgres = m_target.kind == tallimo::marklo::DatabaseTarget::Kind::PostgreSQL;
 }
 
 void ResultStoreTest::dropEverything()
