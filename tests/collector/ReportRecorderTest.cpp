@@ -58,13 +58,7 @@ private:
     // A connection of the test's own, to see what other programs see.
     QSqlDatabase rawConnection(const QString& name)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-        db.setHostName(m_target.host);
-        db.setPort(m_target.port);
-        db.setUserName(m_target.user);
-        db.setDatabaseName(m_postgres ? m_target.database : m_target.sqlitePath);
-        return db;
+        return tallimo::marklo::addDatabaseConnection(m_target, name);
     }
     void execute(const QString& sql)
     {

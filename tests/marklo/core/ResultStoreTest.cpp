@@ -36,13 +36,7 @@ private:
     // A connection of the test's own, past the store.
     QSqlDatabase rawConnection(const QString& name)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-        db.setHostName(m_target.host);
-        db.setPort(m_target.port);
-        db.setUserName(m_target.user);
-        db.setDatabaseName(m_postgres ? m_target.database : m_target.sqlitePath);
-        return db;
+        return tallimo::marklo::addDatabaseConnection(m_target, name);
     }
 
 private slots:
