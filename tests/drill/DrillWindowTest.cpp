@@ -385,7 +385,7 @@ private slots:
         QVERIFY(resultsWindow);
         QCOMPARE(text(resultsWindow, "StaticText1"), results);
         QTRY_VERIFY(!drill);
-        QVERIFY(!test::openDrillWindow());
+        QVERIFY(!test::openWindow<DrillWindow>());
     }
 
     void endThisRound_data()
@@ -424,7 +424,7 @@ private slots:
         mGlobals::iPracticeMode = 1;
         chooser->PushButton1_Action();
         QVERIFY(chooser->isClosed());
-        DrillWindow* drill = test::openDrillWindow();
+        DrillWindow* drill = test::openWindow<DrillWindow>();
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         QVERIFY(endRound->isEnabled());

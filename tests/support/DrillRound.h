@@ -1,22 +1,11 @@
 #pragma once
 
+#include "AppTest.h"
 #include "app/mGlobals.h"
 #include "drill/DrillWindow.h"
 #include "drill/DrillWindows.h"
 
-#include <QApplication>
-#include <QWidget>
-
 namespace tallimo::test {
-
-// The drill window that is open, or null.
-inline DrillWindow* openDrillWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* drill = qobject_cast<DrillWindow*>(window); drill && !drill->isClosed())
-            return drill;
-    return nullptr;
-}
 
 // Starts a round of ten problems in `mode` as the chooser does; returns its drill window.
 inline DrillWindow* startRound(int mode)
@@ -25,7 +14,7 @@ inline DrillWindow* startRound(int mode)
     mGlobals::iScore = 0;
     mGlobals::iTotalQuestions = 10;
     showDrillWindow(mode);
-    return openDrillWindow();
+    return openWindow<DrillWindow>();
 }
 
 } // namespace tallimo::test
