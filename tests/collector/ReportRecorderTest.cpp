@@ -59,7 +59,7 @@ private:
 
     QSqlDatabase rawConnection(const QString& name)
     {
-        return tallimo::marklo::test::rawConnection(m_target, name);
+        return tallimo::marklo::addDatabaseConnection(m_target, name);
     }
     void execute(const QString& sql)
     {

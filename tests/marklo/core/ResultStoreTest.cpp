@@ -36,7 +36,7 @@ private:
     void dropEverything();
     QSqlDatabase rawConnection(const QString& name)
     {
-        return tallimo::marklo::test::rawConnection(m_target, name);
+        return tallimo::marklo::addDatabaseConnection(m_target, name);
     }
 
 private slots:

@@ -3,7 +3,6 @@
 #include "DatabaseTarget.h"
 
 #include <QDir>
-#include <QSqlDatabase>
 #include <optional>
 
 namespace tallimo::marklo::test {
@@ -20,19 +19,6 @@ inline std::optional<DatabaseTarget> storeTestTarget(const QDir& folder, const Q
     DatabaseTarget target;
     target.sqlitePath = folder.filePath(sqliteName);
     return target;
-}
-
-// A connection of the test's own, past the store, to see what other programs see.
-inline QSqlDatabase rawConnection(const DatabaseTarget& target, const QString& name)
-{
-    const bool postgres = target.kind == DatabaseTarget::Kind::PostgreSQL;
-    QSqlDatabase db = QSqlDatabase::addDatabase(
-        postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-    db.setHostName(target.host);
-    db.setPort(target.port);
-    db.setUserName(target.user);
-    db.setDatabaseName(postgres ? target.database : target.sqlitePath);
-    return db;
 }
 
 } // namespace tallimo::marklo::test

@@ -113,6 +113,26 @@ std::optional<DatabaseTarget> parseDatabaseTarget(const QString& text, QString* 
     return target;
 }
 
+QSqlDatabase addDatabaseConnection(const DatabaseTarget& target, const QString& connectionName)
+{
+    if (target.kind == DatabaseTarget::Kind::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(target.sqlitePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        return db;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    if (!target.host.isEmpty())
+        db.setHostName(target.host);
+    if (target.port > 0)
+        db.setPort(target.port);
+    db.setDatabaseName(target.database);
+    if (!target.user.isEmpty())
+        db.setUserName(target.user);
+    db.setConnectOptions(target.connectOptions);
+    return db;
+}
+
 DatabaseTarget defaultDatabaseTarget()
 {
     DatabaseTarget target;

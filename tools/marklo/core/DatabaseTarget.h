@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,10 @@ struct DatabaseTarget {
 // (optionally "sqlite:PATH") to an SQLite file. A URL holding a password, or an option outside
 // the few that name a server, is refused with a message in *error.
 std::optional<DatabaseTarget> parseDatabaseTarget(const QString& text, QString* error);
+
+// A new connection to the target under this name, not opened yet: SQLite waits for a busy
+// database; PostgreSQL gets the target's options and libpq's own ways to the password.
+QSqlDatabase addDatabaseConnection(const DatabaseTarget& target, const QString& connectionName);
 
 // The SQLite file in this user's data folder.
 DatabaseTarget defaultDatabaseTarget();

@@ -96,21 +96,9 @@ bool ResultStore::open(const DatabaseTarget& target, int upToVersion)
     const QString driver = m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
         return fail(tr("The Qt database driver %1 is not installed").arg(driver), {});
-    m_db = QSqlDatabase::addDatabase(driver, m_connectionName);
-    if (m_postgres) {
-        if (!target.host.isEmpty())
-            m_db.setHostName(target.host);
-        if (target.port > 0)
-            m_db.setPort(target.port);
-        m_db.setDatabaseName(target.database);
-        if (!target.user.isEmpty())
-            m_db.setUserName(target.user);
-        m_db.setConnectOptions(target.connectOptions);
-    } else {
+    if (!m_postgres)
         QDir().mkpath(QFileInfo(target.sqlitePath).absolutePath());
-        m_db.setDatabaseName(target.sqlitePath);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    }
+    m_db = addDatabaseConnection(target, m_connectionName);
     if (!m_db.open()) {
         const QString error = m_db.lastError().text();
         close();
