@@ -18,18 +18,12 @@ SPREAD_MS=${5:-3000}
 source "$(dirname "$0")/../lib/classroom.sh"
 source "$(dirname "$0")/../lib/desktop.sh"
 source "$(dirname "$0")/../lib/marklo.sh"
+source "$(dirname "$0")/../lib/started.sh"
 
 WORK=$(mktemp -d)
-STARTED_PIDS=()
 cleanup() {
     [ "$BASHPID" = "$$" ] || return 0
-    local pid
-    for pid in "${STARTED_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${STARTED_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
+    stop_started
     stop_desktop
     classroom_remove
     rm -rf "$WORK"

@@ -18,19 +18,9 @@ TEACHER_IF=vt
 PUPIL_ADDRESS=10.213.7.1/24
 TEACHER_ADDRESS=10.213.7.2/24
 WORK=$(mktemp -d)
-STARTED_PIDS=()
 FAILURES=0
-
-stop_started() {
-    local pid
-    for pid in "${STARTED_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${STARTED_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
-    STARTED_PIDS=()
-}
+# shellcheck source=../lib/started.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/started.sh"
 
 cleanup() {
     # A subshell killed just after it was forked may still run this trap; only the script cleans up.
