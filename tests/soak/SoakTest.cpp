@@ -57,6 +57,23 @@ void click(QAbstractButton* button)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// What a stuck drill window shows, and which windows are open, for the failure message.
+QString stateOf(DrillWindow* drill)
+{
+    QStringList windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            windows << QString::fromLatin1(window->metaObject()->className());
+    const auto* enter = control<QPushButton>(drill, "PushButton1");
+    const auto* ok = control<QPushButton>(drill, "PushButton2");
+    return QStringLiteral("%1 questions remaining, Enter %2, OK %3%4, windows shown: %5")
+        .arg(mGlobals::iQuestionsRemaining)
+        .arg(enter->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+        .arg(ok->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+        .arg(ok->isEnabled() ? QStringLiteral(" and enabled") : QString())
+        .arg(windows.join(QStringLiteral(", ")));
+}
+
 // Counts the results windows that were shown, however briefly.
 class ResultsWindowCounter : public QObject {
 public:
@@ -251,8 +268,9 @@ void SoakTest::playOneRound(int round)
     }
     m_interruption.stop();
     dropClosedWindows();
-    if (openWindow<DrillWindow>() && !openWindow<wResults>())
-        qFatal("round %d: a drill window is still waiting after forty actions", round);
+    if (DrillWindow* drill = openWindow<DrillWindow>(); drill && !openWindow<wResults>())
+        qFatal("round %d: a drill window is still waiting after forty actions (%s)", round,
+               qPrintable(stateOf(drill)));
 }
 
 void SoakTest::longLesson()
