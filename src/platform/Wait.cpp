@@ -57,8 +57,11 @@ public:
     }
     ~InputDroppedWhileWaiting()
     {
-        if (--s_depth == 0 && s_dropper) {
+        // The outermost wait still counts while it drains, so that a wait begun by a handler run
+        // here shares its dropper instead of installing a second one that would outlive both.
+        if (s_depth == 1 && s_dropper)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (--s_depth == 0 && s_dropper) {
             delete s_dropper; // leaves the application's filters as it goes
             s_dropper = nullptr;
         }
