@@ -13,6 +13,10 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work"
 source "$(dirname "$0")/../e2e/lib/desktop.sh"
+# The installed trees hold the key file's link beside a bundle: they go when the check ends, and
+# only the package and the logs stay.
+remove_installed_trees() { rm -rf "$work/prefix" "$work/unpacked" "$work/cpack/_CPack_Packages"; }
+trap remove_installed_trees EXIT
 
 expect_file() { [ -f "$1" ] || fail "missing: ${1#"$work"/}"; }
 
@@ -57,6 +61,7 @@ echo "== the launcher link starts the installed program"
 if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null; then
     refuse_key_file "$bundle/Contents/MacOS/VumoTallimo"
     start_desktop
+    trap 'stop_desktop; remove_installed_trees' EXIT
     unshare --net env -u TALLIMO_TEST_BUNDLE "$prefix/bin/vumo-tallimo" >"$work/program.log" 2>&1 &
     PROGRAM_PID=$!
     window_sized 440 264 vumo-tallimo >/dev/null || fail "the installed program showed no chooser"

@@ -8,6 +8,9 @@
 #
 # Usage (as root): classroom-burst.sh COLLECTOR REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]
 # Exits 77 (skipped) when network namespaces cannot be made.
+#
+# Every program here runs inside the network namespaces this script makes (`ip netns exec` through
+# in_teacher and in_pupil_n), never in the machine's own network; the namespaces go at the end.
 set -uo pipefail
 
 COLLECTOR=$(realpath "$1")

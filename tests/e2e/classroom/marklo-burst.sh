@@ -8,6 +8,10 @@
 #
 # Usage (as root): marklo-burst.sh MARKLO REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]
 # Exits 77 (skipped) when network namespaces cannot be made.
+#
+# Marklo and every sender run inside the network namespaces this script makes (`ip netns exec`
+# through in_teacher and in_pupil_n), never in the machine's own network; its key file lies only in
+# a temporary folder read inside the teacher's namespace, and the namespaces go at the end.
 set -uo pipefail
 
 MARKLO=$(realpath "$1")

@@ -7,6 +7,10 @@
 #
 # Usage (as root): marklo-network.sh MARKLO PROGRAM REPORT-SENDER [SCREENSHOT-FOLDER]
 # Exits 77 (skipped) when network namespaces cannot be made.
+#
+# Marklo, the program and the sender run only inside the two network namespaces that network.sh
+# makes (`ip netns exec` through in_teacher and in_pupil), never in the machine's own network; the
+# key files lie only in a temporary folder, and the namespaces go at the end.
 set -uo pipefail
 
 MARKLO=$(realpath "$1")
@@ -86,10 +90,5 @@ case_rounds_reach_marklo_and_survive_sigkill() {
     [ "$(db_count "$db")" = $((shown + 1)) ]
 }
 
-WIDTH=0
-HEIGHT=0
-start_desktop
-xprop -root -spy >/dev/null 2>&1 &
-DESKTOP_PIDS+=($!)
-trap cleanup EXIT
+start_cases_desktop
 run_cases case_rounds_reach_marklo_and_survive_sigkill

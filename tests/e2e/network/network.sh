@@ -195,3 +195,15 @@ run_cases() {
     [ "$FAILURES" = 0 ]
     exit
 }
+
+# The private desktop that a script's cases share; the script's cleanup stops it.
+start_cases_desktop() {
+    # window_sized reads these before any window has been measured when a window vanishes under it.
+    WIDTH=0
+    HEIGHT=0
+    start_desktop
+    # A client that stays connected keeps the server up between the cases.
+    xprop -root -spy >/dev/null 2>&1 &
+    DESKTOP_PIDS+=($!)
+    trap cleanup EXIT
+}

@@ -132,15 +132,7 @@ case_collection_off_sends_nothing() {
     fi
 }
 
-# window_sized reads these before any window has been measured when a window vanishes under it.
-WIDTH=0
-HEIGHT=0
-start_desktop
-# The X server resets when its last client leaves, and a program starting during that reset is
-# turned away; a client that stays connected keeps the server up between the cases.
-xprop -root -spy >/dev/null 2>&1 &
-DESKTOP_PIDS+=($!)
-trap cleanup EXIT
+start_cases_desktop
 run_cases \
     case_more_practice_sends_the_record \
     case_quit_sends_the_record \
