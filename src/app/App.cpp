@@ -17,10 +17,17 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QWindow>
 
 namespace tallimo {
 namespace {
+// The style caches each button's bevel under a key that includes the palette, and every new
+// window resolves a palette of its own, so a lesson's closed windows leave bevels behind that are
+// never drawn again. Qt's default of 10 MB let them lift the resident memory by that much over a
+// long lesson; the few windows open at a time need a small part of this.
+constexpr int kPixmapCacheKilobytes = 1024;
+
 // The smallest PNG: one white pixel.
 constexpr unsigned char kOnePixelPng[] = {
     0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
@@ -56,6 +63,7 @@ App::App(int& argc, char** argv)
     setApplicationVersion(QString::fromUtf8(ProductInfo::kVersion));
     setQuitOnLastWindowClosed(false);
     setStyle(new DeferredIconStyle);
+    QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
 
     connect(m_menu->item(MenuItem::AppleAbout), &QAction::triggered, this,
             &App::_AppleAbout_Action);

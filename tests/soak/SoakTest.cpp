@@ -3,7 +3,8 @@
 // of divider slides and sound waits. Sounds are silent but last as long as their files; slides
 // run at full speed.
 //
-//   TALLIMO_SOAK_ROUNDS  rounds to play (default 25); the full soak is 1000
+//   TALLIMO_SOAK_ROUNDS  rounds to play (default 100, 25 under the sanitizer); the full soak
+//                        is 1000
 //   TALLIMO_SOAK_SEED    the random seed (printed at the start) to repeat a run
 //
 // Every results window must send exactly one report, and the resident memory measured every
@@ -275,9 +276,11 @@ void SoakTest::playOneRound(int round)
 
 void SoakTest::longLesson()
 {
+    // Memory is judged only without the sanitizer, and a slow growth needs some rounds to show.
+    const int defaultRounds = kAddressSanitizer ? 25 : 100;
     const int rounds = qEnvironmentVariableIntValue("TALLIMO_SOAK_ROUNDS") > 0
                            ? qEnvironmentVariableIntValue("TALLIMO_SOAK_ROUNDS")
-                           : 25;
+                           : defaultRounds;
     const int every = std::max(1, rounds / 10);
     QList<qint64> resident;
     for (int round = 1; round <= rounds; ++round) {
