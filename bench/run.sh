@@ -30,13 +30,16 @@ if [ -z "${NO_BUILD:-}" ]; then
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DTALLIMO_BENCH=ON >/dev/null
     cmake --build "$build" -j "$(nproc)" --target VumoTallimo tallimo_resources \
-        tallimo_floor_window tallimo_first_map tallimo_play_rounds \
+        tallimo_floor_window tallimo_floor_window_linked tallimo_floor_window_sounding \
+        tallimo_first_map tallimo_play_rounds \
         tallimo_problem_path_benchmark >/dev/null
 fi
 
 bundle="$build/Vumo Tallimo.app"
 program="$bundle/Contents/MacOS/VumoTallimo"
 floor="$build/bench/tallimo_floor_window"
+linked_floor="$build/bench/tallimo_floor_window_linked"
+sounding_floor="$build/bench/tallimo_floor_window_sounding"
 [ ! -e "$build/MarkloKeyFile" ] || fail "a key file lies beside the bundle: $build/MarkloKeyFile"
 
 start_desktop
@@ -63,9 +66,13 @@ trap 'rm -rf "$samples"; stop_desktop' EXIT
 
 echo "== Start-up: $runs interleaved runs each, to the first window mapped =="
 for ((i = 1; i <= runs; i++)); do
-    for who in floor program; do
-        exe=$floor
-        [ "$who" = program ] && exe=$program
+    for who in floor linked sounding program; do
+        case $who in
+        floor) exe=$floor ;;
+        linked) exe=$linked_floor ;;
+        sounding) exe=$sounding_floor ;;
+        program) exe=$program ;;
+        esac
         line=$(isolated "$build/bench/tallimo_first_map" "$settle_ms" "$exe" 2>/dev/null | tail -n 1)
         case $line in
         map_ms=*) ;;
@@ -83,6 +90,9 @@ floor_kb=$(median <"$samples/floor.rss")
 program_kb=$(median <"$samples/program.rss")
 floor_settled_kb=$(median <"$samples/floor.settled")
 program_settled_kb=$(median <"$samples/program.settled")
+linked_ms=$(median <"$samples/linked.map")
+linked_settled_kb=$(median <"$samples/linked.settled")
+sounding_settled_kb=$(median <"$samples/sounding.settled")
 
 echo "== Whole rounds: $rounds rounds, every mode =="
 isolated "$build/bench/tallimo_play_rounds" "$bundle" "$rounds" 2>/dev/null | tee "$samples/rounds"
@@ -120,6 +130,14 @@ for mode in 1 2 3 4 5; do
     row "per-problem path, mode $mode (CPU mean)" "$(path_time BM_ProblemPath "$mode")" \
         "$(path_time BM_Floor_ReadAndDecodePng "$mode")" µs 1.5
 done
+
+echo
+echo "== What stands between the floor and the program (same runs, medians) =="
+awk -v f="$floor_ms" -v l="$linked_ms" -v p="$program_ms" 'BEGIN {
+    printf "start-up: %+.1f ms for the libraries the program maps before main (the floor linked to them), %+.1f ms for the rest (its windows, pictures and checks)\n", l - f, p - l }'
+awk -v f="$floor_settled_kb" -v l="$linked_settled_kb" -v s="$sounding_settled_kb" -v p="$program_settled_kb" 'BEGIN {
+    printf "memory, chooser shown: %+.1f MB for opening the sound library and device (the floor doing it), %+.1f MB for the other libraries, %+.1f MB for the rest\n", (s - f) / 1024, (l - f) / 1024, (p - s - l + f) / 1024
+    printf "the floor opening sound alone is %.2f× the floor\n", s / f }'
 
 echo
 echo "== Where the per-problem time goes (share of the sum of the steps) =="

@@ -219,8 +219,19 @@ void modes(benchmark::internal::Benchmark* benchmark)
     benchmark->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_ProblemPath)->Apply(modes);
-BENCHMARK(BM_Floor_ReadAndDecodePng)->Apply(modes);
+// Each mode's path runs right beside its floor, so a change of load between them moves both.
+void registerPathAndFloorByTurns()
+{
+    for (int mode = 1; mode <= 5; ++mode) {
+        benchmark::RegisterBenchmark("BM_ProblemPath", BM_ProblemPath)
+            ->Arg(mode)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_Floor_ReadAndDecodePng", BM_Floor_ReadAndDecodePng)
+            ->Arg(mode)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 BENCHMARK(BM_Step_Selection)->Apply(modes);
 BENCHMARK(BM_Step_StoreFetch)->Apply(modes);
 BENCHMARK(BM_Step_Decode)->Apply(modes);
@@ -255,6 +266,7 @@ int main(int argc, char* argv[])
     argv[1] = argv[0];
     int benchmarkArgc = argc - 1;
     benchmark::Initialize(&benchmarkArgc, argv + 1);
+    registerPathAndFloorByTurns();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,15 @@
 // The floor for start-up and memory: the least a Qt program needs to show a window with text.
+//
+// Built a second time with TALLIMO_FLOOR_OPENS_SOUND, it also opens the program's sound library
+// and audio device once its window has been painted, as the program does: the difference between
+// the two floors is what sound costs any program, whatever its windows.
 #include <QApplication>
 #include <QLabel>
+
+#ifdef TALLIMO_FLOOR_OPENS_SOUND
+#include "platform/SoundPlayer.h"
+#include <QTimer>
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -9,5 +18,9 @@ int main(int argc, char* argv[])
     label.setObjectName(QStringLiteral("floorLabel"));
     label.resize(440, 283);
     label.show();
+#ifdef TALLIMO_FLOOR_OPENS_SOUND
+    // A zero timer fires once the events queued by show(), the first paint among them, are done.
+    QTimer::singleShot(0, [] { tallimo::SoundPlayer::instance().prepare(); });
+#endif
     return app.exec();
 }
