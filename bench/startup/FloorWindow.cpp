@@ -8,6 +8,7 @@
 
 #ifdef TALLIMO_FLOOR_OPENS_SOUND
 #include "platform/SoundPlayer.h"
+
 #include <QTimer>
 #endif
 

@@ -67,12 +67,14 @@ QString stateOf(DrillWindow* drill)
             windows << QString::fromLatin1(window->metaObject()->className());
     const auto* enter = control<QPushButton>(drill, "PushButton1");
     const auto* ok = control<QPushButton>(drill, "PushButton2");
-    return QStringLiteral("%1 questions remaining, Enter %2, OK %3%4, windows shown: %5")
+    return QStringLiteral("%1 questions remaining, Enter %2, OK %3%4, windows shown: %5%6%7")
         .arg(mGlobals::iQuestionsRemaining)
         .arg(enter->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
         .arg(ok->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
         .arg(ok->isEnabled() ? QStringLiteral(" and enabled") : QString())
-        .arg(windows.join(QStringLiteral(", ")));
+        .arg(windows.join(QStringLiteral(", ")))
+        .arg(drill->isClosed() ? QStringLiteral(", the drill window closed") : QString())
+        .arg(isQuitting() ? QStringLiteral(", quitting") : QString());
 }
 
 // Counts the results windows that were shown, however briefly.
@@ -265,12 +267,13 @@ void SoakTest::playOneRound(int round)
     }
     armInterruption();
     // A round is at most ten problems, each an answer and perhaps an OK.
-    for (int actions = 0; actions < 40 && step(); ++actions) {
-    }
+    int actions = 0;
+    while (actions < 40 && step())
+        ++actions;
     m_interruption.stop();
     dropClosedWindows();
     if (DrillWindow* drill = openWindow<DrillWindow>(); drill && !openWindow<wResults>())
-        qFatal("round %d: a drill window is still waiting after forty actions (%s)", round,
+        qFatal("round %d: a drill window is still waiting after %d actions (%s)", round, actions,
                qPrintable(stateOf(drill)));
 }
 
