@@ -67,13 +67,12 @@ QString stateOf(DrillWindow* drill)
             windows << QString::fromLatin1(window->metaObject()->className());
     const auto* enter = control<QPushButton>(drill, "PushButton1");
     const auto* ok = control<QPushButton>(drill, "PushButton2");
-    return QStringLiteral("%1 questions remaining, Enter %2, OK %3%4, windows shown: %5%6%7")
+    return QStringLiteral("%1 questions remaining, Enter %2, OK %3%4, windows shown: %5%6")
         .arg(mGlobals::iQuestionsRemaining)
         .arg(enter->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
         .arg(ok->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
         .arg(ok->isEnabled() ? QStringLiteral(" and enabled") : QString())
         .arg(windows.join(QStringLiteral(", ")))
-        .arg(drill->isClosed() ? QStringLiteral(", the drill window closed") : QString())
         .arg(isQuitting() ? QStringLiteral(", quitting") : QString());
 }
 
