@@ -140,7 +140,8 @@ private:
     int m_answers = 0;
     QTimer m_interruption;
     Interruption m_pending = Interruption::None;
-    bool m_gone = false; // every window closed: the next round starts from a fresh chooser
+    bool m_gone = false;         // every window closed: the next round starts from a fresh chooser
+    bool m_roundStarted = false; // this round's drill window has been opened from the chooser
     ResultsWindowCounter m_resultsShown;
 };
 
@@ -212,7 +213,8 @@ void SoakTest::armInterruption()
         m_interruption.start(moment(m_random));
 }
 
-// One action of the pupil's in whatever window is in front. Returns false once the round is over.
+// One action of the pupil's in whatever window is in front. Returns false once the round is over:
+// its drill window has given way to the results window, the chooser or nothing.
 bool SoakTest::step()
 {
     dropClosedWindows();
@@ -241,11 +243,15 @@ bool SoakTest::step()
         return true;
     }
     if (auto* chooser = openWindow<wChooseLevel>()) {
+        // The chooser back in front means an interruption ended this round's drill window.
+        if (m_roundStarted)
+            return false;
         std::uniform_int_distribution<int> mode(1, 5);
         click(control<QRadioButton>(chooser, QStringLiteral("RadioButton%1").arg(mode(m_random))));
         if (!chooser->isClosed())
             click(control<QPushButton>(chooser, "PushButton1"));
-        return openWindow<DrillWindow>() != nullptr;
+        m_roundStarted = openWindow<DrillWindow>() != nullptr;
+        return m_roundStarted;
     }
     m_gone = true;
     return false;
@@ -265,9 +271,12 @@ void SoakTest::playOneRound(int round)
         showChooser();
     }
     armInterruption();
-    // A round is at most ten problems, each an answer and perhaps an OK.
+    // The chooser's one click, then for each problem an answer and perhaps an OK: a round never
+    // needs more, so a click that went nowhere leaves its drill window waiting.
+    m_roundStarted = false;
+    const int mostActions = 1 + 2 * 10;
     int actions = 0;
-    while (actions < 40 && step())
+    while (actions < mostActions && step())
         ++actions;
     m_interruption.stop();
     dropClosedWindows();
