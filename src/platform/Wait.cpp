@@ -98,31 +98,32 @@ bool isQuitting()
 bool waitWhile(const std::function<bool()>& busy, const AbandonCheck& abandoned,
                std::chrono::milliseconds cap)
 {
-    const InputDroppedWhileWaiting dropping;
-    QElapsedTimer clock;
-    clock.start();
-    while (busy()) {
-        if (shouldStop(abandoned))
-            return false;
-        if (clock.elapsed() >= cap.count())
-            break;
-        yieldOnce();
-        QThread::msleep(2);
+    {
+        const InputDroppedWhileWaiting dropping;
+        QElapsedTimer clock;
+        clock.start();
+        while (busy() && !shouldStop(abandoned) && clock.elapsed() < cap.count()) {
+            yieldOnce();
+            QThread::msleep(2);
+        }
     }
+    // Asked only now: leaving the wait drained what had arrived, and a close may have been in it.
     return !shouldStop(abandoned);
 }
 
 bool pause(std::chrono::microseconds duration, const AbandonCheck& abandoned)
 {
-    const InputDroppedWhileWaiting dropping;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (shouldStop(abandoned))
-            return false;
-        yieldOnce();
-        QThread::usleep(200);
-    } while (clock.nsecsElapsed() / 1000 < duration.count());
+    {
+        const InputDroppedWhileWaiting dropping;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            if (shouldStop(abandoned))
+                break;
+            yieldOnce();
+            QThread::usleep(200);
+        } while (clock.nsecsElapsed() / 1000 < duration.count());
+    }
     return !shouldStop(abandoned);
 }
 

@@ -13,6 +13,18 @@ bool never()
 {
     return false;
 }
+
+// Runs `what` after as many passes of the event loop: a call posted while posted calls are being
+// delivered waits for the next pass.
+void afterPasses(int passes, const std::function<void()>& what)
+{
+    if (passes == 0) {
+        what();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        qApp, [passes, what] { afterPasses(passes - 1, what); }, Qt::QueuedConnection);
+}
 } // namespace
 
 // Input is dropped while a wait runs, and only then.
@@ -44,6 +56,32 @@ private slots:
 
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(clicked.count(), 1);
+    }
+
+    void aWindowClosedAsTheWaitEndsEndsIt_data()
+    {
+        QTest::addColumn<bool>("sliding");
+        QTest::addColumn<int>("passes");
+        // Nothing to wait for: the only pass is the one that drains the wait's last input.
+        QTest::newRow("sound wait") << false << 1;
+        // One pass for the step, then the drain.
+        QTest::newRow("divider step") << true << 2;
+    }
+
+    // The caller goes on only when the wait says it ran to its end; a close handled in the wait's
+    // last pass must count, or a closed drill window would go on to show its results.
+    void aWindowClosedAsTheWaitEndsEndsIt()
+    {
+        QFETCH(bool, sliding);
+        QFETCH(int, passes);
+        bool closed = false;
+        afterPasses(passes, [&closed] { closed = true; });
+        const auto windowClosed = [&closed] { return closed; };
+
+        const bool ranToEnd =
+            sliding ? pause(0us, windowClosed) : waitWhile(never, windowClosed, 1000ms);
+        QVERIFY2(closed, "the close did not come within the wait");
+        QVERIFY(!ranToEnd);
     }
 
     void clicksDuringAWaitAreDropped()
