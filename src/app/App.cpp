@@ -16,12 +16,15 @@
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QWindow>
 
 namespace tallimo {
 namespace {
+Q_LOGGING_CATEGORY(lcScoreCollection, "tallimo.collection")
+
 // The style caches each button's bevel under a key that includes the palette, and every new
 // window resolves a palette of its own, so a lesson's closed windows leave bevels behind that are
 // never drawn again. Qt's default of 10 MB let them lift the resident memory by that much over a
@@ -121,8 +124,11 @@ bool App::mCheckMacSystemRequirements()
 
 void App::mCheckForMarklo()
 {
-    const MarkloKey key =
-        readMarkloKeyFile(BundlePaths::applicationFolder() + QStringLiteral("/MarkloKeyFile"));
+    const QString path = BundlePaths::applicationFolder() + QStringLiteral("/MarkloKeyFile");
+    const MarkloKey key = readMarkloKeyFile(path);
+    if (!key.refusal.isEmpty())
+        qCWarning(lcScoreCollection).noquote()
+            << "score collection is off:" << damagedKeyFileMessage(path, key);
     mGlobals::bMarkloActive = key.active;
     mGlobals::sMarkloProgID = key.programId;
 }

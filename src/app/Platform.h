@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+class QWidget;
+
 namespace tallimo {
 
 // The few things the program asks of the operating system directly.
@@ -13,5 +15,10 @@ std::optional<std::int32_t> systemVersion();
 
 // The font family every window's text uses.
 QString platformFontFamily();
+
+// Keeps a top-level window without title text in its title bar and the taskbar. Qt's X11 layer
+// names a window whose title is empty after the application; this clears that name again
+// whenever Qt may have written it. Elsewhere an empty title is already shown as none.
+void keepTitleTextEmpty(QWidget* window);
 
 } // namespace tallimo

@@ -2,6 +2,7 @@
 
 #include "app/Appearance.h"
 #include "app/Canvas.h"
+#include "app/Platform.h"
 #include "app/SoundWait.h"
 #include "platform/ResourceNames.h"
 
@@ -16,7 +17,7 @@ wAlertPractMode::wAlertPractMode()
       m_message(new QLabel(tr("Select a practice mode."), content())),
       m_ok(new QPushButton(tr("OK"), content()))
 {
-    setWindowTitle(QString());
+    keepTitleTextEmpty(this);
     setAccessibleName(m_message->text()); // the window has no title
     m_message->setObjectName(QStringLiteral("StaticText1"));
     m_message->setGeometry(94, 35, 221, 20);

@@ -3,6 +3,7 @@
 #include "app/Appearance.h"
 #include "app/ArrowKeyChoice.h"
 #include "app/Canvas.h"
+#include "app/Platform.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
 #include "app/WindowHandOver.h"
@@ -26,7 +27,7 @@ wChooseLevel::wChooseLevel()
       m_pieChart(new Canvas(QStringLiteral("Canvas3"), {334, 11, 86, 69}, content())),
       m_version(new QLabel(tr("Version -.-"), content())), m_modeGroup(new QButtonGroup(this))
 {
-    setWindowTitle(QString());
+    keepTitleTextEmpty(this);
     setAccessibleName(tr("Vumo Tallimo: choose a practice mode")); // the window has no title
     m_title->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kTitlePicture)));
     m_border->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kBorderPicture)));

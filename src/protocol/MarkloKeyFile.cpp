@@ -1,5 +1,6 @@
 #include "protocol/MarkloKeyFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -58,23 +59,50 @@ LineTwo findLineTwo(const QByteArray& bytes, bool atEnd)
     return {};
 }
 
+struct LineTwoRead {
+    std::optional<QByteArray> bytes; // line 2, when the file has one and is not damaged
+    QString refusal;                 // why a damaged file is not read
+};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MarkloKeyFile", text);
+}
+
+LineTwoRead refused(const QString& why)
+{
+    return {std::nullopt, why};
+}
+
 // Reads only as far as the end of line 2, and never more than kMaxKeyFileBytes.
-std::optional<QByteArray> readLineTwo(QFile& file)
+LineTwoRead readLineTwo(QFile& file)
 {
     QByteArray bytes;
     while (bytes.size() < kMaxKeyFileBytes) {
         const QByteArray chunk = file.read(qMin(kReadChunkBytes, kMaxKeyFileBytes - bytes.size()));
         if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            return std::nullopt;
+            return {};
         bytes.append(chunk);
         const LineTwo lineTwo = findLineTwo(bytes, chunk.isEmpty() || file.atEnd());
         if (!lineTwo.decided)
             continue;
-        if (!lineTwo.exists || bytes.left(lineTwo.end).contains('\0'))
-            return std::nullopt;
-        return bytes.mid(lineTwo.start, lineTwo.end - lineTwo.start);
+        if (!lineTwo.exists)
+            return {};
+        if (bytes.left(lineTwo.end).contains('\0'))
+            return refused(tr("its first two lines hold a NUL byte"));
+        return {bytes.mid(lineTwo.start, lineTwo.end - lineTwo.start), {}};
     }
-    return std::nullopt;
+    return refused(
+        tr("its first two lines do not end within its first %1 KiB").arg(kMaxKeyFileBytes / 1024));
+}
+
+QString decodeProgramId(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString programId = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return programId;
 }
 
 } // namespace
@@ -88,16 +116,18 @@ MarkloKey readMarkloKeyFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return key;
-    const std::optional<QByteArray> lineTwo = readLineTwo(file);
-    if (!lineTwo)
+    const LineTwoRead lineTwo = readLineTwo(file);
+    key.refusal = lineTwo.refusal;
+    if (!lineTwo.bytes)
         return key;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString programId = utf8.decode(*lineTwo);
-    if (utf8.hasError())
-        return key;
-    key.programId = programId;
-    key.active = programId.toUcs4().size() > 4;
+    key.programId = decodeProgramId(*lineTwo.bytes);
+    key.active = key.programId.toUcs4().size() > 4;
     return key;
+}
+
+QString damagedKeyFileMessage(const QString& path, const MarkloKey& key)
+{
+    return tr("%1 is damaged: %2").arg(path, key.refusal);
 }
 
 } // namespace tallimo

@@ -16,6 +16,8 @@ private slots:
     void init();
     void contents_data();
     void contents();
+    void damagedFileSaysWhy_data();
+    void damagedFileSaysWhy();
     void notARegularFile_data();
     void notARegularFile();
     void hugeFileIsNotReadToItsEnd();
@@ -72,11 +74,20 @@ void MarkloKeyFileTest::contents_data()
     QTest::newRow("NUL in line 2") << QByteArray("Marklo\nabc\0def\n", 15) << false << "";
     QTest::newRow("NUL in line 1") << QByteArray("\x7f\x45\0\x02\nabcde\n", 12) << false << "";
     QTest::newRow("NUL after line 2") << QByteArray("Marklo\nabcde\n\0\0\0", 16) << true << "abcde";
-    QTest::newRow("invalid UTF-8 in line 2") << QByteArray("Marklo\nab\xff\xfe"
-                                                           "cd\n")
-                                             << false << "";
+    // Line 2 is UTF-8 where it is valid, otherwise Latin-1: one character per byte.
+    QTest::newRow("UTF-8 id") << QByteArray("Marklo\nKlasse-\xc3\xa4\n") << true
+                              << QStringLiteral("Klasse-ä");
+    QTest::newRow("Latin-1 id") << QByteArray("Marklo\nKlasse-\xe4\n") << true
+                                << QStringLiteral("Klasse-ä");
+    QTest::newRow("Latin-1 id of 4 characters")
+        << QByteArray("Marklo\n\xc4\xd6\xdc\xdf\n") << false << QStringLiteral("ÄÖÜß");
+    QTest::newRow("not UTF-8 in line 2") << QByteArray("Marklo\nab\xff\xfe"
+                                                       "cd\n")
+                                         << true << QStringLiteral("abÿþcd");
     QTest::newRow("UTF-8 cut at the end of line 2")
-        << QByteArray("Marklo\nabcde\xc3\nx") << false << "";
+        << QByteArray("Marklo\nabcde\xc3\nx") << true << QStringLiteral("abcdeÃ");
+    QTest::newRow("UTF-8 and Latin-1 mixed")
+        << QByteArray("Marklo\nK\xc3\xb6ln-\xe4\n") << true << QStringLiteral("KÃ¶ln-ä");
     // The file is read in pieces of 4096 bytes; this CRLF straddles the first two.
     QTest::newRow("CRLF across a read") << QByteArray(4095, 'x') + "\r\nabcde\n" << true << "abcde";
     QTest::newRow("line 1 longer than the limit") << QByteArray(kMaxKeyFileBytes, 'x') + "\nabcde\n"
@@ -97,6 +108,42 @@ void MarkloKeyFileTest::contents()
     const MarkloKey key = readMarkloKeyFile(path);
     QCOMPARE(key.programId, programId);
     QCOMPARE(key.active, active);
+    if (!programId.isEmpty())
+        QVERIFY2(key.refusal.isEmpty(), qPrintable(key.refusal));
+}
+
+void MarkloKeyFileTest::damagedFileSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason"); // empty: not damaged, just no program id
+    const QByteArray limitFiller(kMaxKeyFileBytes - 2, 'k');
+    QTest::newRow("NUL in line 2") << QByteArray("Marklo\nabc\0def\n", 15) << "NUL byte";
+    QTest::newRow("NUL in line 1") << QByteArray("\x7f\x45\0\x02\nabcde\n", 12) << "NUL byte";
+    QTest::newRow("line 1 longer than the limit") << QByteArray(kMaxKeyFileBytes, 'x') + "\nabcde\n"
+                                                  << "64 KiB";
+    QTest::newRow("line 2 runs past the limit") << QByteArray("\n") + limitFiller + "kk\n"
+                                                << "64 KiB";
+    // Fewer than two lines is no key, not a damaged one.
+    QTest::newRow("one line") << QByteArray("Marklo\n") << "";
+    QTest::newRow("empty file") << QByteArray() << "";
+}
+
+void MarkloKeyFileTest::damagedFileSaysWhy()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    const QString path = writeKeyFile(contents);
+    QVERIFY(!path.isEmpty());
+    const MarkloKey key = readMarkloKeyFile(path);
+    QVERIFY(!key.active);
+    QVERIFY(key.programId.isEmpty());
+    if (reason.isEmpty()) {
+        QVERIFY2(key.refusal.isEmpty(), qPrintable(key.refusal));
+        return;
+    }
+    const QString message = damagedKeyFileMessage(path, key);
+    QVERIFY2(message.startsWith(path) && message.contains(reason), qPrintable(message));
+    QVERIFY(!message.contains(QLatin1Char('\n')));
 }
 
 void MarkloKeyFileTest::notARegularFile_data()

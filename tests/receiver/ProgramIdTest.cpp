@@ -102,36 +102,48 @@ void ProgramIdTest::newKeyFileNeverOverwrites()
 void ProgramIdTest::resolve_data()
 {
     QTest::addColumn<ProgramIdSource>("source");
-    QTest::addColumn<QString>("keyFileText"); // written to a key file when the source is one
+    QTest::addColumn<QByteArray>("keyFileBytes"); // written to a key file when the source is one
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("programId"); // empty: an error
-    QTest::addColumn<QStringList>("warningWords");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("words"); // in the warnings, or in the error when there is one
     const auto given = ProgramIdSource::Given;
     const auto keyFile = ProgramIdSource::KeyFile;
-    QTest::newRow("given") << given << ""
+    QTest::newRow("given") << given << QByteArray() << "class-4b"
                            << "class-4b"
-                           << "class-4b" << QStringList{};
-    QTest::newRow("key file") << keyFile << "Marklo\r\nclass-4b\r\n"
-                              << ""
-                              << "class-4b" << QStringList{};
-    QTest::newRow("missing key file") << keyFile << ""
+                           << "227.55.22.70" << QStringList{};
+    QTest::newRow("key file") << keyFile << QByteArray("Marklo\r\nclass-4b\r\n") << ""
+                              << "class-4b"
+                              << "227.55.22.70" << QStringList{};
+    QTest::newRow("missing key file") << keyFile << QByteArray() << ""
                                       << ""
-                                      << "" << QStringList{};
-    QTest::newRow("key file without line 2") << keyFile << "Marklo only\n"
+                                      << "" << QStringList{"missing"};
+    QTest::newRow("key file without line 2") << keyFile << QByteArray("Marklo only\n") << ""
                                              << ""
-                                             << "" << QStringList{};
-    QTest::newRow("short id") << given << ""
+                                             << "" << QStringList{"line 2"};
+    // The pupil's program reads the same key files: both sides name the same group.
+    QTest::newRow("UTF-8 key file") << keyFile << QByteArray("Marklo\nKlasse-\xc3\xa4\n") << ""
+                                    << "Klasse-ä"
+                                    << "235.122.39.248" << QStringList{};
+    QTest::newRow("Latin-1 key file") << keyFile << QByteArray("Marklo\nKlasse-\xe4\n") << ""
+                                      << "Klasse-ä"
+                                      << "235.122.39.248" << QStringList{};
+    QTest::newRow("key file with a NUL byte")
+        << keyFile << QByteArray("Marklo\nKlasse\0-4b\n", 18) << ""
+        << ""
+        << "" << QStringList{"damaged", "NUL byte"};
+    QTest::newRow("short id") << given << QByteArray() << "abcd"
                               << "abcd"
-                              << "abcd" << QStringList{"4 characters"};
+                              << "228.193.214.132" << QStringList{"4 characters"};
     // Existing ids in the special ranges keep working, with a warning.
-    QTest::newRow("dotted SSM id") << given << ""
+    QTest::newRow("dotted SSM id") << given << QByteArray() << "232.1.2.3"
                                    << "232.1.2.3"
                                    << "232.1.2.3" << QStringList{"232.0.0.0/8", "232.1.2.3"};
     QTest::newRow("hashed SSM id")
-        << keyFile << "Marklo\nZoë\n"
-        << ""
-        << "Zoë" << QStringList{"232.0.0.0/8", "232.217.46.172", "4 characters"};
-    QTest::newRow("dotted control block id") << given << ""
+        << keyFile << QByteArray("Marklo\nZo\xc3\xab\n") << ""
+        << "Zoë"
+        << "232.217.46.172" << QStringList{"232.0.0.0/8", "232.217.46.172", "4 characters"};
+    QTest::newRow("dotted control block id") << given << QByteArray() << "224.0.0.251"
                                              << "224.0.0.251"
                                              << "224.0.0.251" << QStringList{"224.0.0.0/24"};
 }
@@ -139,32 +151,38 @@ void ProgramIdTest::resolve_data()
 void ProgramIdTest::resolve()
 {
     QFETCH(ProgramIdSource, source);
-    QFETCH(QString, keyFileText);
+    QFETCH(QByteArray, keyFileBytes);
     QFETCH(QString, value);
     QFETCH(QString, programId);
-    QFETCH(QStringList, warningWords);
+    QFETCH(QString, group);
+    QFETCH(QStringList, words);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     if (source == ProgramIdSource::KeyFile) {
         value = dir.filePath(QStringLiteral("MarkloKeyFile"));
-        if (!keyFileText.isEmpty()) {
+        if (!keyFileBytes.isEmpty()) {
             QFile file(value);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(keyFileText.toUtf8());
+            QCOMPARE(file.write(keyFileBytes), keyFileBytes.size());
         }
+        // What the pupil's program reads from the same file and sends to.
+        const MarkloKey key = readMarkloKeyFile(value);
+        QCOMPARE(key.programId, programId);
+        QCOMPARE(key.programId.isEmpty() ? QString() : groupAddress(key.programId).toString(),
+                 group);
     }
     const ResolvedProgramId resolved = resolveProgramId(source, value);
     QCOMPARE(resolved.programId, programId);
     QCOMPARE(resolved.ok(), !programId.isEmpty());
+    const QString said = resolved.ok() ? resolved.warnings.join(QLatin1Char('\n')) : resolved.error;
+    for (const QString& word : words)
+        QVERIFY2(said.contains(word), qPrintable(said));
     if (!resolved.ok()) {
         QVERIFY(resolved.error.contains(value));
         return;
     }
-    QCOMPARE(resolved.group, groupAddress(programId));
-    const QString warnings = resolved.warnings.join(QLatin1Char('\n'));
-    for (const QString& word : warningWords)
-        QVERIFY2(warnings.contains(word), qPrintable(warnings));
-    QCOMPARE(resolved.warnings.isEmpty(), warningWords.isEmpty());
+    QCOMPARE(resolved.group.toString(), group);
+    QCOMPARE(resolved.warnings.isEmpty(), words.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ProgramIdTest)

@@ -59,12 +59,16 @@ ResolvedProgramId resolveProgramId(ProgramIdSource source, const QString& value)
             return failure(tr("the program id is empty"));
         resolved.programId = value;
         break;
-    case ProgramIdSource::KeyFile:
-        resolved.programId = readMarkloKeyFile(value).programId;
-        if (resolved.programId.isEmpty())
+    case ProgramIdSource::KeyFile: {
+        const MarkloKey key = readMarkloKeyFile(value);
+        if (!key.refusal.isEmpty())
+            return failure(damagedKeyFileMessage(value, key));
+        if (key.programId.isEmpty())
             return failure(
                 tr("%1 is missing, unreadable or has no program id on its line 2").arg(value));
+        resolved.programId = key.programId;
         break;
+    }
     case ProgramIdSource::NewKeyFile: {
         const QString programId = newProgramId();
         QString error;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a real X server with a real audio server: the chooser appears at its size,
-# Begin without a mode shows the alert, a mode click and Begin play sounds that really play and
-# are waited for, and a whole round of Simple Recognition played by clicking reaches the results.
+# Begin without a mode shows the alert, neither has title text, a mode click and Begin play
+# sounds that really play and are waited for, and a whole round of Simple Recognition played by
+# clicking reaches the results.
 # The program runs without any network, and not at all while a key file lies beside its bundle.
 #   first-round.sh <program> <folder for the recording and screenshots>
 set -euo pipefail
@@ -21,11 +22,13 @@ chooser=$(window_sized 440 264) || fail "the chooser did not appear"
 echo "first window after $(($(now_ms) - started)) ms"
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
 [ "$WIDTH" -eq 440 ] || fail "chooser is $WIDTH wide"
+expect_no_title_text "$chooser" chooser
 import -window root "$out/chooser.png"
 
 # Begin with no mode: the alert, and the chooser stays.
 click_in "$chooser" 365 225 264
 alert=$(window_sized 425 90) || fail "no alert after Begin without a mode"
+expect_no_title_text "$alert" alert
 import -window root "$out/alert.png"
 click_in "$alert" 364 45 90
 window_gone "$alert" || fail "OK did not close the alert"

@@ -96,6 +96,17 @@ window_sized() {
     return 1
 }
 
+# Fails unless a window shows no title text: its names for the title bar and the taskbar
+# (_NET_WM_NAME, which window managers prefer, and WM_NAME) and when minimised are empty or unset.
+expect_no_title_text() {
+    local wid=$1 what=$2 property value
+    for property in _NET_WM_NAME WM_NAME _NET_WM_ICON_NAME WM_ICON_NAME; do
+        value=$(xprop -id "$wid" "$property") || fail "cannot read $property of the $what"
+        [[ $value =~ ^$property(\([A-Z0-9_]+\)\ =\ |:\ \ not\ found\.)$ ]] ||
+            fail "the $what has title text: $value"
+    done
+}
+
 window_gone() {
     local wid=$1 deadline=$((SECONDS + 10))
     while [ $SECONDS -lt $deadline ]; do

@@ -70,10 +70,10 @@ play_round() {
     return 1
 }
 
-# Ctrl+Q in the chooser shown after More Practice.
+# Ctrl+Q in the chooser (after start, or shown again after More Practice).
 quit_from_chooser() {
     CHOOSER=$(window_sized 440 264) || {
-        echo "no chooser after More Practice"
+        echo "no chooser to quit from"
         return 1
     }
     # Sent to the focused window, the keys are pressed on the X server itself; the program is

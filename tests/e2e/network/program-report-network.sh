@@ -2,7 +2,7 @@
 # The real program on the pupil's machine of the private network (see network.sh), under its
 # own X server and audio server, plays a round by clicking; the collector on the teacher's
 # machine must receive exactly the record of the results window as it closes, once, and nothing
-# when collection is off.
+# when collection is off or the key file is damaged.
 #
 # Usage (as root): program-report-network.sh COLLECTOR PROGRAM
 # Exits 77 (skipped) when network namespaces cannot be made.
@@ -99,12 +99,11 @@ case_more_practice_sends_the_record() {
     stop_teacher "$sent_before" 1 && expect_one_report "$name" "$pressed" "$arrived"
 }
 
-# Quit in the results window closes it through its close handler: one report, before the end.
-# The name field is left empty.
-case_quit_sends_the_record() {
-    local id="Klasse-5b-Quit"
-    install_program "$id" || return 1
-    start_collector in_teacher teacher --timeout 120 "$id" || return 1
+# quit_sends_the_record_for KEY-FILE-ID COLLECTOR-ID: Quit in the results window closes it
+# through its close handler: one report, before the end. The name field is left empty.
+quit_sends_the_record_for() {
+    install_program "$1" || return 1
+    start_collector in_teacher teacher --timeout 120 "$2" || return 1
     local sent_before
     sent_before=$(udp_sent_by_pupil)
     start_program && play_round || return 1
@@ -112,6 +111,38 @@ case_quit_sends_the_record() {
     pressed=$(now_ms)
     click_in "$RESULTS" 369 222 249 && wait_for_exit || return 1
     stop_teacher "$sent_before" 1 && expect_one_report "NoName" "$pressed" "$(now_ms)"
+}
+
+case_quit_sends_the_record() {
+    quit_sends_the_record_for "Klasse-5b-Quit" "Klasse-5b-Quit"
+}
+
+# A key file written by hand in Latin-1 (the byte E4 for "ä") reaches the collector that
+# listens for the same id typed in UTF-8.
+case_latin1_key_file_sends_to_its_group() {
+    quit_sends_the_record_for $'Klasse-\xe4' "Klasse-ä"
+}
+
+# A damaged key file leaves collection off, and the program says why in one line.
+case_damaged_key_file_says_why() {
+    install_program || return 1
+    printf 'Marklo\nKlasse\0-4b\n' >"$WORK/pupil-machine/MarkloKeyFile"
+    local sent_before
+    sent_before=$(udp_sent_by_pupil)
+    start_program && quit_from_chooser && wait_for_exit || return 1
+    local said
+    said=$(grep 'MarkloKeyFile' "$WORK/program.log")
+    if [ "$(grep -c '' <<<"$said")" != 1 ] || [[ $said != *"score collection is off"*"NUL byte"* ]]; then
+        echo "the program did not say why collection is off:"
+        cat -A "$WORK/program.log"
+        return 1
+    fi
+    echo "said: $said"
+    local sent=$(($(udp_sent_by_pupil) - sent_before))
+    if [ "$sent" != 0 ]; then
+        echo "the pupil's machine sent $sent UDP datagrams with a damaged key file"
+        return 1
+    fi
 }
 
 # Without a key file the results window has no name field and More Practice stands beside Quit;
@@ -136,4 +167,6 @@ start_cases_desktop
 run_cases \
     case_more_practice_sends_the_record \
     case_quit_sends_the_record \
+    case_latin1_key_file_sends_to_its_group \
+    case_damaged_key_file_says_why \
     case_collection_off_sends_nothing

@@ -105,7 +105,12 @@ bool KeyFileDialog::makeNewKeyFile(const QString& path)
 
 bool KeyFileDialog::useKeyFile(const QString& path)
 {
-    if (readMarkloKeyFile(path).programId.isEmpty()) {
+    const MarkloKey key = readMarkloKeyFile(path);
+    if (!key.refusal.isEmpty()) {
+        m_messageLabel->setText(damagedKeyFileMessage(path, key) + QLatin1Char('.'));
+        return false;
+    }
+    if (key.programId.isEmpty()) {
         m_messageLabel->setText(
             tr("%1 is not a key file: it has no program id on its line 2.").arg(path));
         return false;

@@ -249,8 +249,10 @@ bool MarkloWindow::collectFor(const QString& keyFilePath)
 {
     const MarkloKey key = readMarkloKeyFile(keyFilePath);
     if (key.programId.isEmpty()) {
-        m_lastError =
-            tr("%1 is missing, unreadable or has no program id on its line 2.").arg(keyFilePath);
+        m_lastError = key.refusal.isEmpty()
+                          ? tr("%1 is missing, unreadable or has no program id on its line 2.")
+                                .arg(keyFilePath)
+                          : damagedKeyFileMessage(keyFilePath, key) + QLatin1Char('.');
         updateStatus();
         return false;
     }
