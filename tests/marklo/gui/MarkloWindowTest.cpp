@@ -61,6 +61,8 @@ private slots:
     void pupilPageAndOverviewShowTheFigures();
     void trendChartShowsEveryTextWhole();
     void keyFileDialogMakesOpensAndCopies();
+    void keyFileIsReadOrRefusedWithItsReason_data();
+    void keyFileIsReadOrRefusedWithItsReason();
 };
 
 void MarkloWindowTest::storesEachResultBeforeShowingIt()
@@ -261,6 +263,52 @@ void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()
     QCOMPARE(dialog.keyFilePath(), made);
     auto* where = dialog.findChild<QLabel*>(QStringLiteral("keyFileWhere"));
     QVERIFY(where->text().contains(QStringLiteral("/etc/vumo-tallimo/MarkloKeyFile")));
+}
+
+void MarkloWindowTest::keyFileIsReadOrRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("shown"); // in the dialog's key line, or the refusal when empty
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("Latin-1 id") << QByteArray("Marklo\nKlasse-\xe4\n")
+                                << "Program id: Klasse-ä\nGroup: 235.122.39.248"
+                                << "";
+    QTest::newRow("NUL byte") << QByteArray("Marklo\nKlasse\0-4b\n", 18) << ""
+                              << "is damaged: its first two lines hold a NUL byte";
+    QTest::newRow("one line") << QByteArray("just one line") << ""
+                              << "no program id on its line 2";
+}
+
+// The dialog and the class board read a key file as the pupil's program does, and say why they
+// refuse one. (A usable key would make the board join its group: that is tested in the network
+// test's own namespaces.)
+void MarkloWindowTest::keyFileIsReadOrRefusedWithItsReason()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("MarkloKeyFile")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+    file.close();
+
+    KeyFileDialog dialog({});
+    QCOMPARE(dialog.useKeyFile(file.fileName()), refusal.isEmpty());
+    auto* key = dialog.findChild<QLabel*>(QStringLiteral("keyLabel"));
+    auto* message = dialog.findChild<QLabel*>(QStringLiteral("keyFileMessage"));
+    if (refusal.isEmpty()) {
+        QVERIFY2(key->text().contains(shown), qPrintable(key->text()));
+        return;
+    }
+    QVERIFY2(message->text().contains(refusal), qPrintable(message->text()));
+
+    MarkloWindow window;
+    QVERIFY(!window.collectFor(file.fileName()));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+    QVERIFY2(status->text().contains(file.fileName()) && status->text().contains(refusal),
+             qPrintable(status->text()));
 }
 
 QTEST_MAIN(MarkloWindowTest)
