@@ -16,9 +16,9 @@ std::optional<std::int32_t> systemVersion();
 // The font family every window's text uses.
 QString platformFontFamily();
 
-// Keeps a top-level window without title text in its title bar and the taskbar. Qt's X11 layer
-// names a window whose title is empty after the application; this clears that name again
-// whenever Qt may have written it. Elsewhere an empty title is already shown as none.
+// Keeps a top-level window without title text in its title bar and the taskbar. Qt gives a
+// window whose title is empty the application's name instead; on X11 this clears that name
+// again whenever Qt may have written it.
 void keepTitleTextEmpty(QWidget* window);
 
 } // namespace tallimo
