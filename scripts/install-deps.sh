@@ -40,6 +40,7 @@ packages=(
     debootstrap
     libbenchmark-dev
     libx11-dev
+    libxcb1-dev
     dbus-daemon
 )
 
