@@ -346,11 +346,21 @@ void ResultStoreTest::upgradeKeepsDuplicatesStoredBefore()
     {
         ResultStore old;
         QVERIFY2(old.open(m_target, 2), qPrintable(old.lastError()));
-        StoredResult once = sample(QStringLiteral("Twice"));
-        StoredResult again = once;
-        QVERIFY(old.addResult(once));
-        QVERIFY(old.addResult(again));
     }
+    // One report stored twice by two programs, as version 2 did.
+    {
+        QSqlDatabase db = rawConnection(QStringLiteral("v2"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (int copy = 0; copy < 2; ++copy)
+            QVERIFY(query.exec(QStringLiteral(
+                "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
+                " score, total, received_utc, sender, classroom, lesson_id) VALUES ('Twice',"
+                " 'Vumo Tallimo 2.2', 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z',"
+                " '10.0.0.9', 'Room 1', 0)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
     ResultStore store;
     QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
     QCOMPARE(store.resultCount(), qint64(2));

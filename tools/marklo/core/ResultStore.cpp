@@ -241,7 +241,8 @@ bool ResultStore::addResult(StoredResult& result)
     query.addBindValue(result.sender);
     query.addBindValue(result.classroom);
     query.addBindValue(result.lessonId);
-    query.addBindValue(result.reportDigest);
+    // Not NULL: a result without a digest has an empty one.
+    query.addBindValue(result.reportDigest.isEmpty() ? QStringLiteral("") : result.reportDigest);
     if (!query.exec())
         return failAndRollBack(tr("Cannot store a result"), query.lastError().text());
     const qint64 id = m_postgres ? (query.next() ? query.value(0).toLongLong() : 0)
