@@ -101,7 +101,8 @@ void storeAndShowBurst(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         DatabaseTarget target;
-        target.sqlitePath = folder().filePath(QStringLiteral("run-%1-%2.sqlite").arg(stored).arg(run++));
+        target.sqlitePath =
+            folder().filePath(QStringLiteral("run-%1-%2.sqlite").arg(stored).arg(run++));
         QFile::copy(templatePath, target.sqlitePath);
         auto window = std::make_unique<MarkloWindow>();
         if (!window->openDatabase(target))
@@ -124,8 +125,9 @@ void storeAndShowBurst(benchmark::State& state)
             QFile::remove(target.sqlitePath + suffix);
         state.ResumeTiming();
     }
-    state.counters["s_per_result"] = benchmark::Counter(
-        double(kBurst), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_per_result"] =
+        benchmark::Counter(double(kBurst), benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -214,8 +214,8 @@ void ReportRecorderTest::threeProgramsStoreEachReportOnce()
         for (int n = 0; n < kReports; ++n) {
             ScoreReport received = report(QStringLiteral("Pupil %1").arg(n));
             received.receivedAt = sent.addMSecs(n * 10 + program * 3);
-            received.datagramDigest = QCryptographicHash::hash(received.record.toUtf8(),
-                                                               QCryptographicHash::Sha256);
+            received.datagramDigest =
+                QCryptographicHash::hash(received.record.toUtf8(), QCryptographicHash::Sha256);
             reports.push_back(received);
         }
         return reports;

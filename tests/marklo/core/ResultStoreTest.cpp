@@ -296,10 +296,10 @@ void ResultStoreTest::storesEachReportOnce_data()
     QTest::newRow("the same moment") << qint64(100) << qint64(0) << sender << digest << 1;
     QTest::newRow("across a slot's end") << window - 1 << qint64(2) << sender << digest << 1;
     QTest::newRow("just within the window") << qint64(10) << window - 1 << sender << digest << 1;
-    QTest::newRow("twice the window: a new round") << qint64(0) << 2 * window << sender << digest
-                                                   << 2;
-    QTest::newRow("another sender") << qint64(100) << qint64(0) << QStringLiteral("10.1.2.4")
-                                    << digest << 2;
+    QTest::newRow("twice the window: a new round")
+        << qint64(0) << 2 * window << sender << digest << 2;
+    QTest::newRow("another sender")
+        << qint64(100) << qint64(0) << QStringLiteral("10.1.2.4") << digest << 2;
     QTest::newRow("other bytes") << qint64(100) << qint64(0) << sender
                                  << QStringLiteral("6e").repeated(32) << 2;
     QTest::newRow("no digest") << qint64(100) << qint64(0) << sender << QString() << 2;
@@ -317,15 +317,16 @@ void ResultStoreTest::storesEachReportOnce()
     QVERIFY2(first.open(m_target), qPrintable(first.lastError()));
     ResultStore second;
     QVERIFY2(second.open(m_target), qPrintable(second.lastError()));
-    const qint64 slotStart = 1'773'000'000'000 / ResultStore::kSameReportWindowMs *
-                             ResultStore::kSameReportWindowMs;
+    const qint64 slotStart =
+        1'773'000'000'000 / ResultStore::kSameReportWindowMs * ResultStore::kSameReportWindowMs;
     const QDateTime arrival = QDateTime::fromMSecsSinceEpoch(slotStart + firstAtMs, Qt::UTC);
-    const QString firstDigest = secondDigest.isEmpty() ? QString() : QStringLiteral("5f").repeated(32);
-    StoredResult mine = received(sample(QStringLiteral("Ann")), QStringLiteral("10.1.2.3"),
-                                 firstDigest, arrival);
+    const QString firstDigest =
+        secondDigest.isEmpty() ? QString() : QStringLiteral("5f").repeated(32);
+    StoredResult mine =
+        received(sample(QStringLiteral("Ann")), QStringLiteral("10.1.2.3"), firstDigest, arrival);
     QVERIFY2(first.addResult(mine), qPrintable(first.lastError()));
-    StoredResult theirs =
-        received(sample(QStringLiteral("Ann")), secondSender, secondDigest, arrival.addMSecs(laterByMs));
+    StoredResult theirs = received(sample(QStringLiteral("Ann")), secondSender, secondDigest,
+                                   arrival.addMSecs(laterByMs));
     theirs.classroom = QStringLiteral("Room 5");
     QVERIFY2(second.addResult(theirs), qPrintable(second.lastError()));
 

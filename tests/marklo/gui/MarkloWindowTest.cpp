@@ -13,10 +13,10 @@
 #include "receiver/ScoreReport.h"
 
 #include <QChartView>
+#include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -275,8 +275,8 @@ void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()
 void MarkloWindowTest::removesOnlyThisClassroomsResultsAndRestoresThem()
 {
     const DatabaseTarget target = sqlite(QStringLiteral("remove.sqlite"));
-    StoredResult theirs = resultFromReport(report(QStringLiteral("Theirs"), kAddition, 4),
-                                           QStringLiteral("Room 5"));
+    StoredResult theirs =
+        resultFromReport(report(QStringLiteral("Theirs"), kAddition, 4), QStringLiteral("Room 5"));
     {
         ResultStore other;
         QVERIFY(other.open(target));

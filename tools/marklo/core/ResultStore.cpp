@@ -300,12 +300,12 @@ std::optional<StoredResult> ResultStore::storedCopyOf(const StoredResult& result
 {
     m_lastError.clear();
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT r.id, r.%1 FROM report_claims c"
-                                 " JOIN results r ON r.id = c.result_id"
-                                 " WHERE c.sender = ? AND c.report_digest = ? AND c.slot IN (?, ?)"
-                                 " ORDER BY r.id")
-                      .arg(QString(kResultColumns).replace(QStringLiteral(", "),
-                                                           QStringLiteral(", r."))));
+    query.prepare(
+        QStringLiteral("SELECT r.id, r.%1 FROM report_claims c"
+                       " JOIN results r ON r.id = c.result_id"
+                       " WHERE c.sender = ? AND c.report_digest = ? AND c.slot IN (?, ?)"
+                       " ORDER BY r.id")
+            .arg(QString(kResultColumns).replace(QStringLiteral(", "), QStringLiteral(", r."))));
     const qint64 first = firstSlotOf(result.receivedUtc);
     query.addBindValue(result.sender);
     query.addBindValue(result.reportDigest);
@@ -369,11 +369,12 @@ bool ResultStore::moveRow(const QString& insertSql, const QString& deleteSql, qi
 bool ResultStore::deleteResult(qint64 id, const QString& classroom, const QString& deletedBy,
                                const QDateTime& deletedUtc)
 {
-    return moveRow(QStringLiteral("INSERT INTO deleted_results (id, %1, deleted_by, deleted_utc)"
-                                  " SELECT id, %1, ?, ? FROM results WHERE id = ? AND classroom = ?")
-                       .arg(kResultColumns),
-                   QStringLiteral("DELETE FROM results WHERE id = ? AND classroom = ?"), id,
-                   storable(classroom), {storable(deletedBy), isoUtc(deletedUtc)});
+    return moveRow(
+        QStringLiteral("INSERT INTO deleted_results (id, %1, deleted_by, deleted_utc)"
+                       " SELECT id, %1, ?, ? FROM results WHERE id = ? AND classroom = ?")
+            .arg(kResultColumns),
+        QStringLiteral("DELETE FROM results WHERE id = ? AND classroom = ?"), id,
+        storable(classroom), {storable(deletedBy), isoUtc(deletedUtc)});
 }
 
 std::optional<StoredResult> ResultStore::restoreResult(qint64 id, const QString& classroom)
@@ -406,7 +407,8 @@ std::vector<DeletedResult> ResultStore::deletedResults()
         return found;
     }
     while (query.next())
-        found.push_back({readResult(query), query.value(14).toString(), fromIsoUtc(query.value(15))});
+        found.push_back(
+            {readResult(query), query.value(14).toString(), fromIsoUtc(query.value(15))});
     return found;
 }
 

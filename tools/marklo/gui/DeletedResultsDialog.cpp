@@ -52,9 +52,8 @@ QTableWidget* DeletedResultsDialog::buildTable(const std::vector<DeletedResult>&
     for (int row = 0; row < table->rowCount(); ++row) {
         const DeletedResult& entry = deleted[row];
         const StoredResult& result = entry.result;
-        const QString score = result.hasScore()
-                                  ? tr("%1 / %2").arg(result.score).arg(result.total)
-                                  : visibleText(result.scoreLine, 60);
+        const QString score = result.hasScore() ? tr("%1 / %2").arg(result.score).arg(result.total)
+                                                : visibleText(result.scoreLine, 60);
         const QStringList cells = {
             visibleText(result.pupilName, 60), score, visibleText(result.classroom, 60),
             visibleText(entry.deletedBy, 40),

@@ -15,6 +15,7 @@
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReportReceiver.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QAction>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -541,8 +541,8 @@ void MarkloWindow::showDeletedResults()
 {
     if (!m_store)
         return;
-    DeletedResultsDialog dialog(m_store->deletedResults(),
-                                [this](qint64 id) { return restoreResult(id); }, this);
+    DeletedResultsDialog dialog(
+        m_store->deletedResults(), [this](qint64 id) { return restoreResult(id); }, this);
     dialog.exec();
 }
 
