@@ -236,8 +236,9 @@ void ReportRecorderTest::threeProgramsStoreEachReportOnce()
         }
     };
     QString errors[2];
-    std::thread first(storeAsMarklo, 1, &errors[0]);
-    std::thread second(storeAsMarklo, 2, &errors[1]);
+    // Started together on a new database, the three programs also create its tables together.
+    std::jthread first(storeAsMarklo, 1, &errors[0]);
+    std::jthread second(storeAsMarklo, 2, &errors[1]);
     CapturedStream out, err;
     ReportRecorder recorder(out.file(), err.file());
     QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Collector")), qPrintable(err.text()));

@@ -38,6 +38,17 @@ private:
     {
         return tallimo::marklo::addDatabaseConnection(m_target, name);
     }
+    // Runs SQL on a connection of its own, as another program, or an older Marklo, would.
+    void executeRaw(const QString& sql)
+    {
+        {
+            QSqlDatabase db = rawConnection(QStringLiteral("raw"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(sql), qPrintable(sql));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
 
 private slots:
     void initTestCase();
@@ -187,17 +198,10 @@ void ResultStoreTest::upgradesAnOldSchemaKeepingItsResults()
         QCOMPARE(old.schemaVersion(), 1);
     }
     // Version 1 has no lesson column: a row as that version stored it.
-    {
-        QSqlDatabase db = rawConnection(QStringLiteral("v1"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral(
-            "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
-            " score, total, received_utc, sender, classroom) VALUES ('Old', 'Vumo Tallimo 2.2',"
-            " 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z', '10.0.0.9', 'Room 1')")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    executeRaw(QStringLiteral(
+        "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
+        " score, total, received_utc, sender, classroom) VALUES ('Old', 'Vumo Tallimo 2.2',"
+        " 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z', '10.0.0.9', 'Room 1')"));
 
     ResultStore store;
     QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
@@ -219,14 +223,7 @@ void ResultStoreTest::refusesADatabaseFromANewerMarklo()
         StoredResult result = sample(QStringLiteral("Kept"));
         QVERIFY(store.addResult(result));
     }
-    {
-        QSqlDatabase db = rawConnection(QStringLiteral("newer"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO marklo_schema (version) VALUES (99)")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    executeRaw(QStringLiteral("INSERT INTO marklo_schema (version) VALUES (99)"));
     ResultStore store;
     QVERIFY(!store.open(m_target));
     QVERIFY2(store.lastError().contains(QStringLiteral("newer Marklo")),
@@ -349,19 +346,12 @@ void ResultStoreTest::upgradeKeepsDuplicatesStoredBefore()
         QVERIFY2(old.open(m_target, 2), qPrintable(old.lastError()));
     }
     // One report stored twice by two programs, as version 2 did.
-    {
-        QSqlDatabase db = rawConnection(QStringLiteral("v2"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (int copy = 0; copy < 2; ++copy)
-            QVERIFY(query.exec(QStringLiteral(
-                "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
-                " score, total, received_utc, sender, classroom, lesson_id) VALUES ('Twice',"
-                " 'Vumo Tallimo 2.2', 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z',"
-                " '10.0.0.9', 'Room 1', 0)")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+    for (int copy = 0; copy < 2; ++copy)
+        executeRaw(QStringLiteral(
+            "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
+            " score, total, received_utc, sender, classroom, lesson_id) VALUES ('Twice',"
+            " 'Vumo Tallimo 2.2', 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z',"
+            " '10.0.0.9', 'Room 1', 0)"));
     ResultStore store;
     QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
     QCOMPARE(store.resultCount(), qint64(2));

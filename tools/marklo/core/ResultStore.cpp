@@ -167,15 +167,19 @@ bool ResultStore::migrate(int upToVersion)
     const std::vector<QStringList> steps =
         schemaMigrations(m_postgres ? SqlDialect::PostgreSQL : SqlDialect::SQLite);
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS marklo_schema ("
-                                   " version INTEGER NOT NULL)")))
-        return fail(tr("Cannot prepare the database"), query.lastError().text());
     if (!m_db.transaction())
         return fail(tr("Cannot start a transaction"), m_db.lastError().text());
     if (m_postgres &&
         !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kMigrationLock))) {
         m_db.rollback();
         return fail(tr("Cannot lock the database for its upgrade"), query.lastError().text());
+    }
+    // Under the lock: PostgreSQL's IF NOT EXISTS does not keep two programs that start on a new
+    // database together from both creating the table.
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS marklo_schema ("
+                                   " version INTEGER NOT NULL)"))) {
+        m_db.rollback();
+        return fail(tr("Cannot prepare the database"), query.lastError().text());
     }
     const int current = schemaVersion();
     if (current > static_cast<int>(steps.size())) {

@@ -7,22 +7,21 @@ std::vector<QStringList> schemaMigrations(SqlDialect dialect)
     const QString key = dialect == SqlDialect::SQLite
                             ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
                             : QStringLiteral("BIGSERIAL PRIMARY KEY");
+    // A result as version 1 stored it; the removed results keep the same.
+    const QString receivedColumns = QStringLiteral(" pupil_name TEXT NOT NULL,"
+                                                   " product TEXT NOT NULL,"
+                                                   " mode_line TEXT NOT NULL,"
+                                                   " score_line TEXT NOT NULL,"
+                                                   " time_text TEXT NOT NULL,"
+                                                   " mode INTEGER NOT NULL,"
+                                                   " score INTEGER NOT NULL,"
+                                                   " total INTEGER NOT NULL,"
+                                                   " received_utc TEXT NOT NULL,"
+                                                   " sender TEXT NOT NULL,"
+                                                   " classroom TEXT NOT NULL");
     return {
         // 1: the results as received.
-        {QStringLiteral("CREATE TABLE results ("
-                        " id %1,"
-                        " pupil_name TEXT NOT NULL,"
-                        " product TEXT NOT NULL,"
-                        " mode_line TEXT NOT NULL,"
-                        " score_line TEXT NOT NULL,"
-                        " time_text TEXT NOT NULL,"
-                        " mode INTEGER NOT NULL,"
-                        " score INTEGER NOT NULL,"
-                        " total INTEGER NOT NULL,"
-                        " received_utc TEXT NOT NULL,"
-                        " sender TEXT NOT NULL,"
-                        " classroom TEXT NOT NULL)")
-             .arg(key),
+        {QStringLiteral("CREATE TABLE results (id %1,%2)").arg(key, receivedColumns),
          QStringLiteral("CREATE INDEX results_received ON results (received_utc)")},
         // 2: lessons that the teacher starts and names.
         {QStringLiteral("CREATE TABLE lessons ("
@@ -43,23 +42,12 @@ std::vector<QStringList> schemaMigrations(SqlDialect dialect)
                         " slot BIGINT NOT NULL,"
                         " result_id BIGINT NOT NULL,"
                         " PRIMARY KEY (sender, report_digest, slot))"),
-         QStringLiteral("CREATE TABLE deleted_results ("
-                        " id BIGINT PRIMARY KEY,"
-                        " pupil_name TEXT NOT NULL,"
-                        " product TEXT NOT NULL,"
-                        " mode_line TEXT NOT NULL,"
-                        " score_line TEXT NOT NULL,"
-                        " time_text TEXT NOT NULL,"
-                        " mode INTEGER NOT NULL,"
-                        " score INTEGER NOT NULL,"
-                        " total INTEGER NOT NULL,"
-                        " received_utc TEXT NOT NULL,"
-                        " sender TEXT NOT NULL,"
-                        " classroom TEXT NOT NULL,"
+         QStringLiteral("CREATE TABLE deleted_results (id BIGINT PRIMARY KEY,%1,"
                         " lesson_id BIGINT NOT NULL,"
                         " report_digest TEXT NOT NULL,"
                         " deleted_by TEXT NOT NULL,"
-                        " deleted_utc TEXT NOT NULL)")},
+                        " deleted_utc TEXT NOT NULL)")
+             .arg(receivedColumns)},
     };
 }
 
