@@ -22,19 +22,7 @@ if [ -z "${MARKLO_TEST_POSTGRES:-}" ]; then
     echo "SKIP: no PostgreSQL server given (run under tests/marklo/with-postgres.sh)"
     exit 77
 fi
-source "$(dirname "$0")/../lib/classroom.sh"
-source "$(dirname "$0")/../lib/desktop.sh"
-source "$(dirname "$0")/../lib/marklo.sh"
-source "$(dirname "$0")/../lib/started.sh"
-
-WORK=$(mktemp -d)
-cleanup() {
-    [ "$BASHPID" = "$$" ] || return 0
-    stop_started
-    stop_desktop
-    classroom_remove
-    rm -rf "$WORK"
-}
+source "$(dirname "$0")/../lib/marklo-classroom.sh"
 
 ID="Schule-Shared-Burst"
 TOTAL=$((PUPILS * REPORTS))
@@ -47,7 +35,7 @@ query() { psql -X -q -t -A -h "$MARKLO_TEST_POSTGRES_SOCKET" -U marklo -d marklo
 shown_by_second() { grep -c "shown result" "$WORK/second.log"; }
 
 start_desktop
-trap cleanup EXIT
+trap classroom_cleanup EXIT
 trap 'exit 130' INT TERM
 if ! classroom_make $((PUPILS + 2)); then
     echo "SKIP: cannot make the classroom's network namespaces here"
