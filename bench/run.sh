@@ -32,7 +32,7 @@ if [ -z "${NO_BUILD:-}" ]; then
     cmake --build "$build" -j "$(nproc)" --target VumoTallimo tallimo_resources \
         tallimo_floor_window tallimo_floor_window_linked tallimo_floor_window_sounding \
         tallimo_first_map tallimo_play_rounds \
-        tallimo_problem_path_benchmark >/dev/null
+        tallimo_problem_path_benchmark tallimo_marklo_live_benchmark >/dev/null
 fi
 
 bundle="$build/Vumo Tallimo.app"
@@ -152,3 +152,13 @@ for mode in 1 2 3 4 5; do
         printf "%-6s %7.1f µs %2.0f%% %7.1f µs %2.0f%% %7.1f µs %2.0f%% %7.1f µs %2.0f%%\n",
             m, s, 100 * s / t, f, 100 * f / t, d, 100 * d / t, p, 100 * p / t }'
 done
+
+echo
+echo "== Marklo: 600 live results stored and shown, against an empty database (goal ≤ 1.5×) =="
+# name,iterations,real_time,cpu_time,…  (process CPU time, every thread)
+isolated "$build/bench/tallimo_marklo_live_benchmark" --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /storeAndShowBurst/ {
+        split($1, part, "/"); stored = part[2]; wall[stored] = $3; cpu[stored] = $4; order[++n] = stored }
+        END { for (i = 1; i <= n; i++) { s = order[i]
+            printf "%7d stored: %7.0f ms wall %6.2f×, %7.0f ms CPU %6.2f×\n", s, wall[s],
+                wall[s] / wall[0], cpu[s], cpu[s] / cpu[0] } }'

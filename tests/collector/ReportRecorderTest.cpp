@@ -2,8 +2,11 @@
 // server that the test script started, against PostgreSQL.
 #include "ReportRecorder.h"
 
+#include "ResultFromRecord.h"
 #include "StoreTestDatabase.h"
 
+#include <QCryptographicHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <thread>
 
 using namespace tallimo;
 using namespace tallimo::collector;
@@ -95,6 +99,7 @@ private slots:
     void storesEachReportBeforePrintingIt();
     void printsWhatTheDatabaseRefusesAndStoresItLater();
     void refusesADatabaseItCannotOpen();
+    void threeProgramsStoreEachReportOnce();
 };
 
 void ReportRecorderTest::initTestCase()
@@ -111,7 +116,8 @@ void ReportRecorderTest::initTestCase()
 void ReportRecorderTest::init()
 {
     if (m_postgres) {
-        execute(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema"));
+        execute(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema, "
+                               "report_claims, deleted_results"));
         return;
     }
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -195,6 +201,68 @@ void ReportRecorderTest::refusesADatabaseItCannotOpen()
     QVERIFY(!recorder.openDatabase(target, QStringLiteral("Room 4")));
     QVERIFY2(err.text().contains(QStringLiteral("Cannot open the database ") + target.describe()),
              qPrintable(err.text()));
+}
+
+// Two classrooms' Marklos and a collector on one database and one subnet each receive the same
+// 100 datagrams, a few milliseconds apart, and store them at the same time.
+void ReportRecorderTest::threeProgramsStoreEachReportOnce()
+{
+    constexpr int kReports = 100;
+    const QDateTime sent = QDateTime::currentDateTimeUtc();
+    const auto receivedBy = [&](int program) {
+        std::vector<ScoreReport> reports;
+        for (int n = 0; n < kReports; ++n) {
+            ScoreReport received = report(QStringLiteral("Pupil %1").arg(n));
+            received.receivedAt = sent.addMSecs(n * 10 + program * 3);
+            received.datagramDigest =
+                QCryptographicHash::hash(received.record.toUtf8(), QCryptographicHash::Sha256);
+            reports.push_back(received);
+        }
+        return reports;
+    };
+    const auto storeAsMarklo = [&](int program, QString* error) {
+        ResultStore store;
+        if (!store.open(m_target)) {
+            *error = store.lastError();
+            return;
+        }
+        for (const ScoreReport& received : receivedBy(program)) {
+            StoredResult result =
+                marklo::resultFromReport(received, QStringLiteral("Room %1").arg(program));
+            if (!store.addResult(result) || result.id == 0) {
+                *error = store.lastError();
+                return;
+            }
+        }
+    };
+    QString errors[2];
+    // Started together on a new database, the three programs also create its tables together.
+    std::jthread first(storeAsMarklo, 1, &errors[0]);
+    std::jthread second(storeAsMarklo, 2, &errors[1]);
+    CapturedStream out, err;
+    ReportRecorder recorder(out.file(), err.file());
+    QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Collector")), qPrintable(err.text()));
+    for (const ScoreReport& received : receivedBy(0))
+        recorder.record(received);
+    QTRY_COMPARE(recorder.reportsPrinted(), kReports);
+    first.join();
+    second.join();
+    QVERIFY2(errors[0].isEmpty() && errors[1].isEmpty(),
+             qPrintable(errors[0] + QLatin1Char(' ') + errors[1]));
+    QCOMPARE(recorder.resultsUnstored(), 0);
+
+    const QStringList stored = storedNames();
+    QCOMPARE(stored.size(), kReports);
+    QSet<QString> pupils;
+    for (const QString& entry : stored)
+        pupils.insert(entry.section(QLatin1Char('@'), 0, 0));
+    QCOMPARE(pupils.size(), kReports);
+    // Sent again well after the window, a datagram is a new round.
+    ScoreReport again = receivedBy(0).front();
+    again.receivedAt = sent.addSecs(60);
+    recorder.record(again);
+    QTRY_COMPARE(recorder.reportsPrinted(), kReports + 1);
+    QCOMPARE(storedNames().size(), kReports + 1);
 }
 
 QTEST_GUILESS_MAIN(ReportRecorderTest)

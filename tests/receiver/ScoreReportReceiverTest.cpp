@@ -8,6 +8,7 @@
 #include "protocol/ScoreRecord.h"
 #include "protocol/WordReverse.h"
 
+#include <QCryptographicHash>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
@@ -103,6 +104,8 @@ void ScoreReportReceiverTest::reportArrivesOnce()
     QCOMPARE(report.senderPort, pupil.port());
     QCOMPARE(report.receivedAt.timeSpec(), Qt::UTC);
     QVERIFY(report.receivedAt >= before.addSecs(-1) && report.receivedAt <= before.addSecs(5));
+    // The report's identity is the datagram's exact bytes, not the record read from them.
+    QCOMPARE(report.datagramDigest, QCryptographicHash::hash(datagram, QCryptographicHash::Sha256));
 
     // Another report, and the first one a second later, are new reports.
     QVERIFY(pupil.send(reportDatagram(record(QStringLiteral("Ben"), 1, 3))));

@@ -3,6 +3,7 @@
 #include "protocol/ResultsLines.h"
 #include "protocol/ScoreRecord.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHostAddress>
 #include <QMetaType>
@@ -21,6 +22,9 @@ struct ScoreReport {
     QHostAddress sender;
     quint16 senderPort = 0;
     QDateTime receivedAt; // UTC
+    // SHA-256 of the datagram's bytes as they arrived: with the sender and the arrival time, what
+    // tells one report from the same report received again elsewhere. Empty when not received.
+    QByteArray datagramDigest;
 };
 
 // Unscrambled record → report, with the fields split and read.

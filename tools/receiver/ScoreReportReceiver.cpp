@@ -4,6 +4,7 @@
 #include "protocol/GroupMessage.h"
 #include "protocol/ScoreReportDatagram.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QNetworkDatagram>
 #include <QPointer>
@@ -75,8 +76,10 @@ void ScoreReportReceiver::handleDatagram(const QNetworkDatagram& datagram)
         return;
     }
     ++m_reports;
-    emit reportReceived(
-        scoreReportOf(decoded.record, sender, senderPort, QDateTime::currentDateTimeUtc()));
+    ScoreReport report =
+        scoreReportOf(decoded.record, sender, senderPort, QDateTime::currentDateTimeUtc());
+    report.datagramDigest = QCryptographicHash::hash(datagram.data(), QCryptographicHash::Sha256);
+    emit reportReceived(report);
 }
 
 } // namespace tallimo

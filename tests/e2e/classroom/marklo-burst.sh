@@ -19,19 +19,7 @@ SENDER=$(realpath "$2")
 PUPILS=${3:-30}
 REPORTS=${4:-20}
 SPREAD_MS=${5:-3000}
-source "$(dirname "$0")/../lib/classroom.sh"
-source "$(dirname "$0")/../lib/desktop.sh"
-source "$(dirname "$0")/../lib/marklo.sh"
-source "$(dirname "$0")/../lib/started.sh"
-
-WORK=$(mktemp -d)
-cleanup() {
-    [ "$BASHPID" = "$$" ] || return 0
-    stop_started
-    stop_desktop
-    classroom_remove
-    rm -rf "$WORK"
-}
+source "$(dirname "$0")/../lib/marklo-classroom.sh"
 
 ID="Klasse-6a-Burst"
 TOTAL=$((PUPILS * REPORTS))
@@ -73,7 +61,7 @@ postgres_count() {
 }
 
 start_desktop
-trap cleanup EXIT
+trap classroom_cleanup EXIT
 trap 'exit 130' INT TERM
 if ! classroom_make "$PUPILS"; then
     echo "SKIP: cannot make the classroom's network namespaces here"

@@ -38,6 +38,17 @@ private:
     {
         return tallimo::marklo::addDatabaseConnection(m_target, name);
     }
+    // Runs SQL on a connection of its own, as another program, or an older Marklo, would.
+    void executeRaw(const QString& sql)
+    {
+        {
+            QSqlDatabase db = rawConnection(QStringLiteral("raw"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(sql), qPrintable(sql));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
 
 private slots:
     void initTestCase();
@@ -50,6 +61,11 @@ private slots:
     void refusesADatabaseFromANewerMarklo();
     void lessonsGroupTheirResults();
     void resultsAfterAnIdAreOnlyTheNewOnes();
+    void storesEachReportOnce_data();
+    void storesEachReportOnce();
+    void upgradeKeepsDuplicatesStoredBefore();
+    void removesOnlyItsOwnClassroomsResultsAndRestoresThem_data();
+    void removesOnlyItsOwnClassroomsResultsAndRestoresThem();
 };
 
 QString ResultStoreTest::modeLineFor(int mode)
@@ -85,7 +101,8 @@ void ResultStoreTest::dropEverything()
         QSqlDatabase db = rawConnection(QStringLiteral("drop"));
         QVERIFY(db.open());
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema")));
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema,"
+                                          " report_claims, deleted_results")));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("drop"));
@@ -181,17 +198,10 @@ void ResultStoreTest::upgradesAnOldSchemaKeepingItsResults()
         QCOMPARE(old.schemaVersion(), 1);
     }
     // Version 1 has no lesson column: a row as that version stored it.
-    {
-        QSqlDatabase db = rawConnection(QStringLiteral("v1"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral(
-            "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
-            " score, total, received_utc, sender, classroom) VALUES ('Old', 'Vumo Tallimo 2.2',"
-            " 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z', '10.0.0.9', 'Room 1')")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    executeRaw(QStringLiteral(
+        "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
+        " score, total, received_utc, sender, classroom) VALUES ('Old', 'Vumo Tallimo 2.2',"
+        " 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z', '10.0.0.9', 'Room 1')"));
 
     ResultStore store;
     QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
@@ -213,14 +223,7 @@ void ResultStoreTest::refusesADatabaseFromANewerMarklo()
         StoredResult result = sample(QStringLiteral("Kept"));
         QVERIFY(store.addResult(result));
     }
-    {
-        QSqlDatabase db = rawConnection(QStringLiteral("newer"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO marklo_schema (version) VALUES (99)")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    executeRaw(QStringLiteral("INSERT INTO marklo_schema (version) VALUES (99)"));
     ResultStore store;
     QVERIFY(!store.open(m_target));
     QVERIFY2(store.lastError().contains(QStringLiteral("newer Marklo")),
@@ -264,6 +267,156 @@ void ResultStoreTest::resultsAfterAnIdAreOnlyTheNewOnes()
     const std::vector<StoredResult> newer = store.results(first.id);
     QCOMPARE(newer.size(), size_t(1));
     QCOMPARE(newer[0].pupilName, QStringLiteral("Bob"));
+}
+
+// A report as received at `receivedUtc`: the identity is the sender and the datagram's digest.
+static StoredResult received(const StoredResult& base, const QString& sender, const QString& digest,
+                             const QDateTime& receivedUtc)
+{
+    StoredResult result = base;
+    result.sender = sender;
+    result.reportDigest = digest;
+    result.receivedUtc = receivedUtc;
+    return result;
+}
+
+void ResultStoreTest::storesEachReportOnce_data()
+{
+    QTest::addColumn<qint64>("firstAtMs"); // into a window-long slot
+    QTest::addColumn<qint64>("laterByMs");
+    QTest::addColumn<QString>("secondSender");
+    QTest::addColumn<QString>("secondDigest");
+    QTest::addColumn<int>("rows");
+    const QString digest = QStringLiteral("5f").repeated(32);
+    const QString sender = QStringLiteral("10.1.2.3");
+    const qint64 window = ResultStore::kSameReportWindowMs;
+    QTest::newRow("the same moment") << qint64(100) << qint64(0) << sender << digest << 1;
+    QTest::newRow("across a slot's end") << window - 1 << qint64(2) << sender << digest << 1;
+    QTest::newRow("just within the window") << qint64(10) << window - 1 << sender << digest << 1;
+    QTest::newRow("twice the window: a new round")
+        << qint64(0) << 2 * window << sender << digest << 2;
+    QTest::newRow("another sender")
+        << qint64(100) << qint64(0) << QStringLiteral("10.1.2.4") << digest << 2;
+    QTest::newRow("other bytes") << qint64(100) << qint64(0) << sender
+                                 << QStringLiteral("6e").repeated(32) << 2;
+    QTest::newRow("no digest") << qint64(100) << qint64(0) << sender << QString() << 2;
+}
+
+void ResultStoreTest::storesEachReportOnce()
+{
+    QFETCH(qint64, firstAtMs);
+    QFETCH(qint64, laterByMs);
+    QFETCH(QString, secondSender);
+    QFETCH(QString, secondDigest);
+    QFETCH(int, rows);
+    // Two programs on one database: another classroom's Marklo, or the collector.
+    ResultStore first;
+    QVERIFY2(first.open(m_target), qPrintable(first.lastError()));
+    ResultStore second;
+    QVERIFY2(second.open(m_target), qPrintable(second.lastError()));
+    const qint64 slotStart =
+        1'773'000'000'000 / ResultStore::kSameReportWindowMs * ResultStore::kSameReportWindowMs;
+    const QDateTime arrival = QDateTime::fromMSecsSinceEpoch(slotStart + firstAtMs, Qt::UTC);
+    const QString firstDigest =
+        secondDigest.isEmpty() ? QString() : QStringLiteral("5f").repeated(32);
+    StoredResult mine =
+        received(sample(QStringLiteral("Ann")), QStringLiteral("10.1.2.3"), firstDigest, arrival);
+    QVERIFY2(first.addResult(mine), qPrintable(first.lastError()));
+    StoredResult theirs = received(sample(QStringLiteral("Ann")), secondSender, secondDigest,
+                                   arrival.addMSecs(laterByMs));
+    theirs.classroom = QStringLiteral("Room 5");
+    QVERIFY2(second.addResult(theirs), qPrintable(second.lastError()));
+
+    QCOMPARE(first.resultCount(), qint64(rows));
+    if (rows == 1) {
+        // The report stays the first classroom's; the second program is handed its row to show.
+        QCOMPARE(theirs.id, mine.id);
+        QCOMPARE(theirs.classroom, QStringLiteral("Room 4"));
+        QCOMPARE(theirs.receivedUtc, arrival);
+    } else {
+        QVERIFY(theirs.id > mine.id);
+        QCOMPARE(theirs.classroom, QStringLiteral("Room 5"));
+    }
+}
+
+void ResultStoreTest::upgradeKeepsDuplicatesStoredBefore()
+{
+    {
+        ResultStore old;
+        QVERIFY2(old.open(m_target, 2), qPrintable(old.lastError()));
+    }
+    // One report stored twice by two programs, as version 2 did.
+    for (int copy = 0; copy < 2; ++copy)
+        executeRaw(QStringLiteral(
+            "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode,"
+            " score, total, received_utc, sender, classroom, lesson_id) VALUES ('Twice',"
+            " 'Vumo Tallimo 2.2', 'm', 's', 't', 1, 3, 10, '2026-01-05T10:00:00.000Z',"
+            " '10.0.0.9', 'Room 1', 0)"));
+    ResultStore store;
+    QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
+    QCOMPARE(store.resultCount(), qint64(2));
+    QCOMPARE(store.results()[1].pupilName, QStringLiteral("Twice"));
+    // From now on the same report is stored once.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int copy = 0; copy < 3; ++copy) {
+        StoredResult result = received(sample(QStringLiteral("Once")), QStringLiteral("10.1.2.3"),
+                                       QStringLiteral("ab").repeated(32), now.addMSecs(copy));
+        QVERIFY2(store.addResult(result), qPrintable(store.lastError()));
+    }
+    QCOMPARE(store.resultCount(), qint64(3));
+}
+
+void ResultStoreTest::removesOnlyItsOwnClassroomsResultsAndRestoresThem_data()
+{
+    QTest::addColumn<QString>("classroom");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("its own classroom") << QStringLiteral("Room 4") << true;
+    QTest::newRow("another classroom") << QStringLiteral("Room 5") << false;
+    QTest::newRow("a name that is SQL") << QStringLiteral("Room 4' OR '1'='1") << false;
+}
+
+void ResultStoreTest::removesOnlyItsOwnClassroomsResultsAndRestoresThem()
+{
+    QFETCH(QString, classroom);
+    QFETCH(bool, allowed);
+    ResultStore store;
+    QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
+    StoredResult kept = sample(QStringLiteral("Kept"));
+    StoredResult wrong = sample(QStringLiteral("Test round"));
+    QVERIFY(store.addResult(kept));
+    QVERIFY(store.addResult(wrong));
+    const QDateTime when(QDate(2026, 3, 14), QTime(10, 5), Qt::UTC);
+
+    QCOMPARE(store.deleteResult(wrong.id, classroom, QStringLiteral("teacher"), when), allowed);
+    if (!allowed) {
+        QVERIFY2(store.lastError().contains(QStringLiteral("another classroom")),
+                 qPrintable(store.lastError()));
+        QCOMPARE(store.resultCount(), qint64(2));
+        QVERIFY(store.deletedResults().empty());
+        return;
+    }
+    QCOMPARE(store.results().size(), size_t(1));
+    QCOMPARE(store.results()[0].id, kept.id);
+    const std::vector<DeletedResult> deleted = store.deletedResults();
+    QCOMPARE(deleted.size(), size_t(1));
+    QCOMPARE(deleted[0].result.id, wrong.id);
+    QCOMPARE(deleted[0].result.pupilName, QStringLiteral("Test round"));
+    QCOMPARE(deleted[0].deletedBy, QStringLiteral("teacher"));
+    QCOMPARE(deleted[0].deletedUtc, when);
+    // Removed once, it cannot be removed again; another classroom cannot put it back.
+    QVERIFY(!store.deleteResult(wrong.id, classroom, QStringLiteral("teacher"), when));
+    QVERIFY(!store.restoreResult(wrong.id, QStringLiteral("Room 5")));
+
+    const std::optional<StoredResult> restored = store.restoreResult(wrong.id, classroom);
+    QVERIFY2(restored, qPrintable(store.lastError()));
+    QCOMPARE(restored->id, wrong.id);
+    QCOMPARE(restored->score, 7);
+    QCOMPARE(store.resultCount(), qint64(2));
+    QVERIFY(store.deletedResults().empty());
+    // New results still get new ids after one came back under its old one.
+    StoredResult later = sample(QStringLiteral("Later"));
+    QVERIFY2(store.addResult(later), qPrintable(store.lastError()));
+    QVERIFY(later.id > wrong.id);
 }
 
 QTEST_GUILESS_MAIN(ResultStoreTest)

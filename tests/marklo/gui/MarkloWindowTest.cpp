@@ -4,17 +4,22 @@
 #include "MarkloWindow.h"
 
 #include "ClassOverviewChart.h"
+#include "DeletedResultsDialog.h"
 #include "KeyFileDialog.h"
+#include "OsUserName.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReport.h"
 
 #include <QChartView>
+#include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
@@ -63,6 +68,10 @@ private slots:
     void keyFileDialogMakesOpensAndCopies();
     void keyFileIsReadOrRefusedWithItsReason_data();
     void keyFileIsReadOrRefusedWithItsReason();
+    void removesOnlyThisClassroomsResultsAndRestoresThem();
+    void deleteKeyRemovesOnlyWhenConfirmed_data();
+    void deleteKeyRemovesOnlyWhenConfirmed();
+    void filterChoicesGrowWithNewResults();
 };
 
 void MarkloWindowTest::storesEachResultBeforeShowingIt()
@@ -309,6 +318,125 @@ void MarkloWindowTest::keyFileIsReadOrRefusedWithItsReason()
     auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
     QVERIFY2(status->text().contains(file.fileName()) && status->text().contains(refusal),
              qPrintable(status->text()));
+}
+
+void MarkloWindowTest::removesOnlyThisClassroomsResultsAndRestoresThem()
+{
+    const DatabaseTarget target = sqlite(QStringLiteral("remove.sqlite"));
+    StoredResult theirs =
+        resultFromReport(report(QStringLiteral("Theirs"), kAddition, 4), QStringLiteral("Room 5"));
+    {
+        ResultStore other;
+        QVERIFY(other.open(target));
+        QVERIFY(other.addResult(theirs));
+    }
+    MarkloWindow window;
+    window.setClassroom(QStringLiteral("Room 4"));
+    QVERIFY(window.openDatabase(target));
+    window.acceptReport(report(QStringLiteral("Test round"), kAddition, 1));
+    QTRY_COMPARE(window.model()->rowCount(), 2);
+    const qint64 mine = window.model()->resultAt(1).id;
+
+    QVERIFY(!window.removeResult(theirs.id));
+    QCOMPARE(window.model()->rowCount(), 2);
+    auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+    QVERIFY2(status->text().contains(QStringLiteral("another classroom")),
+             qPrintable(status->text()));
+
+    QVERIFY(window.removeResult(mine));
+    QCOMPARE(window.model()->rowCount(), 1);
+    QCOMPARE(window.model()->resultAt(0).id, theirs.id);
+    const std::vector<DeletedResult> deleted = window.store()->deletedResults();
+    QCOMPARE(deleted.size(), size_t(1));
+    QCOMPARE(deleted[0].deletedBy, osUserName());
+    QVERIFY(!deleted[0].deletedBy.isEmpty());
+
+    // Put back from the list of removed results.
+    DeletedResultsDialog dialog(deleted, [&](qint64 id) { return window.restoreResult(id); });
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("deletedResultsTable"));
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Test round"));
+    list->selectRow(0);
+    dialog.findChild<QPushButton*>(QStringLiteral("restoreButton"))->click();
+    QCOMPARE(list->rowCount(), 0);
+    QCOMPARE(window.model()->rowCount(), 2);
+    QCOMPARE(window.store()->resultCount(), qint64(2));
+    QVERIFY(window.store()->deletedResults().empty());
+}
+
+void MarkloWindowTest::deleteKeyRemovesOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("confirmed") << QMessageBox::Yes << 0;
+    QTest::newRow("declined") << QMessageBox::No << 1;
+}
+
+void MarkloWindowTest::deleteKeyRemovesOnlyWhenConfirmed()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, rowsLeft);
+    MarkloWindow window;
+    window.setClassroom(QStringLiteral("Room 4"));
+    QVERIFY(window.openDatabase(sqlite(QStringLiteral("delete-key-%1.sqlite").arg(rowsLeft))));
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 3));
+    QTRY_COMPARE(window.model()->rowCount(), 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("resultsTable"));
+    table->setFocus();
+    table->selectRow(0);
+    QString question;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        question = box->text();
+        box->button(answer)->click();
+    });
+    QTest::keyClick(table, Qt::Key_Delete);
+    QVERIFY2(question.contains(QStringLiteral("Remove the result of Ann")), qPrintable(question));
+    QCOMPARE(window.model()->rowCount(), rowsLeft);
+    QCOMPARE(window.store()->resultCount(), qint64(rowsLeft));
+}
+
+void MarkloWindowTest::filterChoicesGrowWithNewResults()
+{
+    MarkloWindow window;
+    window.setClassroom(QStringLiteral("Room 4"));
+    QVERIFY(window.openDatabase(sqlite(QStringLiteral("choices.sqlite"))));
+    auto* classrooms = window.findChild<QComboBox*>(QStringLiteral("classroomFilter"));
+    auto* lessons = window.findChild<QComboBox*>(QStringLiteral("lessonFilter"));
+    QCOMPARE(classrooms->count(), 1);
+    QCOMPARE(lessons->count(), 1);
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 3));
+    window.acceptReport(report(QStringLiteral("Bob"), kAddition, 4));
+    QTRY_COMPARE(window.model()->rowCount(), 2);
+    QCOMPARE(classrooms->count(), 2);
+    QCOMPARE(classrooms->itemData(1).toString(), QStringLiteral("Room 4"));
+    QCOMPARE(lessons->count(), 2);
+    QCOMPARE(lessons->itemData(1).toString(),
+             QStringLiteral("day:") + QDate::currentDate().toString(Qt::ISODate));
+
+    // A lesson another classroom started after this window read the lessons, and a result in it.
+    ResultStore other;
+    QVERIFY(other.open(sqlite(QStringLiteral("choices.sqlite"))));
+    const std::optional<Lesson> lesson = other.startLesson(
+        QStringLiteral("Fractions"), QStringLiteral("Room 5"), QDateTime::currentDateTimeUtc());
+    QVERIFY(lesson);
+    StoredResult inLesson =
+        resultFromReport(report(QStringLiteral("Cy"), kReduce, 8), QStringLiteral("Room 5"));
+    inLesson.lessonId = lesson->id;
+    inLesson.receivedUtc = QDateTime(QDate(2026, 1, 5), QTime(10, 0), Qt::UTC);
+    QVERIFY(other.addResult(inLesson));
+    QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 3, 5000);
+    QCOMPARE(classrooms->count(), 3);
+    QStringList keys;
+    for (int i = 1; i < lessons->count(); ++i)
+        keys << lessons->itemData(i).toString();
+    // The days, the latest first, then the lessons.
+    QCOMPARE(keys, (QStringList{QStringLiteral("day:") + QDate::currentDate().toString(Qt::ISODate),
+                                QStringLiteral("day:2026-01-05"),
+                                QStringLiteral("lesson:%1").arg(lesson->id)}));
 }
 
 QTEST_MAIN(MarkloWindowTest)

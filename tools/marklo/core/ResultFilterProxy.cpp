@@ -57,6 +57,9 @@ bool ResultFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourc
         return false;
     if (m_lessonId != 0 && result.lessonId != m_lessonId)
         return false;
+    // Converting to local time reads the time zone each time: only when a range is set.
+    if (!m_from.isValid() && !m_to.isValid())
+        return true;
     const QDate day = result.receivedUtc.toLocalTime().date();
     if (m_from.isValid() && day < m_from)
         return false;

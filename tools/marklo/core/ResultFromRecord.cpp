@@ -40,6 +40,7 @@ StoredResult resultFromReport(const ScoreReport& report, const QString& classroo
     const quint32 ipv4 = report.sender.toIPv4Address(&mapped);
     result.sender = mapped ? QHostAddress(ipv4).toString() : report.sender.toString();
     result.classroom = classroom;
+    result.reportDigest = QString::fromLatin1(report.datagramDigest.toHex());
     return result;
 }
 

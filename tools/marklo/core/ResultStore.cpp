@@ -50,6 +50,40 @@ QDateTime fromIsoUtc(const QVariant& value)
 // Keeps separate programs from migrating one PostgreSQL database at the same time.
 constexpr qint64 kMigrationLock = 5563510;
 
+// A result's columns beside its id, in the order readResult() reads them.
+const QString kResultColumns = QStringLiteral(
+    "pupil_name, product, mode_line, score_line, time_text, mode, score, total, received_utc,"
+    " sender, classroom, lesson_id, report_digest");
+
+// A row selected as "id, " + kResultColumns.
+StoredResult readResult(const QSqlQuery& query)
+{
+    StoredResult result;
+    result.id = query.value(0).toLongLong();
+    result.pupilName = query.value(1).toString();
+    result.product = query.value(2).toString();
+    result.modeLine = query.value(3).toString();
+    result.scoreLine = query.value(4).toString();
+    result.timeText = query.value(5).toString();
+    result.mode = query.value(6).toInt();
+    result.score = query.value(7).toInt();
+    result.total = query.value(8).toInt();
+    result.receivedUtc = fromIsoUtc(query.value(9));
+    result.sender = query.value(10).toString();
+    result.classroom = query.value(11).toString();
+    result.lessonId = query.value(12).toLongLong();
+    result.reportDigest = query.value(13).toString();
+    return result;
+}
+
+// The first of the two slots an arrival claims: arrivals less than a window apart share one.
+qint64 firstSlotOf(const QDateTime& receivedUtc)
+{
+    const qint64 ms = receivedUtc.toMSecsSinceEpoch();
+    const qint64 window = ResultStore::kSameReportWindowMs;
+    return ms >= 0 ? ms / window : -((-ms + window - 1) / window);
+}
+
 } // namespace
 
 ResultStore::ResultStore() : m_connectionName(newConnectionName()) {}
@@ -133,15 +167,19 @@ bool ResultStore::migrate(int upToVersion)
     const std::vector<QStringList> steps =
         schemaMigrations(m_postgres ? SqlDialect::PostgreSQL : SqlDialect::SQLite);
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS marklo_schema ("
-                                   " version INTEGER NOT NULL)")))
-        return fail(tr("Cannot prepare the database"), query.lastError().text());
     if (!m_db.transaction())
         return fail(tr("Cannot start a transaction"), m_db.lastError().text());
     if (m_postgres &&
         !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kMigrationLock))) {
         m_db.rollback();
         return fail(tr("Cannot lock the database for its upgrade"), query.lastError().text());
+    }
+    // Under the lock: PostgreSQL's IF NOT EXISTS does not keep two programs that start on a new
+    // database together from both creating the table.
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS marklo_schema ("
+                                   " version INTEGER NOT NULL)"))) {
+        m_db.rollback();
+        return fail(tr("Cannot prepare the database"), query.lastError().text());
     }
     const int current = schemaVersion();
     if (current > static_cast<int>(steps.size())) {
@@ -173,6 +211,12 @@ bool ResultStore::migrate(int upToVersion)
     return true;
 }
 
+bool ResultStore::failAndRollBack(const QString& what, const QString& error)
+{
+    m_db.rollback();
+    return fail(what, error);
+}
+
 bool ResultStore::addResult(StoredResult& result)
 {
     if (!isOpen())
@@ -183,10 +227,9 @@ bool ResultStore::addResult(StoredResult& result)
     if (!m_db.transaction())
         return fail(tr("Cannot start a transaction"), m_db.lastError().text());
     QSqlQuery query(m_db);
-    QString sql = QStringLiteral(
-        "INSERT INTO results (pupil_name, product, mode_line, score_line, time_text, mode, score,"
-        " total, received_utc, sender, classroom, lesson_id)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QString sql = QStringLiteral("INSERT INTO results (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?)")
+                      .arg(kResultColumns);
     if (m_postgres)
         sql += QStringLiteral(" RETURNING id");
     query.prepare(sql);
@@ -202,21 +245,83 @@ bool ResultStore::addResult(StoredResult& result)
     query.addBindValue(result.sender);
     query.addBindValue(result.classroom);
     query.addBindValue(result.lessonId);
-    if (!query.exec()) {
-        const QString error = query.lastError().text();
-        m_db.rollback();
-        return fail(tr("Cannot store a result"), error);
-    }
+    // Not NULL: a result without a digest has an empty one.
+    query.addBindValue(result.reportDigest.isEmpty() ? QStringLiteral("") : result.reportDigest);
+    if (!query.exec())
+        return failAndRollBack(tr("Cannot store a result"), query.lastError().text());
     const qint64 id = m_postgres ? (query.next() ? query.value(0).toLongLong() : 0)
                                  : query.lastInsertId().toLongLong();
     query.finish();
-    if (!m_db.commit()) {
-        const QString error = m_db.lastError().text();
+    const std::optional<bool> claimed = claimReport(result, id);
+    if (!claimed)
+        return false;
+    if (!*claimed) {
         m_db.rollback();
-        return fail(tr("Cannot store a result"), error);
+        const std::optional<StoredResult> stored = storedCopyOf(result);
+        if (!stored) {
+            result.id = 0;
+            return m_lastError.isEmpty();
+        }
+        result = *stored;
+        return true;
     }
+    if (!m_db.commit())
+        return failAndRollBack(tr("Cannot store a result"), m_db.lastError().text());
     result.id = id;
     return true;
+}
+
+std::optional<bool> ResultStore::claimReport(const StoredResult& result, qint64 resultId)
+{
+    if (result.reportDigest.isEmpty())
+        return true;
+    // A unique key and an insert that skips a taken one let the database settle, between any
+    // number of programs, which of them stores the report: the others find their claim taken.
+    const QString sql =
+        m_postgres ? QStringLiteral("INSERT INTO report_claims (sender, report_digest, slot, "
+                                    "result_id) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING")
+                   : QStringLiteral("INSERT OR IGNORE INTO report_claims (sender, report_digest, "
+                                    "slot, result_id) VALUES (?, ?, ?, ?)");
+    QSqlQuery claim(m_db);
+    claim.prepare(sql);
+    const qint64 first = firstSlotOf(result.receivedUtc);
+    for (const qint64 slot : {first, first + 1}) {
+        claim.addBindValue(result.sender);
+        claim.addBindValue(result.reportDigest);
+        claim.addBindValue(slot);
+        claim.addBindValue(resultId);
+        if (!claim.exec()) {
+            failAndRollBack(tr("Cannot store a result"), claim.lastError().text());
+            return std::nullopt;
+        }
+        if (claim.numRowsAffected() != 1)
+            return false;
+    }
+    return true;
+}
+
+std::optional<StoredResult> ResultStore::storedCopyOf(const StoredResult& result)
+{
+    m_lastError.clear();
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("SELECT r.id, r.%1 FROM report_claims c"
+                       " JOIN results r ON r.id = c.result_id"
+                       " WHERE c.sender = ? AND c.report_digest = ? AND c.slot IN (?, ?)"
+                       " ORDER BY r.id")
+            .arg(QString(kResultColumns).replace(QStringLiteral(", "), QStringLiteral(", r."))));
+    const qint64 first = firstSlotOf(result.receivedUtc);
+    query.addBindValue(result.sender);
+    query.addBindValue(result.reportDigest);
+    query.addBindValue(first);
+    query.addBindValue(first + 1);
+    if (!query.exec()) {
+        fail(tr("Cannot read the results"), query.lastError().text());
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return readResult(query);
 }
 
 std::vector<StoredResult> ResultStore::results(qint64 afterId)
@@ -224,31 +329,90 @@ std::vector<StoredResult> ResultStore::results(qint64 afterId)
     std::vector<StoredResult> found;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT id, pupil_name, product, mode_line, score_line, time_text, mode, score, total,"
-        " received_utc, sender, classroom, lesson_id FROM results WHERE id > ? ORDER BY id"));
+    query.prepare(
+        QStringLiteral("SELECT id, %1 FROM results WHERE id > ? ORDER BY id").arg(kResultColumns));
     query.addBindValue(afterId);
     if (!query.exec()) {
         fail(tr("Cannot read the results"), query.lastError().text());
         return found;
     }
-    while (query.next()) {
-        StoredResult result;
-        result.id = query.value(0).toLongLong();
-        result.pupilName = query.value(1).toString();
-        result.product = query.value(2).toString();
-        result.modeLine = query.value(3).toString();
-        result.scoreLine = query.value(4).toString();
-        result.timeText = query.value(5).toString();
-        result.mode = query.value(6).toInt();
-        result.score = query.value(7).toInt();
-        result.total = query.value(8).toInt();
-        result.receivedUtc = fromIsoUtc(query.value(9));
-        result.sender = query.value(10).toString();
-        result.classroom = query.value(11).toString();
-        result.lessonId = query.value(12).toLongLong();
-        found.push_back(std::move(result));
+    while (query.next())
+        found.push_back(readResult(query));
+    return found;
+}
+
+bool ResultStore::moveRow(const QString& insertSql, const QString& deleteSql, qint64 id,
+                          const QString& classroom, const QVariantList& extraValues)
+{
+    if (!isOpen())
+        return fail(tr("The database is not open"), {});
+    if (!m_db.transaction())
+        return fail(tr("Cannot start a transaction"), m_db.lastError().text());
+    // Both statements name the classroom: the database itself refuses another classroom's row.
+    QSqlQuery query(m_db);
+    query.prepare(insertSql);
+    for (const QVariant& value : extraValues)
+        query.addBindValue(value);
+    query.addBindValue(id);
+    query.addBindValue(classroom);
+    if (!query.exec())
+        return failAndRollBack(tr("Cannot move the result"), query.lastError().text());
+    if (query.numRowsAffected() != 1)
+        return failAndRollBack(
+            tr("The result is gone, or belongs to another classroom than %1").arg(classroom), {});
+    query.prepare(deleteSql);
+    query.addBindValue(id);
+    query.addBindValue(classroom);
+    if (!query.exec() || query.numRowsAffected() != 1)
+        return failAndRollBack(tr("Cannot move the result"), query.lastError().text());
+    if (!m_db.commit())
+        return failAndRollBack(tr("Cannot move the result"), m_db.lastError().text());
+    return true;
+}
+
+bool ResultStore::deleteResult(qint64 id, const QString& classroom, const QString& deletedBy,
+                               const QDateTime& deletedUtc)
+{
+    return moveRow(
+        QStringLiteral("INSERT INTO deleted_results (id, %1, deleted_by, deleted_utc)"
+                       " SELECT id, %1, ?, ? FROM results WHERE id = ? AND classroom = ?")
+            .arg(kResultColumns),
+        QStringLiteral("DELETE FROM results WHERE id = ? AND classroom = ?"), id,
+        storable(classroom), {storable(deletedBy), isoUtc(deletedUtc)});
+}
+
+std::optional<StoredResult> ResultStore::restoreResult(qint64 id, const QString& classroom)
+{
+    if (!moveRow(QStringLiteral("INSERT INTO results (id, %1) SELECT id, %1 FROM deleted_results"
+                                " WHERE id = ? AND classroom = ?")
+                     .arg(kResultColumns),
+                 QStringLiteral("DELETE FROM deleted_results WHERE id = ? AND classroom = ?"), id,
+                 storable(classroom), {}))
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id, %1 FROM results WHERE id = ?").arg(kResultColumns));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next()) {
+        fail(tr("Cannot read the results"), query.lastError().text());
+        return std::nullopt;
     }
+    return readResult(query);
+}
+
+std::vector<DeletedResult> ResultStore::deletedResults()
+{
+    std::vector<DeletedResult> found;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, %1, deleted_by, deleted_utc FROM deleted_results"
+                                   " ORDER BY deleted_utc DESC, id DESC")
+                        .arg(kResultColumns))) {
+        fail(tr("Cannot read the removed results"), query.lastError().text());
+        return found;
+    }
+    while (query.next())
+        found.push_back(
+            {readResult(query), query.value(14).toString(), fromIsoUtc(query.value(15))});
     return found;
 }
 

@@ -31,11 +31,26 @@ public:
     static int latestSchemaVersion();
     int schemaVersion();
 
-    // Stores the result; on success it gets its row id.
+    // Arrivals of one report closer than this share a claim; arrivals twice as far apart never do.
+    static constexpr qint64 kSameReportWindowMs = 4000;
+
+    // Stores the result; on success it gets its row id. A report that another program (or this
+    // one) already stored, the same datagram from the same sender arriving within the window, is
+    // not stored again: the result then becomes the stored row, with its id and classroom, or
+    // keeps id 0 when that row has since been removed.
     bool addResult(StoredResult& result);
     // Every result, oldest first, or those with an id above afterId.
     std::vector<StoredResult> results(qint64 afterId = 0);
     qint64 resultCount();
+
+    // Moves a result of this classroom aside, noting who removed it and when. A result of
+    // another classroom, or one that is gone, is refused with lastError().
+    bool deleteResult(qint64 id, const QString& classroom, const QString& deletedBy,
+                      const QDateTime& deletedUtc);
+    // Puts a removed result of this classroom back, under its old id.
+    std::optional<StoredResult> restoreResult(qint64 id, const QString& classroom);
+    // The removed results, the latest removal first.
+    std::vector<DeletedResult> deletedResults();
 
     std::optional<Lesson> startLesson(const QString& name, const QString& classroom,
                                       const QDateTime& startedUtc);
@@ -47,6 +62,13 @@ public:
 private:
     bool migrate(int upToVersion);
     bool fail(const QString& what, const QString& error);
+    bool failAndRollBack(const QString& what, const QString& error);
+    // Claims the report's arrival slots in the open transaction; false when one is taken.
+    std::optional<bool> claimReport(const StoredResult& result, qint64 resultId);
+    std::optional<StoredResult> storedCopyOf(const StoredResult& result);
+    // Copies a row between results and deleted_results and removes it from where it was.
+    bool moveRow(const QString& insertSql, const QString& deleteSql, qint64 id,
+                 const QString& classroom, const QVariantList& extraValues);
 
     QString m_connectionName;
     QSqlDatabase m_db;

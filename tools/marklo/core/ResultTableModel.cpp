@@ -114,6 +114,21 @@ void ResultTableModel::addResults(const std::vector<StoredResult>& results, bool
     endInsertRows();
 }
 
+bool ResultTableModel::removeResult(qint64 id)
+{
+    const int row = m_rowOfId.value(id, -1);
+    if (row < 0)
+        return false;
+    beginRemoveRows({}, row, row);
+    m_results.erase(m_results.begin() + row);
+    m_rowOfId.remove(id);
+    m_fresh.remove(id);
+    for (int later = row; later < rowCount(); ++later)
+        m_rowOfId[m_results[later].id] = later;
+    endRemoveRows();
+    return true;
+}
+
 void ResultTableModel::clear()
 {
     beginResetModel();

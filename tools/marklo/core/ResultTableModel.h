@@ -26,6 +26,8 @@ public:
 
     // Appends the results not in the model yet; fresh ones are highlighted for a while.
     void addResults(const std::vector<StoredResult>& results, bool fresh);
+    // Takes the result with this id out of the table; false when it is not there.
+    bool removeResult(qint64 id);
     void clear();
     const StoredResult& resultAt(int row) const { return m_results[row]; }
     const std::vector<StoredResult>& results() const { return m_results; }

@@ -21,8 +21,18 @@ struct StoredResult {
     QString sender; // the sender's IP address
     QString classroom;
     qint64 lessonId = 0; // 0 outside a lesson
+    // The received datagram's SHA-256 in hex; empty when not known (a result stored before
+    // Marklo kept it). Results with one are stored once however many programs receive them.
+    QString reportDigest;
 
     bool hasScore() const { return score >= 0 && total > 0; }
+};
+
+// A result a teacher removed, kept aside so that it can be put back.
+struct DeletedResult {
+    StoredResult result;
+    QString deletedBy; // the user name of whoever removed it
+    QDateTime deletedUtc;
 };
 
 } // namespace tallimo::marklo

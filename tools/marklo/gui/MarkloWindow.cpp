@@ -3,8 +3,10 @@
 #include "ClassOverviewChart.h"
 #include "ClassReportPdf.h"
 #include "CsvExport.h"
+#include "DeletedResultsDialog.h"
 #include "DisplayText.h"
 #include "KeyFileDialog.h"
+#include "OsUserName.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
 #include "SettingsDialog.h"
@@ -13,6 +15,7 @@
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReportReceiver.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
@@ -67,6 +71,7 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     m_table->setColumnWidth(ResultTableModel::Received, 150);
     m_table->setColumnWidth(ResultTableModel::Time, 130);
     connect(m_table, &QTableView::doubleClicked, this, &MarkloWindow::openSelectedPupil);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_collectingLabel->setObjectName(QStringLiteral("collectingLabel"));
     m_collectingLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -91,7 +96,8 @@ MarkloWindow::MarkloWindow(QWidget* parent)
         m_lastError = message;
         updateStatus();
     });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &MarkloWindow::refillFilterChoices);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { addFilterChoices(first, last); });
     m_storeTimer->setSingleShot(true);
     m_storeTimer->setInterval(0);
     connect(m_storeTimer, &QTimer::timeout, this, &MarkloWindow::storeNextWaiting);
@@ -213,6 +219,16 @@ void MarkloWindow::buildMenus()
     view->setObjectName(QStringLiteral("viewMenu"));
     view->addAction(tr("&Pupil's Page"), this, &MarkloWindow::openSelectedPupil);
     view->addAction(tr("Class &Overview"), this, &MarkloWindow::showClassOverview);
+    view->addSeparator();
+    view->addAction(tr("&Removed Results..."), this, &MarkloWindow::showDeletedResults);
+
+    // The table's context menu, and Delete while the table has the focus.
+    m_removeAction = new QAction(tr("&Remove Result..."), m_table);
+    m_removeAction->setObjectName(QStringLiteral("removeResultAction"));
+    m_removeAction->setShortcut(QKeySequence::Delete);
+    m_removeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_removeAction, &QAction::triggered, this, &MarkloWindow::removeSelectedResult);
+    m_table->addAction(m_removeAction);
 }
 
 bool MarkloWindow::openDatabase(const DatabaseTarget& target)
@@ -235,11 +251,13 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
             m_lesson = lesson;
     }
     m_endLessonAction->setEnabled(m_lesson.has_value());
+    resetFilterChoices();
+    for (const Lesson& lesson : m_store->lessons())
+        addLessonChoice(lesson);
     m_model->clear();
     m_model->addResults(m_store->results(), false);
     qCInfo(lcMarklo).noquote() << "opened" << m_databaseText << "showing" << m_model->rowCount()
                                << "stored results";
-    refillFilterChoices();
     updateCollectingLabel();
     updateStatus();
     return true;
@@ -305,7 +323,9 @@ void MarkloWindow::storeNextWaiting()
         return;
     }
     m_waiting.pop_front();
-    m_model->addResults({result}, true);
+    // Another program may have stored this report first; its row is shown (unless removed).
+    if (result.id > 0)
+        m_model->addResults({result}, true);
     qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
                                << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     updateStatus();
@@ -350,48 +370,66 @@ void MarkloWindow::updateStatus()
     m_statusLabel->setText(text);
 }
 
-void MarkloWindow::refillFilterChoices()
+void MarkloWindow::resetFilterChoices()
 {
-    QStringList classrooms;
-    QList<QDate> days;
-    for (const StoredResult& result : m_model->results()) {
-        if (!classrooms.contains(result.classroom))
-            classrooms << result.classroom;
-        const QDate day = result.receivedUtc.toLocalTime().date();
-        if (!days.contains(day))
-            days << day;
+    for (QComboBox* box : {m_classroomFilter, m_lessonFilter}) {
+        while (box->count() > 1)
+            box->removeItem(box->count() - 1);
     }
-    for (const QString& classroom : classrooms) {
-        if (m_classroomFilter->findData(classroom) < 0)
-            m_classroomFilter->addItem(visibleText(classroom, 40), classroom);
-    }
-    std::sort(days.begin(), days.end(), std::greater<>());
-    QStringList keys;
-    for (const QDate& day : days)
-        keys << QStringLiteral("day:") + day.toString(Qt::ISODate);
-    if (m_store) {
-        for (const Lesson& lesson : m_store->lessons())
-            keys << QStringLiteral("lesson:%1").arg(lesson.id);
-    }
-    for (const QString& key : keys) {
-        if (m_lessonFilter->findData(key) >= 0)
-            continue;
-        QString label;
-        if (key.startsWith(QLatin1String("day:"))) {
-            label = tr("Day %1").arg(key.mid(4));
-        } else {
-            const qint64 id = key.mid(7).toLongLong();
-            for (const Lesson& lesson : m_store->lessons()) {
-                if (lesson.id == id)
-                    label = tr("Lesson %1 (%2)")
-                                .arg(visibleText(lesson.name, 40),
-                                     lesson.startedUtc.toLocalTime().toString(
-                                         QStringLiteral("yyyy-MM-dd HH:mm")));
-            }
+    m_classroomChoices.clear();
+    m_dayChoices.clear();
+    m_lessonChoices.clear();
+}
+
+void MarkloWindow::addFilterChoices(int firstRow, int lastRow)
+{
+    bool unknownLesson = false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const StoredResult& result = m_model->resultAt(row);
+        if (!m_classroomChoices.contains(result.classroom)) {
+            m_classroomChoices.insert(result.classroom);
+            m_classroomFilter->addItem(visibleText(result.classroom, 40), result.classroom);
         }
-        m_lessonFilter->addItem(label, key);
+        addDayChoice(result.receivedUtc.toLocalTime().date());
+        if (result.lessonId != 0 && !m_lessonChoices.contains(result.lessonId))
+            unknownLesson = true;
+    }
+    // A lesson another classroom started since this one read them.
+    if (unknownLesson && m_store) {
+        for (const Lesson& lesson : m_store->lessons())
+            addLessonChoice(lesson);
     }
     updateStatus();
+}
+
+void MarkloWindow::addDayChoice(const QDate& day)
+{
+    if (m_dayChoices.contains(day))
+        return;
+    m_dayChoices.insert(day);
+    // The days come first, the latest on top, then the lessons.
+    int at = 1;
+    while (at < m_lessonFilter->count()) {
+        const QString key = m_lessonFilter->itemData(at).toString();
+        if (!key.startsWith(QLatin1String("day:")) ||
+            QDate::fromString(key.mid(4), Qt::ISODate) < day)
+            break;
+        ++at;
+    }
+    m_lessonFilter->insertItem(at, tr("Day %1").arg(day.toString(Qt::ISODate)),
+                               QStringLiteral("day:") + day.toString(Qt::ISODate));
+}
+
+void MarkloWindow::addLessonChoice(const Lesson& lesson)
+{
+    if (m_lessonChoices.contains(lesson.id))
+        return;
+    m_lessonChoices.insert(lesson.id);
+    m_lessonFilter->addItem(
+        tr("Lesson %1 (%2)")
+            .arg(visibleText(lesson.name, 40),
+                 lesson.startedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+        QStringLiteral("lesson:%1").arg(lesson.id));
 }
 
 void MarkloWindow::lessonChoiceChanged()
@@ -426,8 +464,10 @@ void MarkloWindow::startLesson()
     if (!m_lesson)
         m_lastError = m_store->lastError();
     m_endLessonAction->setEnabled(m_lesson.has_value());
-    refillFilterChoices();
+    if (m_lesson)
+        addLessonChoice(*m_lesson);
     updateCollectingLabel();
+    updateStatus();
 }
 
 void MarkloWindow::endLesson()
@@ -450,6 +490,62 @@ std::vector<StoredResult> MarkloWindow::shownResults() const
     std::sort(shown.begin(), shown.end(),
               [](const StoredResult& a, const StoredResult& b) { return a.id < b.id; });
     return shown;
+}
+
+bool MarkloWindow::removeResult(qint64 id)
+{
+    if (!m_store)
+        return false;
+    if (!m_store->deleteResult(id, m_classroom, osUserName(), QDateTime::currentDateTimeUtc())) {
+        m_lastError = m_store->lastError();
+        updateStatus();
+        return false;
+    }
+    m_model->removeResult(id);
+    m_lastError = tr("Removed a result; View, Removed Results can put it back.");
+    updateStatus();
+    return true;
+}
+
+void MarkloWindow::removeSelectedResult()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid())
+        return;
+    const StoredResult& result = m_model->resultAt(m_proxy->mapToSource(current).row());
+    const auto answer = QMessageBox::question(
+        this, tr("Remove Result"),
+        tr("Remove the result of %1 (%2, received %3)? It can be put back from View, Removed "
+           "Results.")
+            .arg(visibleText(result.pupilName, 60), modeName(result.mode),
+                 result.receivedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    if (answer == QMessageBox::Yes)
+        removeResult(result.id);
+}
+
+bool MarkloWindow::restoreResult(qint64 id)
+{
+    if (!m_store)
+        return false;
+    const std::optional<StoredResult> restored = m_store->restoreResult(id, m_classroom);
+    if (!restored) {
+        m_lastError = m_store->lastError();
+        updateStatus();
+        return false;
+    }
+    m_model->addResults({*restored}, true);
+    m_lastError.clear();
+    updateStatus();
+    return true;
+}
+
+void MarkloWindow::showDeletedResults()
+{
+    if (!m_store)
+        return;
+    DeletedResultsDialog dialog(
+        m_store->deletedResults(), [this](qint64 id) { return restoreResult(id); }, this);
+    dialog.exec();
 }
 
 void MarkloWindow::openSelectedPupil()

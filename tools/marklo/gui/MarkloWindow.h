@@ -5,8 +5,10 @@
 #include "ResultStore.h"
 #include "ResultTableModel.h"
 
+#include <QDate>
 #include <QHostAddress>
 #include <QMainWindow>
+#include <QSet>
 #include <deque>
 #include <memory>
 
@@ -43,6 +45,14 @@ public:
     void acceptReport(const ScoreReport& report);
     void noteRejected(const QString& reason, const QHostAddress& sender);
 
+    // Moves a result of this classroom to the removed results, noting who removed it; the
+    // database refuses another classroom's. removeSelectedResult() asks first.
+    bool removeResult(qint64 id);
+    void removeSelectedResult();
+    // Puts a removed result of this classroom back in the table.
+    bool restoreResult(qint64 id);
+    void showDeletedResults();
+
     ResultTableModel* model() const { return m_model; }
     ResultFilterProxy* proxy() const { return m_proxy; }
     ResultStore* store() const { return m_store.get(); }
@@ -64,7 +74,10 @@ private:
     void storeNextWaiting();
     void updateStatus();
     void updateCollectingLabel();
-    void refillFilterChoices();
+    void resetFilterChoices();
+    void addFilterChoices(int firstRow, int lastRow);
+    void addDayChoice(const QDate& day);
+    void addLessonChoice(const Lesson& lesson);
     void lessonChoiceChanged();
     void startLesson();
     void endLesson();
@@ -88,6 +101,7 @@ private:
     QTimer* m_refreshTimer;
     QTimer* m_storeTimer;
     QAction* m_endLessonAction = nullptr;
+    QAction* m_removeAction = nullptr;
 
     QString m_keyFilePath;
     QString m_programId;
@@ -95,6 +109,10 @@ private:
     QString m_databaseText;
     QString m_lastError;
     std::optional<Lesson> m_lesson;
+    // What the filters offer already, so that a new row adds only what is new.
+    QSet<QString> m_classroomChoices;
+    QSet<QDate> m_dayChoices;
+    QSet<qint64> m_lessonChoices;
     // Received, not yet stored. Stored one per turn of the event loop, so the socket is drained
     // between commits and a burst never overflows it; kept here while the database is away.
     std::deque<StoredResult> m_waiting;
