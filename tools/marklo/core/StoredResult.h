@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 namespace tallimo::marklo {
@@ -26,3 +27,5 @@ struct StoredResult {
 };
 
 } // namespace tallimo::marklo
+
+Q_DECLARE_METATYPE(tallimo::marklo::StoredResult)

@@ -14,8 +14,10 @@
 #include "receiver/ScoreReportReceiver.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
@@ -36,18 +40,17 @@ Q_LOGGING_CATEGORY(lcMarklo, "marklo")
 namespace tallimo::marklo {
 
 namespace {
-// How often the table looks for results that other programs wrote into a shared database,
-// and how often results waiting for an unreachable database are tried again.
+// How often the table looks for results that other programs wrote into a shared database.
 constexpr int kRefreshMs = 2000;
 // Rows committed by other writers may appear below the highest id already shown.
 constexpr qint64 kLateCommitWindow = 200;
 } // namespace
 
 MarkloWindow::MarkloWindow(QWidget* parent)
-    : QMainWindow(parent), m_model(new ResultTableModel(this)),
+    : QMainWindow(parent), m_queue(new StoreQueue(this)), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
       m_table(new QTableView), m_collectingLabel(new QLabel), m_statusLabel(new QLabel),
-      m_refreshTimer(new QTimer(this)), m_storeTimer(new QTimer(this))
+      m_refreshTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("markloWindow"));
     setWindowTitle(tr("Marklo"));
@@ -92,20 +95,25 @@ MarkloWindow::MarkloWindow(QWidget* parent)
         updateStatus();
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &MarkloWindow::refillFilterChoices);
-    m_storeTimer->setSingleShot(true);
-    m_storeTimer->setInterval(0);
-    connect(m_storeTimer, &QTimer::timeout, this, &MarkloWindow::storeNextWaiting);
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
-        if (!m_waiting.empty())
-            m_storeTimer->start();
-        refreshFromDatabase();
+    connect(m_queue, &StoreQueue::stored, this, [this](const StoredResult& result) {
+        m_model->addResults({result}, true);
+        qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
+                                   << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+        updateStatus();
     });
+    connect(m_queue, &StoreQueue::statusChanged, this, &MarkloWindow::updateStatus);
+    connect(m_queue, &StoreQueue::resultsRead, this,
+            [this](const std::vector<StoredResult>& found) { m_model->addResults(found, true); });
+    connect(m_refreshTimer, &QTimer::timeout, this, &MarkloWindow::refreshFromDatabase);
     m_refreshTimer->start(kRefreshMs);
 
     QSettings settings;
     m_classroom = settings.value(QStringLiteral("classroom")).toString();
     if (m_classroom.isEmpty())
         m_classroom = QSysInfo::machineHostName();
+    // Results that waited for the database when Marklo last closed are stored first.
+    if (!m_queue->openJournal(defaultJournalPath()))
+        m_lastError = m_queue->lastError();
     updateCollectingLabel();
     updateStatus();
 }
@@ -219,6 +227,8 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
 {
     auto store = std::make_unique<ResultStore>();
     m_databaseText = target.describe();
+    // Whether or not the database answers now, the queue keeps trying it.
+    m_queue->start(target);
     if (!store->open(target)) {
         m_lastError = store->lastError();
         m_store.reset();
@@ -278,8 +288,7 @@ void MarkloWindow::acceptReport(const ScoreReport& report)
     if (m_lesson)
         result.lessonId = m_lesson->id;
     ++m_receivedThisRun;
-    m_waiting.push_back(result);
-    m_storeTimer->start();
+    m_queue->enqueue(result);
 }
 
 void MarkloWindow::noteRejected(const QString& reason, const QHostAddress& sender)
@@ -290,33 +299,10 @@ void MarkloWindow::noteRejected(const QString& reason, const QHostAddress& sende
     updateStatus();
 }
 
-void MarkloWindow::storeNextWaiting()
-{
-    if (m_waiting.empty())
-        return;
-    StoredResult result = m_waiting.front();
-    if (!m_store || !m_store->addResult(result)) {
-        // Kept until the database takes it (the refresh timer tries again); shown only once it
-        // is safely stored.
-        m_lastError = m_store ? m_store->lastError() : tr("No database is open.");
-        updateStatus();
-        return;
-    }
-    m_waiting.pop_front();
-    m_model->addResults({result}, true);
-    qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
-                               << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    updateStatus();
-    if (!m_waiting.empty())
-        m_storeTimer->start();
-}
-
 void MarkloWindow::refreshFromDatabase()
 {
-    if (!m_store)
-        return;
-    const qint64 after = qMax<qint64>(0, m_model->highestId() - kLateCommitWindow);
-    m_model->addResults(m_store->results(after), true);
+    // Read on the storing thread: a database that hangs delays the rows, never the window.
+    m_queue->readAfter(qMax<qint64>(0, m_model->highestId() - kLateCommitWindow));
 }
 
 void MarkloWindow::updateCollectingLabel()
@@ -341,11 +327,47 @@ void MarkloWindow::updateStatus()
     QString text = results == 1 ? tr("1 result") : tr("%1 results").arg(results);
     text += m_rejected == 1 ? tr("; 1 malformed datagram ignored")
                             : tr("; %1 malformed datagrams ignored").arg(m_rejected);
-    if (!m_waiting.empty())
-        text += tr("; %1 waiting for the database").arg(m_waiting.size());
+    const StoreStatus storing = m_queue->status();
+    if (storing.waiting > 0)
+        text += tr("; %1 waiting for the database").arg(storing.waiting);
+    if (storing.state == StoreStatus::State::Reconnecting)
+        text +=
+            QStringLiteral(". ") + tr("The database cannot be reached; trying again in %1 s (%2)")
+                                       .arg(storing.retryInSeconds)
+                                       .arg(visibleText(storing.reason, 200));
+    else if (storing.state == StoreStatus::State::Refused)
+        text +=
+            QStringLiteral(". ") +
+            tr("The database does not take the results (%1)").arg(visibleText(storing.reason, 200));
     if (!m_lastError.isEmpty())
         text += QStringLiteral(". ") + visibleText(m_lastError, 300);
     m_statusLabel->setText(text);
+}
+
+void MarkloWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_queue->waitingCount() > 0 && !confirmCloseWhileWaiting())
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool MarkloWindow::confirmCloseWhileWaiting()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Results Waiting"),
+                    tr("%1 results are waiting for the database.\n\nThey are kept in %2 and "
+                       "stored when Marklo next starts and reaches the database.")
+                        .arg(m_queue->waitingCount())
+                        .arg(QDir::toNativeSeparators(m_queue->journalPath())),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("closeWhileWaitingBox"));
+    QPushButton* keepWaiting = box.addButton(tr("Keep Waiting"), QMessageBox::RejectRole);
+    keepWaiting->setObjectName(QStringLiteral("keepWaitingButton"));
+    QPushButton* close = box.addButton(tr("Close"), QMessageBox::AcceptRole);
+    close->setObjectName(QStringLiteral("closeAnywayButton"));
+    box.setDefaultButton(keepWaiting);
+    box.exec();
+    return box.clickedButton() == close;
 }
 
 void MarkloWindow::refillFilterChoices()

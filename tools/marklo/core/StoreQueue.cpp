@@ -1,0 +1,158 @@
+#include "StoreQueue.h"
+
+#include "StoreWorker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTimer>
+
+namespace tallimo::marklo {
+
+namespace {
+
+// How long closing waits for the storing thread to finish the result in hand.
+constexpr unsigned long kFinishMs = 3000;
+// Further journals, when other programs of this user hold the first.
+constexpr int kJournalsTried = 20;
+
+} // namespace
+
+StoreQueue::StoreQueue(QObject* parent)
+    : QObject(parent), m_thread(new QThread), m_worker(new StoreWorker)
+{
+    qRegisterMetaType<StoredResult>();
+    qRegisterMetaType<StoreStatus>();
+    qRegisterMetaType<StoreStatus::State>();
+    qRegisterMetaType<std::vector<StoredResult>>();
+    m_thread->setObjectName(QStringLiteral("marklo-store"));
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &StoreWorker::stored, this, &StoreQueue::takeStored);
+    connect(m_worker, &StoreWorker::connectionChanged, this, &StoreQueue::takeConnection);
+    connect(m_worker, &StoreWorker::resultsRead, this, &StoreQueue::resultsRead);
+    m_thread->start();
+}
+
+StoreQueue::~StoreQueue()
+{
+    disconnect(m_worker, nullptr, this, nullptr);
+    m_journal.flush();
+    m_thread->quit();
+    if (m_thread->wait(kFinishMs)) {
+        delete m_thread;
+        return;
+    }
+    // Blocked on a hung server: the thread ends with the process, and what it held is still in
+    // the journal. A running QThread must not be destroyed, so it is left behind.
+    qWarning("marklo: the database did not answer; leaving its results in the journal %s",
+             qPrintable(m_journal.path()));
+}
+bool StoreQueue::openJournal(const QString& path)
+{
+    const QFileInfo info(path);
+    for (int i = 1; i <= kJournalsTried; ++i) {
+        const QString candidate =
+            i == 1 ? path
+                   : info.dir().filePath(info.completeBaseName() + QStringLiteral("-%1.").arg(i) +
+                                         info.suffix());
+        auto lock = std::make_unique<QLockFile>(candidate + QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock())
+            continue;
+        if (!m_journal.open(candidate)) {
+            m_lastError = m_journal.lastError();
+            return false;
+        }
+        m_journalLock = std::move(lock);
+        for (const auto& [number, result] : m_journal.waiting())
+            QMetaObject::invokeMethod(
+                m_worker, [worker = m_worker, number, result] { worker->store(number, result); });
+        updateStatus();
+        return true;
+    }
+    m_lastError = tr("Every journal next to %1 is in use by another program.").arg(path);
+    return false;
+}
+
+void StoreQueue::start(const DatabaseTarget& target)
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, target] { worker->setTarget(target); });
+}
+
+void StoreQueue::enqueue(const StoredResult& result)
+{
+    const qint64 number = m_journal.append(result);
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, number, result] { worker->store(number, result); });
+    // One fsync for whatever arrives in this turn of the event loop.
+    if (!m_flushPending) {
+        m_flushPending = true;
+        QTimer::singleShot(0, this, &StoreQueue::flushJournal);
+    }
+    updateStatus();
+}
+
+void StoreQueue::readAfter(qint64 id)
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, id] { worker->readAfter(id); });
+}
+
+int StoreQueue::retryDelayMs(int failures)
+{
+    constexpr int kFirstMs = 1000;
+    constexpr int kLongestMs = 30000;
+    int delay = kFirstMs;
+    for (int i = 1; i < failures && delay < kLongestMs; ++i)
+        delay *= 2;
+    return qMin(delay, kLongestMs);
+}
+
+void StoreQueue::flushJournal()
+{
+    m_flushPending = false;
+    if (!m_journal.flush())
+        m_lastError = m_journal.lastError();
+}
+
+void StoreQueue::takeStored(qint64 number, const StoredResult& result)
+{
+    m_journal.noteStored(number);
+    if (!m_flushPending) {
+        m_flushPending = true;
+        QTimer::singleShot(0, this, &StoreQueue::flushJournal);
+    }
+    m_connection = StoreStatus::State::Stored;
+    m_reason.clear();
+    emit stored(result);
+    updateStatus();
+}
+
+void StoreQueue::takeConnection(StoreStatus::State state, const QString& reason, int retryInSeconds)
+{
+    m_connection = state;
+    m_reason = reason;
+    m_retryInSeconds = retryInSeconds;
+    updateStatus();
+}
+
+void StoreQueue::updateStatus()
+{
+    StoreStatus status;
+    status.waiting = waitingCount();
+    if (m_connection == StoreStatus::State::Reconnecting ||
+        m_connection == StoreStatus::State::Refused) {
+        status.state = m_connection;
+        status.reason = m_reason;
+        status.retryInSeconds = m_retryInSeconds;
+    } else {
+        status.state =
+            status.waiting > 0 ? StoreStatus::State::Waiting : StoreStatus::State::Stored;
+    }
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged(m_status);
+}
+
+} // namespace tallimo::marklo
