@@ -139,8 +139,10 @@ void ReportRecorderTest::storesEachReportBeforePrintingIt()
 
     const QStringList stored = {QStringLiteral("Anna@Room 4"), QStringLiteral("=1+1\x1b[2J@Room 4"),
                                 QStringLiteral("Zoë@Room 4")};
-    QCOMPARE(seenWhenPrinted,
-             (QList<QStringList>{stored.mid(0, 1), stored.mid(0, 2), stored.mid(0, 3)}));
+    // Storing runs ahead of printing; each line is printed only once its report is stored.
+    QCOMPARE(seenWhenPrinted.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(seenWhenPrinted[i].mid(0, i + 1), stored.mid(0, i + 1));
     const QStringList lines = out.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[1].startsWith(QStringLiteral("'=1+1\\x1b[2J,Vumo Tallimo 2.2,")),

@@ -111,9 +111,11 @@ void ReportRecorder::takeStored()
 void ReportRecorder::takeStatus(const marklo::StoreStatus& status)
 {
     using State = marklo::StoreStatus::State;
-    m_mostWaiting = qMax(m_mostWaiting, status.waiting);
     const State before = m_state;
     m_state = status.state;
+    // Counts what waits from the moment the database failed until it took everything.
+    if (status.state == State::Reconnecting || status.state == State::Refused || m_mostWaiting > 0)
+        m_mostWaiting = qMax(m_mostWaiting, status.waiting);
     if (status.state == before)
         return;
     if (status.state == State::Reconnecting) {
@@ -127,11 +129,10 @@ void ReportRecorder::takeStatus(const marklo::StoreStatus& status)
         printError(tr("the database %1 refuses the results: %2 (%3 waiting).")
                        .arg(m_target.describe(), status.reason, results(status.waiting)));
         printUnprinted();
-    } else if (before == State::Reconnecting || before == State::Refused) {
-        const qint64 took = m_mostWaiting - status.waiting;
+    } else if (status.state == State::Stored && m_mostWaiting > 0) {
         printError(tr("the database %1 took the %2 that had waited for it.")
-                       .arg(m_target.describe(), results(qMax<qint64>(took, 1))));
-        m_mostWaiting = status.waiting;
+                       .arg(m_target.describe(), results(m_mostWaiting)));
+        m_mostWaiting = 0;
     }
 }
 

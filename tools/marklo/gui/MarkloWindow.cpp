@@ -4,6 +4,7 @@
 #include "ClassReportPdf.h"
 #include "CsvExport.h"
 #include "DisplayText.h"
+#include "FileDialog.h"
 #include "KeyFileDialog.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -197,14 +197,14 @@ void MarkloWindow::buildMenus()
     file->addAction(tr("&Settings..."), this, &MarkloWindow::showSettingsDialog);
     file->addSeparator();
     file->addAction(tr("Export &CSV..."), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Export the results"), {},
-                                                          tr("CSV files (*.csv)"));
+        const QString path = askForPath(this, PathPurpose::Save, tr("Export the results"), {},
+                                        tr("CSV files (*.csv)"));
         if (!path.isEmpty())
             exportCsv(path);
     });
     file->addAction(tr("Class &Report (PDF)..."), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save the class report"), {},
-                                                          tr("PDF files (*.pdf)"));
+        const QString path = askForPath(this, PathPurpose::Save, tr("Save the class report"), {},
+                                        tr("PDF files (*.pdf)"));
         if (!path.isEmpty())
             exportPdf(path);
     });
@@ -227,9 +227,11 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
 {
     auto store = std::make_unique<ResultStore>();
     m_databaseText = target.describe();
-    // Whether or not the database answers now, the queue keeps trying it.
+    // Whether or not the database answers now, the queue keeps trying it; it starts once this
+    // connection has made and upgraded the database, so that the two never race to do so.
+    const bool opened = store->open(target);
     m_queue->start(target);
-    if (!store->open(target)) {
+    if (!opened) {
         m_lastError = store->lastError();
         m_store.reset();
         updateCollectingLabel();
