@@ -51,6 +51,7 @@ StoreQueue::~StoreQueue()
 bool StoreQueue::openJournal(const QString& path)
 {
     const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
     for (int i = 1; i <= kJournalsTried; ++i) {
         const QString candidate =
             i == 1 ? path
@@ -58,8 +59,12 @@ bool StoreQueue::openJournal(const QString& path)
                                          info.suffix());
         auto lock = std::make_unique<QLockFile>(candidate + QStringLiteral(".lock"));
         lock->setStaleLockTime(0);
-        if (!lock->tryLock())
-            continue;
+        if (!lock->tryLock()) {
+            if (lock->error() == QLockFile::LockFailedError)
+                continue;
+            m_lastError = tr("Cannot write the journal %1").arg(candidate);
+            return false;
+        }
         if (!m_journal.open(candidate)) {
             m_lastError = m_journal.lastError();
             return false;
