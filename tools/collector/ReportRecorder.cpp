@@ -90,7 +90,8 @@ void ReportRecorder::record(const ScoreReport& report)
     m_pending.push_back({report});
     // While the database is away the reports are printed at once; they wait in the journal.
     if (m_state == marklo::StoreStatus::State::Reconnecting ||
-        m_state == marklo::StoreStatus::State::Refused)
+        m_state == marklo::StoreStatus::State::Refused ||
+        m_state == marklo::StoreStatus::State::Unanswered)
         printUnprinted();
 }
 
@@ -114,7 +115,8 @@ void ReportRecorder::takeStatus(const marklo::StoreStatus& status)
     const State before = m_state;
     m_state = status.state;
     // Counts what waits from the moment the database failed until it took everything.
-    if (status.state == State::Reconnecting || status.state == State::Refused || m_mostWaiting > 0)
+    if (status.state == State::Reconnecting || status.state == State::Refused ||
+        status.state == State::Unanswered || m_mostWaiting > 0)
         m_mostWaiting = qMax(m_mostWaiting, status.waiting);
     if (status.state == before)
         return;
@@ -128,6 +130,12 @@ void ReportRecorder::takeStatus(const marklo::StoreStatus& status)
     } else if (status.state == State::Refused) {
         printError(tr("the database %1 refuses the results: %2 (%3 waiting).")
                        .arg(m_target.describe(), status.reason, results(status.waiting)));
+        printUnprinted();
+    } else if (status.state == State::Unanswered) {
+        printError(tr("the database %1 does not answer (%2); the results are still printed and "
+                      "kept in %3 (%4 waiting).")
+                       .arg(m_target.describe(), status.reason, m_queue->journalPath(),
+                            results(status.waiting)));
         printUnprinted();
     } else if (status.state == State::Stored && m_mostWaiting > 0) {
         printError(tr("the database %1 took the %2 that had waited for it.")

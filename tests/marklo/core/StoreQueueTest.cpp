@@ -304,6 +304,9 @@ void StoreQueueTest::aFrozenServerBlocksNeitherThisThreadNorTheQueue()
     QTimer tick;
     tick.setInterval(100);
     connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
+    QList<StoreStatus::State> states;
+    connect(&queue, &StoreQueue::statusChanged, this,
+            [&](const StoreStatus& status) { states << status.state; });
     QVERIFY(controlServer(QStringLiteral("freeze")));
     tick.start();
     QElapsedTimer clock;
@@ -322,8 +325,10 @@ void StoreQueueTest::aFrozenServerBlocksNeitherThisThreadNorTheQueue()
     // A loop that waited on the database would not have ticked at all; a busy machine drops some.
     QVERIFY2(ticksWhileFrozen >= 50, qPrintable(QString::number(ticksWhileFrozen)));
     QCOMPARE(queue.waitingCount(), 300);
+    QVERIFY(states.contains(StoreStatus::State::Unanswered)); // said while it lasted
     QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 301, 60000);
     QCOMPARE(storedNames(), names);
+    QCOMPARE(queue.status().state, StoreStatus::State::Stored);
 }
 
 QTEST_GUILESS_MAIN(StoreQueueTest)

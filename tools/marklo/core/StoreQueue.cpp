@@ -13,6 +13,9 @@ namespace {
 
 // How long closing waits for the storing thread to finish the result in hand.
 constexpr unsigned long kFinishMs = 3000;
+// How long the storing thread may take over one result before the database counts as not
+// answering.
+constexpr int kUnansweredMs = 5000;
 // Further journals, when other programs of this user hold the first.
 constexpr int kJournalsTried = 20;
 
@@ -32,6 +35,10 @@ StoreQueue::StoreQueue(QObject* parent)
     connect(m_worker, &StoreWorker::connectionChanged, this, &StoreQueue::takeConnection);
     connect(m_worker, &StoreWorker::resultsRead, this, &StoreQueue::resultsRead);
     m_thread->start();
+    m_progressCheck.setInterval(1000);
+    connect(&m_progressCheck, &QTimer::timeout, this, &StoreQueue::checkProgress);
+    m_progressCheck.start();
+    m_sinceProgress.start();
 }
 
 StoreQueue::~StoreQueue()
@@ -129,6 +136,7 @@ void StoreQueue::takeStored(qint64 number, const StoredResult& result)
     }
     m_connection = StoreStatus::State::Stored;
     m_reason.clear();
+    m_sinceProgress.start();
     emit stored(result);
     updateStatus();
 }
@@ -138,15 +146,30 @@ void StoreQueue::takeConnection(StoreStatus::State state, const QString& reason,
     m_connection = state;
     m_reason = reason;
     m_retryInSeconds = retryInSeconds;
+    m_sinceProgress.start();
     updateStatus();
+}
+
+void StoreQueue::checkProgress()
+{
+    if (waitingCount() == 0) {
+        m_sinceProgress.start();
+        return;
+    }
+    const bool stalled = m_connection == StoreStatus::State::Stored ||
+                         m_connection == StoreStatus::State::Unanswered;
+    if (stalled && m_sinceProgress.elapsed() > kUnansweredMs) {
+        m_connection = StoreStatus::State::Unanswered;
+        m_reason = tr("no answer for %1 s").arg(m_sinceProgress.elapsed() / 1000);
+        updateStatus();
+    }
 }
 
 void StoreQueue::updateStatus()
 {
     StoreStatus status;
     status.waiting = waitingCount();
-    if (m_connection == StoreStatus::State::Reconnecting ||
-        m_connection == StoreStatus::State::Refused) {
+    if (m_connection != StoreStatus::State::Stored) {
         status.state = m_connection;
         status.reason = m_reason;
         status.retryInSeconds = m_retryInSeconds;

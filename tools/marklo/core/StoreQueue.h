@@ -4,10 +4,12 @@
 #include "ResultJournal.h"
 #include "StoredResult.h"
 
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,10 +25,11 @@ struct StoreStatus {
         Waiting,      // results wait their turn; the database answers
         Reconnecting, // the database cannot be reached; trying again with a new connection
         Refused,      // the database answers but does not take the results
+        Unanswered,   // the database has not answered for a while (a hung server)
     };
     State state = State::Stored;
     qint64 waiting = 0;
-    QString reason; // why it reconnects or was refused
+    QString reason; // why it reconnects or was refused, or for how long it has not answered
     int retryInSeconds = 0;
 
     bool operator==(const StoreStatus&) const = default;
@@ -72,6 +75,7 @@ private:
     void takeConnection(StoreStatus::State state, const QString& reason, int retryInSeconds);
     void updateStatus();
     void flushJournal();
+    void checkProgress();
 
     QThread* m_thread;
     StoreWorker* m_worker;
@@ -81,6 +85,9 @@ private:
     StoreStatus::State m_connection = StoreStatus::State::Stored;
     QString m_reason;
     int m_retryInSeconds = 0;
+    // Since the storing thread last told of progress, while results waited.
+    QElapsedTimer m_sinceProgress;
+    QTimer m_progressCheck;
     StoreStatus m_status;
     QString m_lastError;
 };

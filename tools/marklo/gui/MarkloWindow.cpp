@@ -337,6 +337,9 @@ void MarkloWindow::updateStatus()
             QStringLiteral(". ") + tr("The database cannot be reached; trying again in %1 s (%2)")
                                        .arg(storing.retryInSeconds)
                                        .arg(visibleText(storing.reason, 200));
+    else if (storing.state == StoreStatus::State::Unanswered)
+        text += QStringLiteral(". ") +
+                tr("The database does not answer (%1)").arg(visibleText(storing.reason, 200));
     else if (storing.state == StoreStatus::State::Refused)
         text +=
             QStringLiteral(". ") +
