@@ -7,7 +7,9 @@
 # collector's error stream while the server is away, and stored exactly once after it returns,
 # without a restart. Prints the figures.
 #
-# Usage (as root): collector-database-away.sh COLLECTOR REPORT-SENDER freeze|stop
+# "none" leaves the server alone, as the floor that bench/database-away.sh measures against.
+#
+# Usage (as root): collector-database-away.sh COLLECTOR REPORT-SENDER freeze|stop|none
 #                  [PUPILS [REPORTS [SPREAD-MS [AWAY-S]]]]
 # Exits 77 (skipped) without such a server or when network namespaces cannot be made.
 #
@@ -31,7 +33,8 @@ fi
 case "$MODE" in
 freeze) BACK=thaw ;;
 stop) BACK=start ;;
-*) echo "usage: $0 COLLECTOR REPORT-SENDER freeze|stop [PUPILS [REPORTS [SPREAD-MS [AWAY-S]]]]" >&2; exit 2 ;;
+none) BACK=none ;;
+*) echo "usage: $0 COLLECTOR REPORT-SENDER freeze|stop|none [PUPILS [REPORTS [SPREAD-MS [AWAY-S]]]]" >&2; exit 2 ;;
 esac
 
 WORK=$(mktemp -d)
@@ -40,7 +43,7 @@ COLLECTOR_PID=
 cleanup() {
     [ "$BASHPID" = "$$" ] || return 0
     local pid
-    "$MARKLO_TEST_POSTGRES_CONTROL" "$BACK" >/dev/null 2>&1
+    [ "$BACK" = none ] || "$MARKLO_TEST_POSTGRES_CONTROL" "$BACK" >/dev/null 2>&1
     for pid in "${SENDER_PIDS[@]}" $COLLECTOR_PID; do
         kill "$pid" 2>/dev/null
     done
@@ -96,7 +99,7 @@ for ((i = 1; i <= PUPILS; i++)); do
     SENDER_PIDS+=($!)
 done
 sleep 2
-"$MARKLO_TEST_POSTGRES_CONTROL" "$MODE" || fail "could not $MODE the server"
+[ "$MODE" = none ] || "$MARKLO_TEST_POSTGRES_CONTROL" "$MODE" || fail "could not $MODE the server"
 away_at=$(now_ms)
 status=0
 for pid in "${SENDER_PIDS[@]}"; do
@@ -106,8 +109,9 @@ SENDER_PIDS=()
 [ "$status" = 0 ] || fail "not every pupil sent all its reports"
 received_by=$(now_ms)
 printed_while_away=$(grep -c '' "$WORK/teacher.out")
-sleep "$(awk -v ms=$((away_at + AWAY_S * 1000 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms / 1000 : 0) }')"
-"$MARKLO_TEST_POSTGRES_CONTROL" "$BACK" || fail "could not $BACK the server"
+[ "$MODE" = none ] ||
+    sleep "$(awk -v ms=$((away_at + AWAY_S * 1000 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms / 1000 : 0) }')"
+[ "$MODE" = none ] || "$MARKLO_TEST_POSTGRES_CONTROL" "$BACK" || fail "could not $BACK the server"
 back_at=$(now_ms)
 told_while_away=$(grep -c "does not answer\|could not store" "$WORK/teacher.err")
 
@@ -133,13 +137,14 @@ dropped=$(teacher_udp RcvbufErrors)
 
 echo "server ${MODE} for ${AWAY_S} s during a burst of $TOTAL reports from $PUPILS machines"
 echo "all sent $((received_by - start_at)) ms after the first send; printed while away: $printed_while_away"
+echo "catch-up: all stored $((stored_by - back_at)) ms after the server was back (or, left alone, after the last send)"
 echo "dropped by the kernel (UdpRcvbufErrors): $dropped; stored: $(grep -c '' "$WORK/stored-names")," \
-    "all stored $((stored_by - back_at)) ms after the server was back"
+    "printed $(grep -c '' "$WORK/teacher.out")"
 echo "the collector's receive buffer: ${granted#rb} bytes (net.core.rmem_max $(sysctl -n net.core.rmem_max))"
 sed 's/^/collector: /' "$WORK/teacher.err"
 
 [ "$dropped" = 0 ] || fail "the kernel dropped $dropped datagrams"
-[ "$told_while_away" -ge 1 ] || fail "the collector did not say that the database was away"
+[ "$MODE" = none ] || [ "$told_while_away" -ge 1 ] || fail "the collector did not say that the database was away"
 cmp -s "$WORK/expected-names" "$WORK/printed-names" || fail "the output does not hold every report once"
 cmp -s "$WORK/expected-names" "$WORK/stored-names" || {
     diff "$WORK/expected-names" "$WORK/stored-names" | head -20
