@@ -38,27 +38,10 @@ none) BACK=none ;;
 esac
 
 WORK=$(mktemp -d)
-SENDER_PIDS=()
-COLLECTOR_PID=
-cleanup() {
-    [ "$BASHPID" = "$$" ] || return 0
-    local pid
-    [ "$BACK" = none ] || "$MARKLO_TEST_POSTGRES_CONTROL" "$BACK" >/dev/null 2>&1
-    for pid in "${SENDER_PIDS[@]}" $COLLECTOR_PID; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    classroom_remove
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+source "$(dirname "$0")/../lib/collector-burst.sh"
+back_again() { [ "$BACK" = none ] || "$MARKLO_TEST_POSTGRES_CONTROL" "$BACK" >/dev/null 2>&1; }
+CLEANUP_FIRST=back_again
 
-now_ms() { date +%s%3N; }
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 query() { psql -X -q -t -A -h "$MARKLO_TEST_POSTGRES_SOCKET" -U marklo -d marklo_test -c "$1"; }
 teacher_udp() {
     in_teacher awk -v name="$1" '$1 == "Udp:" {
@@ -80,33 +63,16 @@ in_teacher env HOME="$WORK" "$COLLECTOR" --timeout $(((AWAY_S + 20) * 1000)) \
     --database "$MARKLO_TEST_POSTGRES" --classroom "Room 8b" "$ID" \
     >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
 COLLECTOR_PID=$!
-for _ in $(seq 200); do
-    grep -q "Waiting for results" "$WORK/teacher.err" && break
-    kill -0 "$COLLECTOR_PID" 2>/dev/null || break
-    sleep 0.05
-done
-grep -q "Waiting for results" "$WORK/teacher.err" || {
-    cat "$WORK/teacher.err"
-    fail "the collector did not start"
-}
+wait_until_collecting "$COLLECTOR_PID" || fail "the collector did not start"
 # The receive buffer the kernel granted the collector's socket (rb in ss's socket memory).
 granted=$(in_teacher ss -uamnH 'sport = :5563' | grep -o 'rb[0-9]*' | head -1)
 
 start_at=$(($(now_ms) + 2500))
-for ((i = 1; i <= PUPILS; i++)); do
-    in_pupil_n "$i" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" "$SPREAD_MS" \
-        "$start_at" >"$WORK/pupil$i.out" 2>"$WORK/pupil$i.err" &
-    SENDER_PIDS+=($!)
-done
+send_burst "$ID" "$PUPILS" "$REPORTS" "$SPREAD_MS" "$start_at"
 sleep 2
 [ "$MODE" = none ] || "$MARKLO_TEST_POSTGRES_CONTROL" "$MODE" || fail "could not $MODE the server"
 away_at=$(now_ms)
-status=0
-for pid in "${SENDER_PIDS[@]}"; do
-    wait "$pid" || status=1
-done
-SENDER_PIDS=()
-[ "$status" = 0 ] || fail "not every pupil sent all its reports"
+wait_for_senders || fail "not every pupil sent all its reports"
 received_by=$(now_ms)
 printed_while_away=$(grep -c '' "$WORK/teacher.out")
 [ "$MODE" = none ] ||
@@ -126,11 +92,7 @@ kill -TERM "$COLLECTOR_PID" 2>/dev/null
 wait "$COLLECTOR_PID"
 COLLECTOR_PID=
 
-for ((i = 1; i <= PUPILS; i++)); do
-    for ((k = 1; k <= REPORTS; k++)); do
-        printf 'Pupil %02d #%d\n' "$i" "$k"
-    done
-done | sort >"$WORK/expected-names"
+expected_names "$PUPILS" "$REPORTS" >"$WORK/expected-names"
 query "SELECT pupil_name FROM results WHERE classroom = 'Room 8b'" | sort >"$WORK/stored-names"
 cut -d, -f1 "$WORK/teacher.out" | sort >"$WORK/printed-names"
 dropped=$(teacher_udp RcvbufErrors)
