@@ -101,7 +101,13 @@ MarkloWindow::MarkloWindow(QWidget* parent)
                                    << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
         updateStatus();
     });
-    connect(m_queue, &StoreQueue::statusChanged, this, &MarkloWindow::updateStatus);
+    connect(m_queue, &StoreQueue::statusChanged, this, [this](const StoreStatus& status) {
+        // The storing thread reached the database that this window could not open.
+        if (!m_store && (status.state == StoreStatus::State::Stored ||
+                         status.state == StoreStatus::State::Waiting))
+            m_lastError.clear();
+        updateStatus();
+    });
     connect(m_queue, &StoreQueue::resultsRead, this,
             [this](const std::vector<StoredResult>& found) { m_model->addResults(found, true); });
     connect(m_refreshTimer, &QTimer::timeout, this, &MarkloWindow::refreshFromDatabase);
