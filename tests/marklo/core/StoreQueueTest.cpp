@@ -7,6 +7,7 @@
 #include "ResultStore.h"
 #include "StoreTestDatabase.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 using namespace tallimo::marklo;
 
@@ -44,6 +46,32 @@ bool sameResult(const StoredResult& a, const StoredResult& b)
            a.scoreLine == b.scoreLine && a.timeText == b.timeText && a.mode == b.mode &&
            a.score == b.score && a.total == b.total && a.receivedUtc == b.receivedUtc &&
            a.sender == b.sender && a.classroom == b.classroom && a.lessonId == b.lessonId;
+}
+
+DatabaseTarget unreachableTarget(const QString& folder)
+{
+    DatabaseTarget target;
+    target.kind = DatabaseTarget::Kind::PostgreSQL;
+    target.host = folder + QStringLiteral("/no-server-here");
+    target.database = QStringLiteral("marklo");
+    return target;
+}
+
+// The process that is killed: queues results for a database that cannot be reached, says so
+// once they are in the journal, and waits to be killed.
+int runQueueUntilKilled(const QString& journal, int count)
+{
+    StoreQueue queue;
+    if (!queue.openJournal(journal))
+        return 1;
+    queue.start(unreachableTarget(QFileInfo(journal).absolutePath()));
+    for (int i = 0; i < count; ++i)
+        queue.enqueue(result(QStringLiteral("Killed %1").arg(i)));
+    QTimer::singleShot(100, [] {
+        std::printf("queued\n");
+        std::fflush(stdout);
+    });
+    return QCoreApplication::exec();
 }
 
 // Runs the server control script that with-postgres.sh made.
@@ -92,6 +120,7 @@ private slots:
     void retryDelayDoublesUpToHalfAMinute();
     void storesInArrivalOrderAndEmptiesTheJournal();
     void closingDuringAnOutageKeepsResultsForTheNextStart();
+    void aKilledProcessLeavesItsResultsForTheNextStart();
     void reconnectsAfterTheServerWasStopped();
     void aFrozenServerBlocksNeitherThisThreadNorTheQueue();
 };
@@ -224,10 +253,7 @@ void StoreQueueTest::storesInArrivalOrderAndEmptiesTheJournal()
 
 void StoreQueueTest::closingDuringAnOutageKeepsResultsForTheNextStart()
 {
-    DatabaseTarget unreachable;
-    unreachable.kind = DatabaseTarget::Kind::PostgreSQL;
-    unreachable.host = m_dir.filePath(QStringLiteral("no-server-here"));
-    unreachable.database = QStringLiteral("marklo");
+    const DatabaseTarget unreachable = unreachableTarget(m_dir.path());
     const QStringList names = {QStringLiteral("Anna"), QStringLiteral("Ben"),
                                QStringLiteral("Cleo")};
     {
@@ -250,6 +276,29 @@ void StoreQueueTest::closingDuringAnOutageKeepsResultsForTheNextStart()
     QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 3, 20000);
     QCOMPARE(storedNames(), names);
     QCOMPARE(queue.waitingCount(), 0);
+}
+
+void StoreQueueTest::aKilledProcessLeavesItsResultsForTheNextStart()
+{
+    QProcess killed;
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--queue-until-killed"), journalPath(), QStringLiteral("25")});
+    QVERIFY(killed.waitForReadyRead(10000));
+    QCOMPARE(killed.readLine().trimmed(), QByteArray("queued"));
+    killed.kill();
+    QVERIFY(killed.waitForFinished());
+
+    StoreQueue queue;
+    QVERIFY2(queue.openJournal(journalPath()), qPrintable(queue.lastError()));
+    QCOMPARE(queue.journalPath(), journalPath()); // the dead process's lock is no obstacle
+    QCOMPARE(queue.waitingCount(), 25);
+    QSignalSpy stored(&queue, &StoreQueue::stored);
+    queue.start(m_target);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 25, 20000);
+    QStringList names;
+    for (int i = 0; i < 25; ++i)
+        names << QStringLiteral("Killed %1").arg(i);
+    QCOMPARE(storedNames(), names);
 }
 
 void StoreQueueTest::reconnectsAfterTheServerWasStopped()
@@ -331,5 +380,13 @@ void StoreQueueTest::aFrozenServerBlocksNeitherThisThreadNorTheQueue()
     QCOMPARE(queue.status().state, StoreStatus::State::Stored);
 }
 
-QTEST_GUILESS_MAIN(StoreQueueTest)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--queue-until-killed"))
+        return runQueueUntilKilled(arguments[2], arguments[3].toInt());
+    StoreQueueTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "StoreQueueTest.moc"

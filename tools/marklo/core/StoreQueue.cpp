@@ -55,6 +55,7 @@ StoreQueue::~StoreQueue()
     qWarning("marklo: the database did not answer; leaving its results in the journal %s",
              qPrintable(m_journal.path()));
 }
+
 bool StoreQueue::openJournal(const QString& path)
 {
     const QFileInfo info(path);
