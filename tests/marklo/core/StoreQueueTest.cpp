@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -119,6 +120,7 @@ private slots:
     void retryDelayDoublesUpToHalfAMinute_data();
     void retryDelayDoublesUpToHalfAMinute();
     void storesInArrivalOrderAndEmptiesTheJournal();
+    void closingRightAfterStoringLeavesNothingToStoreAgain();
     void closingDuringAnOutageKeepsResultsForTheNextStart();
     void aKilledProcessLeavesItsResultsForTheNextStart();
     void reconnectsAfterTheServerWasStopped();
@@ -249,6 +251,29 @@ void StoreQueueTest::storesInArrivalOrderAndEmptiesTheJournal()
     QVERIFY(stored.last().first().value<StoredResult>().id > 0);
     QTRY_COMPARE(queue.status().state, StoreStatus::State::Stored);
     QCOMPARE(QFileInfo(journalPath()).size(), 0);
+}
+
+void StoreQueueTest::closingRightAfterStoringLeavesNothingToStoreAgain()
+{
+    QStringList names;
+    {
+        StoreQueue queue;
+        QVERIFY(queue.openJournal(journalPath()));
+        queue.start(m_target);
+        for (int i = 0; i < 5; ++i) {
+            names << QStringLiteral("Pupil %1").arg(i);
+            queue.enqueue(result(names.last()));
+        }
+        // Stored on the other thread while this one never turns its event loop to hear so.
+        QElapsedTimer clock;
+        clock.start();
+        while (storedNames().size() < 5 && clock.elapsed() < 20000)
+            QThread::msleep(20);
+        QCOMPARE(storedNames(), names);
+    }
+    StoreQueue queue;
+    QVERIFY(queue.openJournal(journalPath()));
+    QCOMPARE(queue.waitingCount(), 0);
 }
 
 void StoreQueueTest::closingDuringAnOutageKeepsResultsForTheNextStart()

@@ -2,6 +2,7 @@
 
 #include "StoreWorker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -43,10 +44,15 @@ StoreQueue::StoreQueue(QObject* parent)
 
 StoreQueue::~StoreQueue()
 {
-    disconnect(m_worker, nullptr, this, nullptr);
-    m_journal.flush();
+    // Whoever listens may be half gone by now; the journal still takes the notes.
+    blockSignals(true);
     m_thread->quit();
-    if (m_thread->wait(kFinishMs)) {
+    const bool finished = m_thread->wait(kFinishMs);
+    // What the thread stored since this thread's event loop last turned: noted now, or the next
+    // start would store it again.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_journal.flush();
+    if (finished) {
         delete m_thread;
         return;
     }
