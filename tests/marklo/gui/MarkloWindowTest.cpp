@@ -173,7 +173,8 @@ void MarkloWindowTest::closingWhileResultsWaitAsksAndKeepsThem()
     MarkloWindow window;
     QVERIFY(window.openDatabase(target));
     QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 2, 10000);
-    QCOMPARE(window.storeQueue()->waitingCount(), 0);
+    // The rows may show through the first read before the storing thread's word arrives.
+    QTRY_COMPARE(window.storeQueue()->waitingCount(), 0);
 }
 
 void MarkloWindowTest::countsMalformedDatagramsAndStoresNothing()
