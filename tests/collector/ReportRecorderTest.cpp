@@ -60,6 +60,7 @@ private:
     QTemporaryDir m_dir;
     DatabaseTarget m_target;
     bool m_postgres = false;
+    QString journalPath() const { return m_dir.filePath(QStringLiteral("waiting.journal")); }
 
     QSqlDatabase rawConnection(const QString& name)
     {
@@ -115,6 +116,7 @@ void ReportRecorderTest::initTestCase()
 
 void ReportRecorderTest::init()
 {
+    QFile::remove(journalPath());
     if (m_postgres) {
         execute(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema, "
                                "report_claims, deleted_results"));
@@ -128,7 +130,8 @@ void ReportRecorderTest::storesEachReportBeforePrintingIt()
 {
     CapturedStream out, err;
     ReportRecorder recorder(out.file(), err.file());
-    QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Room 4")), qPrintable(err.text()));
+    QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Room 4"), journalPath()),
+             qPrintable(err.text()));
     // What another program sees in the database at the moment each line is printed.
     QList<QStringList> seenWhenPrinted;
     connect(&recorder, &ReportRecorder::reportPrinted, this,
@@ -142,8 +145,10 @@ void ReportRecorderTest::storesEachReportBeforePrintingIt()
 
     const QStringList stored = {QStringLiteral("Anna@Room 4"), QStringLiteral("=1+1\x1b[2J@Room 4"),
                                 QStringLiteral("Zoë@Room 4")};
-    QCOMPARE(seenWhenPrinted,
-             (QList<QStringList>{stored.mid(0, 1), stored.mid(0, 2), stored.mid(0, 3)}));
+    // Storing runs ahead of printing; each line is printed only once its report is stored.
+    QCOMPARE(seenWhenPrinted.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(seenWhenPrinted[i].mid(0, i + 1), stored.mid(0, i + 1));
     const QStringList lines = out.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[1].startsWith(QStringLiteral("'=1+1\\x1b[2J,Vumo Tallimo 2.2,")),
@@ -156,7 +161,8 @@ void ReportRecorderTest::printsWhatTheDatabaseRefusesAndStoresItLater()
 {
     CapturedStream out, err;
     ReportRecorder recorder(out.file(), err.file());
-    QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Room 4")), qPrintable(err.text()));
+    QVERIFY2(recorder.openDatabase(m_target, QStringLiteral("Room 4"), journalPath()),
+             qPrintable(err.text()));
     recorder.record(report(QStringLiteral("Before")));
     QTRY_COMPARE(recorder.reportsPrinted(), 1);
 
@@ -176,10 +182,12 @@ void ReportRecorderTest::printsWhatTheDatabaseRefusesAndStoresItLater()
     recorder.printUnstoredSummary();
     QVERIFY2(err.text().contains(QStringLiteral("2 results could not be stored")),
              qPrintable(err.text()));
+    QVERIFY2(err.text().contains(journalPath()), qPrintable(err.text()));
 
+    // Tried again on a new connection, without being asked.
     execute(QStringLiteral("ALTER TABLE results_away RENAME TO results"));
-    recorder.retryUnstored();
-    QCOMPARE(recorder.resultsUnstored(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.resultsUnstored(), 0, 20000);
+    QCOMPARE(recorder.reportsPrinted(), 3); // none printed twice
     QCOMPARE(storedNames(),
              (QStringList{QStringLiteral("Before@Room 4"), QStringLiteral("During 1@Room 4"),
                           QStringLiteral("During 2@Room 4")}));
@@ -198,7 +206,7 @@ void ReportRecorderTest::refusesADatabaseItCannotOpen()
     }
     CapturedStream out, err;
     ReportRecorder recorder(out.file(), err.file());
-    QVERIFY(!recorder.openDatabase(target, QStringLiteral("Room 4")));
+    QVERIFY(!recorder.openDatabase(target, QStringLiteral("Room 4"), journalPath()));
     QVERIFY2(err.text().contains(QStringLiteral("Cannot open the database ") + target.describe()),
              qPrintable(err.text()));
 }

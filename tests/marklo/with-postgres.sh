@@ -3,7 +3,8 @@
 # folder, runs the command with MARKLO_TEST_POSTGRES naming a database on it, and stops the server.
 # The server listens on a Unix socket in that folder only (no TCP) and asks for a password,
 # which the command finds through PGPASSFILE, as a teacher's Marklo would through ~/.pgpass.
-# As root, the server runs as the unprivileged user "nobody".
+# As root, the server runs as the unprivileged user "nobody". MARKLO_TEST_POSTGRES_CONTROL names a
+# script that stops, starts, freezes (SIGSTOP to the server and every backend) or thaws it.
 set -u
 bin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null)
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
@@ -24,6 +25,7 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 stop() {
+    [ -x "$work/control" ] && "$work/control" thaw 2>/dev/null
     "${as_server[@]}" "$bin/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1
     rm -rf "$work"
 }
@@ -45,7 +47,28 @@ rm -f "$work/password"
 PGPASSFILE=$work/pgpass "$bin/psql" -h "$socket" -U marklo -d postgres -qc 'CREATE DATABASE marklo_test' ||
     { cat "$work/server.log"; exit 1; }
 
+control=$work/control
+cat >"$control" <<EOF
+#!/usr/bin/env bash
+# control stop|start|freeze|thaw
+server() { ${as_server[*]:+$(printf '%q ' "${as_server[@]}")}"$bin/pg_ctl" -D "$data" "\$@"; }
+processes() {
+    local main
+    main=\$(head -n 1 "$data/postmaster.pid" 2>/dev/null) || return 1
+    echo "\$main" \$(ps -o pid= --ppid "\$main")
+}
+case "\${1:-}" in
+stop) server -m fast -w stop >/dev/null ;;
+start) server -w -t 60 -l "$work/server.log" -o "-c listen_addresses='' -c unix_socket_directories='$socket' -c port=5432 -c fsync=on" start >/dev/null ;;
+freeze) kill -STOP \$(processes) ;;
+thaw) kill -CONT \$(processes) ;;
+*) echo "usage: \$0 stop|start|freeze|thaw" >&2; exit 2 ;;
+esac
+EOF
+chmod 755 "$control"
+
 export PGPASSFILE=$work/pgpass
 export MARKLO_TEST_POSTGRES="postgresql://marklo@/marklo_test?host=$socket&port=5432"
 export MARKLO_TEST_POSTGRES_SOCKET=$socket
+export MARKLO_TEST_POSTGRES_CONTROL=$control
 "$@"

@@ -4,6 +4,9 @@
 #include "TerminalText.h"
 #include "receiver/CsvLine.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 namespace tallimo::collector {
 
 namespace {
@@ -13,8 +16,8 @@ const QStringList kCsvHeader = {QStringLiteral("Name"), QStringLiteral("Product"
                                 QStringLiteral("Skill level"), QStringLiteral("Score"),
                                 QStringLiteral("Time and date")};
 
-// How often results the database refused are tried again.
-constexpr int kRetryMs = 3000;
+// How long finish() gives a database that answers to take what waits.
+constexpr int kFinishMs = 5000;
 
 // One of two whole phrases, so that a translation keeps its own word order.
 QString results(qint64 n)
@@ -26,13 +29,7 @@ QString results(qint64 n)
 
 ReportRecorder::ReportRecorder(std::FILE* out, std::FILE* err, QObject* parent)
     : QObject(parent), m_out(out), m_err(err)
-{
-    m_nextTimer.setSingleShot(true);
-    m_nextTimer.setInterval(0);
-    connect(&m_nextTimer, &QTimer::timeout, this, &ReportRecorder::handleNextWaiting);
-    m_retryTimer.setInterval(kRetryMs);
-    connect(&m_retryTimer, &QTimer::timeout, this, &ReportRecorder::retryUnstored);
-}
+{}
 
 ReportRecorder::~ReportRecorder() = default;
 
@@ -54,97 +51,129 @@ bool ReportRecorder::openCsvFile(const QString& path)
     return true;
 }
 
-bool ReportRecorder::openDatabase(const DatabaseTarget& target, const QString& classroom)
+bool ReportRecorder::openDatabase(const DatabaseTarget& target, const QString& classroom,
+                                  const QString& journalPath)
 {
-    auto store = std::make_unique<ResultStore>();
-    if (!store->open(target)) {
-        printError(store->lastError());
+    {
+        // Checked here once, so that a wrong address or a newer schema stops the start.
+        ResultStore store;
+        if (!store.open(target)) {
+            printError(store.lastError());
+            return false;
+        }
+    }
+    auto queue = std::make_unique<marklo::StoreQueue>();
+    if (!queue->openJournal(journalPath)) {
+        printError(queue->lastError());
         return false;
     }
-    m_store = std::move(store);
+    m_queue = std::move(queue);
     m_target = target;
     m_classroom = classroom;
+    m_fromEarlierRun = m_queue->waitingCount();
+    if (m_fromEarlierRun > 0)
+        printError(tr("storing the %1 that waited in %2 when it last stopped.")
+                       .arg(results(m_fromEarlierRun), m_queue->journalPath()));
+    connect(m_queue.get(), &marklo::StoreQueue::stored, this, &ReportRecorder::takeStored);
+    connect(m_queue.get(), &marklo::StoreQueue::statusChanged, this, &ReportRecorder::takeStatus);
+    m_queue->start(target);
     return true;
 }
 
 void ReportRecorder::record(const ScoreReport& report)
 {
-    m_waiting.push_back(report);
-    m_nextTimer.start();
+    if (!m_queue) {
+        print(report);
+        return;
+    }
+    m_queue->enqueue(marklo::resultFromReport(report, m_classroom));
+    m_pending.push_back({report});
+    // While the database is away the reports are printed at once; they wait in the journal.
+    if (m_state == marklo::StoreStatus::State::Reconnecting ||
+        m_state == marklo::StoreStatus::State::Refused ||
+        m_state == marklo::StoreStatus::State::Unanswered)
+        printUnprinted();
 }
 
-void ReportRecorder::handleNextWaiting()
+void ReportRecorder::takeStored()
 {
-    if (m_waiting.empty())
+    if (m_fromEarlierRun > 0) {
+        --m_fromEarlierRun;
         return;
-    const ScoreReport report = m_waiting.front();
-    m_waiting.pop_front();
-    handle(report);
-    if (!m_waiting.empty())
-        m_nextTimer.start();
+    }
+    if (m_pending.empty())
+        return;
+    const Pending pending = m_pending.front();
+    m_pending.pop_front();
+    if (!pending.printed)
+        print(pending.report);
+}
+
+void ReportRecorder::takeStatus(const marklo::StoreStatus& status)
+{
+    using State = marklo::StoreStatus::State;
+    const State before = m_state;
+    m_state = status.state;
+    // Counts what waits from the moment the database failed until it took everything.
+    if (status.state == State::Reconnecting || status.state == State::Refused ||
+        status.state == State::Unanswered || m_mostWaiting > 0)
+        m_mostWaiting = qMax(m_mostWaiting, status.waiting);
+    if (status.state == before)
+        return;
+    if (status.state == State::Reconnecting) {
+        printError(tr("could not store a result in the database %1: %2\n"
+                      "The results are still printed and kept in %3; they will be stored when "
+                      "the database takes them again (trying again in %4 s).")
+                       .arg(m_target.describe(), status.reason, m_queue->journalPath())
+                       .arg(status.retryInSeconds));
+        printUnprinted();
+    } else if (status.state == State::Refused) {
+        printError(tr("the database %1 refuses the results: %2 (%3 waiting).")
+                       .arg(m_target.describe(), status.reason, results(status.waiting)));
+        printUnprinted();
+    } else if (status.state == State::Unanswered) {
+        printError(tr("the database %1 does not answer (%2); the results are still printed and "
+                      "kept in %3 (%4 waiting).")
+                       .arg(m_target.describe(), status.reason, m_queue->journalPath(),
+                            results(status.waiting)));
+        printUnprinted();
+    } else if (status.state == State::Stored && m_mostWaiting > 0) {
+        printError(tr("the database %1 took the %2 that had waited for it.")
+                       .arg(m_target.describe(), results(m_mostWaiting)));
+        m_mostWaiting = 0;
+    }
+}
+
+void ReportRecorder::printUnprinted()
+{
+    for (Pending& pending : m_pending) {
+        if (!pending.printed) {
+            pending.printed = true;
+            print(pending.report);
+        }
+    }
 }
 
 void ReportRecorder::finish()
 {
-    m_nextTimer.stop();
-    while (!m_waiting.empty()) {
-        const ScoreReport report = m_waiting.front();
-        m_waiting.pop_front();
-        handle(report);
-    }
-    retryUnstored();
-}
-
-void ReportRecorder::handle(const ScoreReport& report)
-{
-    if (m_store) {
-        StoredResult result = marklo::resultFromReport(report, m_classroom);
-        // Once the database has refused a result, later ones queue up behind it, so that they
-        // are stored in the order they came and a locked database is not waited for each time.
-        if (!m_unstored.empty() || !m_store->addResult(result)) {
-            if (m_unstored.empty())
-                printError(tr("could not store a result in the database %1: %2\n"
-                              "The results are still printed; they will be stored when the "
-                              "database takes them again.")
-                               .arg(m_target.describe(), m_store->lastError()));
-            m_unstored.push_back(result);
-            m_retryTimer.start();
-        }
-    }
-    print(report);
-}
-
-void ReportRecorder::retryUnstored()
-{
-    if (m_unstored.empty()) {
-        m_retryTimer.stop();
+    if (!m_queue)
         return;
-    }
-    const auto before = m_unstored.size();
-    bool reopened = false;
-    while (!m_unstored.empty()) {
-        if (m_store->addResult(m_unstored.front())) {
-            m_unstored.pop_front();
-            continue;
-        }
-        // A server that went away and came back needs a new connection.
-        if (reopened || !m_store->open(m_target))
-            break;
-        reopened = true;
-    }
-    if (m_unstored.empty()) {
-        m_retryTimer.stop();
-        printError(tr("the database %1 took the %2 that had waited for it.")
-                       .arg(m_target.describe(), results(static_cast<qint64>(before))));
-    }
+    QElapsedTimer waited;
+    waited.start();
+    while (m_queue->waitingCount() > 0 && waited.elapsed() < kFinishMs &&
+           m_queue->status().state == marklo::StoreStatus::State::Waiting)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    printUnprinted();
 }
 
 void ReportRecorder::printUnstoredSummary() const
 {
-    if (!m_unstored.empty())
+    if (resultsUnstored() > 0)
         printError(tr("%1 could not be stored in the database %2: %3\n"
-                      "They are in the output above.")
-                       .arg(results(resultsUnstored()), m_target.describe(), m_store->lastError()));
+                      "They are in the output above, and kept in %4 to be stored at the next "
+                      "start.")
+                       .arg(results(resultsUnstored()), m_target.describe(),
+                            m_queue->status().reason, m_queue->journalPath()));
 }
 
 void ReportRecorder::print(const ScoreReport& report)

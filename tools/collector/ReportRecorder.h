@@ -1,13 +1,14 @@
 #pragma once
 
 #include "DatabaseTarget.h"
+#include "ResultJournal.h"
 #include "ResultStore.h"
+#include "StoreQueue.h"
 #include "receiver/ScoreReport.h"
 
 #include <QFile>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -18,11 +19,11 @@ using marklo::DatabaseTarget;
 using marklo::ResultStore;
 using marklo::StoredResult;
 
-// What the collector does with each report: stores it in the database (when one is given), in
-// its own transaction, and only then prints it as a CSV line and appends it to the CSV file.
-// Reports wait in a queue and are handled one per turn of the event loop, so that a slow commit
-// never keeps the socket from being read. A report the database does not take is printed all
-// the same, with the error on the error stream, and stored once the database takes it again.
+// What the collector does with each report: stores it in the database (when one is given)
+// through the store queue, in its own transaction, and only then prints it as a CSV line and
+// appends it to the CSV file. While the database cannot be reached or refuses the results they
+// are printed all the same and kept in the queue's journal until the database takes them, at the
+// next start if need be. Every change in how storing stands goes to the error stream.
 class ReportRecorder : public QObject {
     Q_OBJECT
 
@@ -32,19 +33,19 @@ public:
 
     // Appends every report to this CSV file too, with a header line when the file is new.
     bool openCsvFile(const QString& path);
-    // Stores every report in this database, as coming from this classroom. False, with the
-    // reason on the error stream, when it cannot be opened or brought up to date.
-    bool openDatabase(const DatabaseTarget& target, const QString& classroom);
+    // Stores every report in this database, as coming from this classroom, keeping those that
+    // wait in the journal at journalPath. False, with the reason on the error stream, when the
+    // database cannot be opened or brought up to date, or the journal cannot be written.
+    bool openDatabase(const DatabaseTarget& target, const QString& classroom,
+                      const QString& journalPath = marklo::defaultJournalPath());
 
     void record(const ScoreReport& report);
-    // Stores and prints every report still waiting in the queue, and tries the database once
-    // more for those it refused.
+    // Gives the database a few seconds to take what waits while it answers, then prints every
+    // report not printed yet (they stay in the journal).
     void finish();
-    // Tries again to store the reports the database refused (a timer does so every few seconds).
-    void retryUnstored();
 
     qint64 reportsPrinted() const { return m_printed; }
-    qint64 resultsUnstored() const { return static_cast<qint64>(m_unstored.size()); }
+    qint64 resultsUnstored() const { return m_queue ? m_queue->waitingCount() : 0; }
     // Prints how many results could not be stored, if any.
     void printUnstoredSummary() const;
 
@@ -52,21 +53,27 @@ signals:
     void reportPrinted();
 
 private:
-    void handleNextWaiting();
-    void handle(const ScoreReport& report);
+    struct Pending {
+        ScoreReport report;
+        bool printed = false;
+    };
+    void takeStored();
+    void takeStatus(const marklo::StoreStatus& status);
+    void printUnprinted();
     void print(const ScoreReport& report);
     void printError(const QString& message) const;
 
     std::FILE* m_out;
     std::FILE* m_err;
     QFile m_csvFile;
-    std::unique_ptr<ResultStore> m_store;
+    std::unique_ptr<marklo::StoreQueue> m_queue;
     DatabaseTarget m_target;
     QString m_classroom;
-    std::deque<ScoreReport> m_waiting;
-    std::deque<StoredResult> m_unstored;
-    QTimer m_nextTimer;
-    QTimer m_retryTimer;
+    // Reports in the queue, oldest first; those from an earlier run were printed by it.
+    std::deque<Pending> m_pending;
+    qint64 m_fromEarlierRun = 0;
+    marklo::StoreStatus::State m_state = marklo::StoreStatus::State::Stored;
+    qint64 m_mostWaiting = 0;
     qint64 m_printed = 0;
 };
 

@@ -11,6 +11,12 @@
 
 namespace tallimo {
 
+namespace {
+// Room for a whole classroom's burst while this thread is busy drawing: the kernel keeps
+// about 1 KiB of bookkeeping per datagram, and caps what it grants at net.core.rmem_max.
+constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
+} // namespace
+
 ScoreReportReceiver::ScoreReportReceiver(QObject* parent) : QObject(parent)
 {
     connect(&m_socket, &QUdpSocket::readyRead, this, &ScoreReportReceiver::receivePending);
@@ -28,6 +34,7 @@ bool ScoreReportReceiver::start(const QString& programId)
         emit failed(tr("cannot use UDP port %1: %2").arg(kScoreReportPort).arg(error));
         return false;
     }
+    m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
     if (!m_socket.joinMulticastGroup(m_group)) {
         const QString error = m_socket.errorString();
         m_socket.close();
@@ -36,6 +43,11 @@ bool ScoreReportReceiver::start(const QString& programId)
         return false;
     }
     return true;
+}
+
+int ScoreReportReceiver::receiveBufferSize()
+{
+    return m_socket.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
 }
 
 void ScoreReportReceiver::stop()

@@ -35,6 +35,8 @@ public:
     qint64 reportsReceived() const { return m_reports; }
     qint64 datagramsRejected() const { return m_rejected; }
     qint64 repeatsDropped() const { return m_repeats; }
+    // What the kernel granted the socket for datagrams not read yet, in bytes.
+    int receiveBufferSize();
 
 signals:
     void reportReceived(const tallimo::ScoreReport& report);

@@ -19,28 +19,8 @@ PUPILS=${3:-30}
 REPORTS=${4:-20}
 SPREAD_MS=${5:-3000}
 source "$(dirname "$0")/../lib/classroom.sh"
-
 WORK=$(mktemp -d)
-SENDER_PIDS=()
-COLLECTOR_PID=
-cleanup() {
-    [ "$BASHPID" = "$$" ] || return 0
-    local pid
-    for pid in "${SENDER_PIDS[@]}" $COLLECTOR_PID; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    classroom_remove
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-now_ms() { date +%s%3N; }
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$0")/../lib/collector-burst.sh"
 
 if ! classroom_make "$PUPILS"; then
     echo "SKIP: cannot make the classroom's network namespaces here"
@@ -62,32 +42,12 @@ TOTAL=$((PUPILS * REPORTS))
 in_teacher "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" \
     --database "$DATABASE" --classroom "Room 7c" "$ID" >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
 COLLECTOR_PID=$!
-for _ in $(seq 200); do
-    grep -q "Waiting for results" "$WORK/teacher.err" && break
-    kill -0 "$COLLECTOR_PID" 2>/dev/null || break
-    sleep 0.05
-done
-grep -q "Waiting for results" "$WORK/teacher.err" || {
-    cat "$WORK/teacher.err"
-    fail "the collector did not start"
-}
+wait_until_collecting "$COLLECTOR_PID" || fail "the collector did not start"
 
 # Every sender sleeps until the same moment, so that starting thirty processes is not measured.
 start_at=$(($(now_ms) + 2500))
-for ((i = 1; i <= PUPILS; i++)); do
-    in_pupil_n "$i" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" "$SPREAD_MS" \
-        "$start_at" >"$WORK/pupil$i.out" 2>"$WORK/pupil$i.err" &
-    SENDER_PIDS+=($!)
-done
-status=0
-for pid in "${SENDER_PIDS[@]}"; do
-    wait "$pid" || status=1
-done
-SENDER_PIDS=()
-[ "$status" = 0 ] || {
-    cat "$WORK"/pupil*.out "$WORK"/pupil*.err | grep -v '^first-send' | sort | uniq -c
-    fail "not every pupil sent all its reports"
-}
+send_burst "$ID" "$PUPILS" "$REPORTS" "$SPREAD_MS" "$start_at"
+wait_for_senders || fail "not every pupil sent all its reports"
 wait "$COLLECTOR_PID"
 collector_status=$?
 last_record=$(now_ms)
@@ -99,11 +59,7 @@ for ((i = 1; i <= PUPILS; i++)); do
     sent=$((sent + $(classroom_udp_sent "$i")))
 done
 
-for ((i = 1; i <= PUPILS; i++)); do
-    for ((k = 1; k <= REPORTS; k++)); do
-        printf 'Pupil %02d #%d\n' "$i" "$k"
-    done
-done | sort >"$WORK/expected-names"
+expected_names "$PUPILS" "$REPORTS" >"$WORK/expected-names"
 cut -d, -f1 "$WORK/teacher.out" | sort >"$WORK/printed-names"
 tail -n +2 "$WORK/results.csv" | cut -d, -f1 | sort >"$WORK/csv-names"
 query "SELECT pupil_name FROM results WHERE classroom = 'Room 7c' AND sender LIKE '10.214.%'" |

@@ -17,10 +17,13 @@ start_marklo() {
     in_teacher) machine=(ip netns exec "${TEACHER_NS:-$CLASSROOM_TEACHER}") ;;
     *) return 1 ;;
     esac
+    # Emptied here, not by the background job's redirection, which may come after the wait below
+    # has read the last run's log.
+    : >"$WORK/marklo.log"
     "${machine[@]}" env HOME="$WORK/teacher-home" XDG_CONFIG_HOME="$WORK/teacher-home/config" \
         XDG_DATA_HOME="$WORK/teacher-home/data" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
         "$MARKLO" --key-file "$key" --database "$db" --classroom "Room 4" "$@" \
-        >"$WORK/marklo.log" 2>&1 &
+        >>"$WORK/marklo.log" 2>&1 &
     MARKLO_PID=$!
     STARTED_PIDS+=("$MARKLO_PID")
     wait_for_log "collecting for group" || return 1

@@ -5,6 +5,7 @@
 
 #include "ClassOverviewChart.h"
 #include "DeletedResultsDialog.h"
+#include "FileDialog.h"
 #include "KeyFileDialog.h"
 #include "OsUserName.h"
 #include "PupilPage.h"
@@ -14,6 +15,7 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace tallimo::marklo;
 
@@ -58,9 +62,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        // The journal of results waiting for the database lives in the data folder.
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void storesEachResultBeforeShowingIt();
     void keepsResultsUntilTheDatabaseTakesThem();
+    void closingWhileResultsWaitAsksAndKeepsThem();
     void countsMalformedDatagramsAndStoresNothing();
     void exportsWhatTheFiltersShow();
     void pupilPageAndOverviewShowTheFigures();
@@ -72,6 +82,7 @@ private slots:
     void deleteKeyRemovesOnlyWhenConfirmed_data();
     void deleteKeyRemovesOnlyWhenConfirmed();
     void filterChoicesGrowWithNewResults();
+    void fileDialogNeverOpensTheFilesItLists();
 };
 
 void MarkloWindowTest::storesEachResultBeforeShowingIt()
@@ -131,6 +142,48 @@ void MarkloWindowTest::keepsResultsUntilTheDatabaseTakesThem()
     QCOMPARE(stored.size(), size_t(2));
     QCOMPARE(stored[0].pupilName, QStringLiteral("Ann"));
     QCOMPARE(stored[1].pupilName, QStringLiteral("Bob"));
+}
+
+void MarkloWindowTest::closingWhileResultsWaitAsksAndKeepsThem()
+{
+    DatabaseTarget unreachable;
+    unreachable.kind = DatabaseTarget::Kind::PostgreSQL;
+    unreachable.host = m_dir.filePath(QStringLiteral("no-server-here"));
+    unreachable.database = QStringLiteral("marklo");
+    {
+        MarkloWindow window;
+        window.show();
+        QVERIFY(!window.openDatabase(unreachable));
+        window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
+        window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
+        auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+        QTRY_VERIFY2(status->text().contains(QStringLiteral("cannot be reached")),
+                     qPrintable(status->text()));
+
+        const auto answer = [&](const char* button) {
+            QTimer::singleShot(0, this, [this, button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QCOMPARE(box->objectName(), QStringLiteral("closeWhileWaitingBox"));
+                QVERIFY2(box->text().contains(QStringLiteral("2 results are waiting")),
+                         qPrintable(box->text()));
+                box->findChild<QPushButton*>(QLatin1String(button))->click();
+            });
+        };
+        answer("keepWaitingButton");
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        answer("closeAnywayButton");
+        QVERIFY(window.close());
+    }
+
+    // The next start stores them.
+    const DatabaseTarget target = sqlite(QStringLiteral("after-close.sqlite"));
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(target));
+    QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 2, 10000);
+    // The rows may show through the first read before the storing thread's word arrives.
+    QTRY_COMPARE(window.storeQueue()->waitingCount(), 0);
 }
 
 void MarkloWindowTest::countsMalformedDatagramsAndStoresNothing()
@@ -437,6 +490,42 @@ void MarkloWindowTest::filterChoicesGrowWithNewResults()
     QCOMPARE(keys, (QStringList{QStringLiteral("day:") + QDate::currentDate().toString(Qt::ISODate),
                                 QStringLiteral("day:2026-01-05"),
                                 QStringLiteral("lesson:%1").arg(lesson->id)}));
+}
+
+void MarkloWindowTest::fileDialogNeverOpensTheFilesItLists()
+{
+    // A database file that cannot be told by its name alone, next to where an export goes.
+    QDir folder(m_dir.filePath(QStringLiteral("browsed")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString database = folder.filePath(QStringLiteral("results.db3"));
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("SQLite format 3") + '\0' + QByteArray(4080, '\0'));
+    file.close();
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watcher >= 0);
+    QVERIFY(inotify_add_watch(watcher, QFile::encodeName(database).constData(), IN_OPEN) >= 0);
+
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("saveFileDialog"));
+        dialog->setDirectory(folder);
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, folder.filePath(QStringLiteral("res")));
+        QTest::qWait(1500); // the folder's entries, their icons and types, and the completion
+        dialog->reject();
+    });
+    QCOMPARE(askForPath(nullptr, PathPurpose::Save, QStringLiteral("Export"), {},
+                        QStringLiteral("CSV files (*.csv)")),
+             QString());
+
+    char events[4096];
+    const ssize_t read = ::read(watcher, events, sizeof events);
+    ::close(watcher);
+    QCOMPARE(read, ssize_t(-1)); // no event: nothing in this process opened the database
 }
 
 QTEST_MAIN(MarkloWindowTest)

@@ -17,6 +17,8 @@ QString tr(const char* text)
 }
 
 // Options passed on to libpq as they stand; their values may not carry further options.
+constexpr int kConnectTimeoutSeconds = 5;
+
 const QStringList kAllowedOptions = {QStringLiteral("sslmode"), QStringLiteral("service"),
                                      QStringLiteral("connect_timeout"),
                                      QStringLiteral("application_name")};
@@ -129,7 +131,11 @@ QSqlDatabase addDatabaseConnection(const DatabaseTarget& target, const QString& 
     db.setDatabaseName(target.database);
     if (!target.user.isEmpty())
         db.setUserName(target.user);
-    db.setConnectOptions(target.connectOptions);
+    // A server that does not answer is given up on after a few seconds rather than waited for.
+    QString options = target.connectOptions;
+    if (!options.contains(QLatin1String("connect_timeout=")))
+        options = QStringLiteral("connect_timeout=%1;").arg(kConnectTimeoutSeconds) + options;
+    db.setConnectOptions(options);
     return db;
 }
 

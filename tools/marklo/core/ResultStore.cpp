@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 namespace tallimo::marklo {
@@ -49,6 +50,11 @@ QDateTime fromIsoUtc(const QVariant& value)
 
 // Keeps separate programs from migrating one PostgreSQL database at the same time.
 constexpr qint64 kMigrationLock = 5563510;
+// The longest a statement may run on the server before it gives up on it.
+constexpr int kStatementTimeoutMs = 15000;
+// Another program closing the file holds it whole for a moment; the guard waits that long.
+constexpr int kGuardTries = 100;
+constexpr int kGuardTryMs = 20;
 
 // A result's columns beside its id, in the order readResult() reads them.
 const QString kResultColumns = QStringLiteral(
@@ -112,6 +118,7 @@ bool ResultStore::isOpen() const
 void ResultStore::close()
 {
     if (m_db.isValid()) {
+        m_guard.release();
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -144,6 +151,18 @@ bool ResultStore::open(const DatabaseTarget& target, int upToVersion)
         // FULL makes each commit durable before it returns.
         pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        for (int tries = 0; !m_guard.acquire(target.sqlitePath); ++tries) {
+            if (tries == kGuardTries) {
+                close();
+                return fail(
+                    tr("Another program keeps the database %1 to itself").arg(target.describe()),
+                    {});
+            }
+            QThread::msleep(kGuardTryMs);
+        }
+    } else {
+        QSqlQuery timeout(m_db);
+        timeout.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs));
     }
     if (!migrate(upToVersion)) {
         const QString error = m_lastError;
@@ -327,6 +346,7 @@ std::optional<StoredResult> ResultStore::storedCopyOf(const StoredResult& result
 std::vector<StoredResult> ResultStore::results(qint64 afterId)
 {
     std::vector<StoredResult> found;
+    m_lastError.clear();
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(

@@ -2,6 +2,7 @@
 
 #include "DatabaseTarget.h"
 #include "Lesson.h"
+#include "SqliteFileGuard.h"
 #include "StoredResult.h"
 
 #include <QSqlDatabase>
@@ -73,6 +74,7 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     bool m_postgres = false;
+    SqliteFileGuard m_guard;
     QString m_lastError;
 };
 

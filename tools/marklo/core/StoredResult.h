@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 namespace tallimo::marklo {
@@ -36,3 +37,5 @@ struct DeletedResult {
 };
 
 } // namespace tallimo::marklo
+
+Q_DECLARE_METATYPE(tallimo::marklo::StoredResult)

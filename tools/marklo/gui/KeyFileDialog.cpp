@@ -1,13 +1,13 @@
 #include "KeyFileDialog.h"
 
 #include "DisplayText.h"
+#include "FileDialog.h"
 #include "protocol/GroupAddress.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/NewKeyFile.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,19 +41,19 @@ KeyFileDialog::KeyFileDialog(const QString& currentPath, QWidget* parent)
     auto* copyButton = new QPushButton(tr("Save a &Copy..."));
     copyButton->setObjectName(QStringLiteral("copyKeyFileButton"));
     connect(newButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, tr("New key file"), QStringLiteral("MarkloKeyFile"));
+        const QString path = askForPath(this, PathPurpose::Save, tr("New key file"),
+                                        QStringLiteral("MarkloKeyFile"));
         if (!path.isEmpty())
             makeNewKeyFile(path);
     });
     connect(openButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Open a key file"));
+        const QString path = askForPath(this, PathPurpose::Open, tr("Open a key file"));
         if (!path.isEmpty())
             useKeyFile(path);
     });
     connect(copyButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save a copy of the key file"),
-                                                          QStringLiteral("MarkloKeyFile"));
+        const QString path = askForPath(this, PathPurpose::Save, tr("Save a copy of the key file"),
+                                        QStringLiteral("MarkloKeyFile"));
         if (!path.isEmpty())
             saveCopy(path);
     });

@@ -5,6 +5,7 @@
 #include "CsvExport.h"
 #include "DeletedResultsDialog.h"
 #include "DisplayText.h"
+#include "FileDialog.h"
 #include "KeyFileDialog.h"
 #include "OsUserName.h"
 #include "PupilPage.h"
@@ -17,9 +18,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -28,6 +30,7 @@
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
@@ -40,18 +43,17 @@ Q_LOGGING_CATEGORY(lcMarklo, "marklo")
 namespace tallimo::marklo {
 
 namespace {
-// How often the table looks for results that other programs wrote into a shared database,
-// and how often results waiting for an unreachable database are tried again.
+// How often the table looks for results that other programs wrote into a shared database.
 constexpr int kRefreshMs = 2000;
 // Rows committed by other writers may appear below the highest id already shown.
 constexpr qint64 kLateCommitWindow = 200;
 } // namespace
 
 MarkloWindow::MarkloWindow(QWidget* parent)
-    : QMainWindow(parent), m_model(new ResultTableModel(this)),
+    : QMainWindow(parent), m_queue(new StoreQueue(this)), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
       m_table(new QTableView), m_collectingLabel(new QLabel), m_statusLabel(new QLabel),
-      m_refreshTimer(new QTimer(this)), m_storeTimer(new QTimer(this))
+      m_refreshTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("markloWindow"));
     setWindowTitle(tr("Marklo"));
@@ -98,20 +100,33 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { addFilterChoices(first, last); });
-    m_storeTimer->setSingleShot(true);
-    m_storeTimer->setInterval(0);
-    connect(m_storeTimer, &QTimer::timeout, this, &MarkloWindow::storeNextWaiting);
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
-        if (!m_waiting.empty())
-            m_storeTimer->start();
-        refreshFromDatabase();
+    connect(m_queue, &StoreQueue::stored, this, [this](const StoredResult& result) {
+        // Another program may have stored this report first; its row is shown (unless removed).
+        if (result.id > 0)
+            m_model->addResults({result}, true);
+        qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
+                                   << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+        updateStatus();
     });
+    connect(m_queue, &StoreQueue::statusChanged, this, [this](const StoreStatus& status) {
+        // The storing thread reached the database that this window could not open.
+        if (!m_store && (status.state == StoreStatus::State::Stored ||
+                         status.state == StoreStatus::State::Waiting))
+            m_lastError.clear();
+        updateStatus();
+    });
+    connect(m_queue, &StoreQueue::resultsRead, this,
+            [this](const std::vector<StoredResult>& found) { m_model->addResults(found, true); });
+    connect(m_refreshTimer, &QTimer::timeout, this, &MarkloWindow::refreshFromDatabase);
     m_refreshTimer->start(kRefreshMs);
 
     QSettings settings;
     m_classroom = settings.value(QStringLiteral("classroom")).toString();
     if (m_classroom.isEmpty())
         m_classroom = QSysInfo::machineHostName();
+    // Results that waited for the database when Marklo last closed are stored first.
+    if (!m_queue->openJournal(defaultJournalPath()))
+        m_lastError = m_queue->lastError();
     updateCollectingLabel();
     updateStatus();
 }
@@ -195,14 +210,14 @@ void MarkloWindow::buildMenus()
     file->addAction(tr("&Settings..."), this, &MarkloWindow::showSettingsDialog);
     file->addSeparator();
     file->addAction(tr("Export &CSV..."), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Export the results"), {},
-                                                          tr("CSV files (*.csv)"));
+        const QString path = askForPath(this, PathPurpose::Save, tr("Export the results"), {},
+                                        tr("CSV files (*.csv)"));
         if (!path.isEmpty())
             exportCsv(path);
     });
     file->addAction(tr("Class &Report (PDF)..."), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save the class report"), {},
-                                                          tr("PDF files (*.pdf)"));
+        const QString path = askForPath(this, PathPurpose::Save, tr("Save the class report"), {},
+                                        tr("PDF files (*.pdf)"));
         if (!path.isEmpty())
             exportPdf(path);
     });
@@ -235,7 +250,11 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
 {
     auto store = std::make_unique<ResultStore>();
     m_databaseText = target.describe();
-    if (!store->open(target)) {
+    // Whether or not the database answers now, the queue keeps trying it; it starts once this
+    // connection has made and upgraded the database, so that the two never race to do so.
+    const bool opened = store->open(target);
+    m_queue->start(target);
+    if (!opened) {
         m_lastError = store->lastError();
         m_store.reset();
         updateCollectingLabel();
@@ -298,8 +317,7 @@ void MarkloWindow::acceptReport(const ScoreReport& report)
     if (m_lesson)
         result.lessonId = m_lesson->id;
     ++m_receivedThisRun;
-    m_waiting.push_back(result);
-    m_storeTimer->start();
+    m_queue->enqueue(result);
 }
 
 void MarkloWindow::noteRejected(const QString& reason, const QHostAddress& sender)
@@ -310,35 +328,10 @@ void MarkloWindow::noteRejected(const QString& reason, const QHostAddress& sende
     updateStatus();
 }
 
-void MarkloWindow::storeNextWaiting()
-{
-    if (m_waiting.empty())
-        return;
-    StoredResult result = m_waiting.front();
-    if (!m_store || !m_store->addResult(result)) {
-        // Kept until the database takes it (the refresh timer tries again); shown only once it
-        // is safely stored.
-        m_lastError = m_store ? m_store->lastError() : tr("No database is open.");
-        updateStatus();
-        return;
-    }
-    m_waiting.pop_front();
-    // Another program may have stored this report first; its row is shown (unless removed).
-    if (result.id > 0)
-        m_model->addResults({result}, true);
-    qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
-                               << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    updateStatus();
-    if (!m_waiting.empty())
-        m_storeTimer->start();
-}
-
 void MarkloWindow::refreshFromDatabase()
 {
-    if (!m_store)
-        return;
-    const qint64 after = qMax<qint64>(0, m_model->highestId() - kLateCommitWindow);
-    m_model->addResults(m_store->results(after), true);
+    // Read on the storing thread: a database that hangs delays the rows, never the window.
+    m_queue->readAfter(qMax<qint64>(0, m_model->highestId() - kLateCommitWindow));
 }
 
 void MarkloWindow::updateCollectingLabel()
@@ -363,11 +356,50 @@ void MarkloWindow::updateStatus()
     QString text = results == 1 ? tr("1 result") : tr("%1 results").arg(results);
     text += m_rejected == 1 ? tr("; 1 malformed datagram ignored")
                             : tr("; %1 malformed datagrams ignored").arg(m_rejected);
-    if (!m_waiting.empty())
-        text += tr("; %1 waiting for the database").arg(m_waiting.size());
+    const StoreStatus storing = m_queue->status();
+    if (storing.waiting > 0)
+        text += tr("; %1 waiting for the database").arg(storing.waiting);
+    if (storing.state == StoreStatus::State::Reconnecting)
+        text +=
+            QStringLiteral(". ") + tr("The database cannot be reached; trying again in %1 s (%2)")
+                                       .arg(storing.retryInSeconds)
+                                       .arg(visibleText(storing.reason, 200));
+    else if (storing.state == StoreStatus::State::Unanswered)
+        text += QStringLiteral(". ") +
+                tr("The database does not answer (%1)").arg(visibleText(storing.reason, 200));
+    else if (storing.state == StoreStatus::State::Refused)
+        text +=
+            QStringLiteral(". ") +
+            tr("The database does not take the results (%1)").arg(visibleText(storing.reason, 200));
     if (!m_lastError.isEmpty())
         text += QStringLiteral(". ") + visibleText(m_lastError, 300);
     m_statusLabel->setText(text);
+}
+
+void MarkloWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_queue->waitingCount() > 0 && !confirmCloseWhileWaiting())
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool MarkloWindow::confirmCloseWhileWaiting()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Results Waiting"),
+                    tr("%1 results are waiting for the database.\n\nThey are kept in %2 and "
+                       "stored when Marklo next starts and reaches the database.")
+                        .arg(m_queue->waitingCount())
+                        .arg(QDir::toNativeSeparators(m_queue->journalPath())),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("closeWhileWaitingBox"));
+    QPushButton* keepWaiting = box.addButton(tr("Keep Waiting"), QMessageBox::RejectRole);
+    keepWaiting->setObjectName(QStringLiteral("keepWaitingButton"));
+    QPushButton* close = box.addButton(tr("Close"), QMessageBox::AcceptRole);
+    close->setObjectName(QStringLiteral("closeAnywayButton"));
+    box.setDefaultButton(keepWaiting);
+    box.exec();
+    return box.clickedButton() == close;
 }
 
 void MarkloWindow::resetFilterChoices()

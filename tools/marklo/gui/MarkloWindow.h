@@ -4,12 +4,12 @@
 #include "ResultFilterProxy.h"
 #include "ResultStore.h"
 #include "ResultTableModel.h"
+#include "StoreQueue.h"
 
 #include <QDate>
 #include <QHostAddress>
 #include <QMainWindow>
 #include <QSet>
-#include <deque>
 #include <memory>
 
 class QCheckBox;
@@ -41,7 +41,8 @@ public:
     bool collectFor(const QString& keyFilePath);
     void setClassroom(const QString& classroom);
 
-    // A report that arrived: stored in its own transaction, then shown.
+    // A report that arrived: journalled at once, stored in its own transaction on the storing
+    // thread, then shown.
     void acceptReport(const ScoreReport& report);
     void noteRejected(const QString& reason, const QHostAddress& sender);
 
@@ -56,6 +57,7 @@ public:
     ResultTableModel* model() const { return m_model; }
     ResultFilterProxy* proxy() const { return m_proxy; }
     ResultStore* store() const { return m_store.get(); }
+    StoreQueue* storeQueue() const { return m_queue; }
     QString programId() const { return m_programId; }
     qint64 rejectedCount() const { return m_rejected; }
     QString lastError() const { return m_lastError; }
@@ -67,11 +69,14 @@ public:
     void exportCsv(const QString& path);
     void exportPdf(const QString& path);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenus();
+    bool confirmCloseWhileWaiting();
     QWidget* buildFilterBar();
     void refreshFromDatabase();
-    void storeNextWaiting();
     void updateStatus();
     void updateCollectingLabel();
     void resetFilterChoices();
@@ -85,6 +90,7 @@ private:
     void openSelectedPupil();
 
     std::unique_ptr<ResultStore> m_store;
+    StoreQueue* m_queue;
     ResultTableModel* m_model;
     ResultFilterProxy* m_proxy;
     ScoreReportReceiver* m_receiver;
@@ -99,7 +105,6 @@ private:
     QDateEdit* m_fromDate;
     QDateEdit* m_toDate;
     QTimer* m_refreshTimer;
-    QTimer* m_storeTimer;
     QAction* m_endLessonAction = nullptr;
     QAction* m_removeAction = nullptr;
 
@@ -113,9 +118,6 @@ private:
     QSet<QString> m_classroomChoices;
     QSet<QDate> m_dayChoices;
     QSet<qint64> m_lessonChoices;
-    // Received, not yet stored. Stored one per turn of the event loop, so the socket is drained
-    // between commits and a burst never overflows it; kept here while the database is away.
-    std::deque<StoredResult> m_waiting;
     qint64 m_rejected = 0;
     qint64 m_receivedThisRun = 0;
 };
