@@ -118,8 +118,7 @@ void ReportRecorderTest::init()
 {
     QFile::remove(journalPath());
     if (m_postgres) {
-        execute(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema, "
-                               "report_claims, deleted_results"));
+        execute(QString::fromLatin1(marklo::test::kDropEveryTable));
         return;
     }
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})

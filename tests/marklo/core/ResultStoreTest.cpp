@@ -101,8 +101,7 @@ void ResultStoreTest::dropEverything()
         QSqlDatabase db = rawConnection(QStringLiteral("drop"));
         QVERIFY(db.open());
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema,"
-                                          " report_claims, deleted_results")));
+        QVERIFY(query.exec(QString::fromLatin1(test::kDropEveryTable)));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("drop"));

@@ -145,7 +145,7 @@ void StoreQueueTest::init()
     if (m_postgres) {
         QSqlDatabase db = addDatabaseConnection(m_target, QStringLiteral("drop"));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        QSqlQuery(QStringLiteral("DROP TABLE IF EXISTS results, lessons, marklo_schema"), db);
+        QSqlQuery(QString::fromLatin1(test::kDropEveryTable), db);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("drop"));
         return;

@@ -21,4 +21,8 @@ inline std::optional<DatabaseTarget> storeTestTarget(const QDir& folder, const Q
     return target;
 }
 
+// Empties a PostgreSQL test database between tests: every table Marklo's schema makes.
+inline const char kDropEveryTable[] = "DROP TABLE IF EXISTS results, lessons, marklo_schema, "
+                                      "report_claims, deleted_results";
+
 } // namespace tallimo::marklo::test
