@@ -77,10 +77,13 @@ echo "== Debian package"
     cat "$work/cpack.log"
     fail "cpack"
 }
-deb=$(ls "$work"/cpack/vumo-tallimo_2.2_*.deb)
+deb=$(ls "$work"/cpack/vumo-tallimo_2.2-1~*_amd64.deb)
 dpkg-deb --field "$deb" Package Version Depends Installed-Size Section
 [ "$(dpkg-deb --field "$deb" Package)" = vumo-tallimo ] || fail "package name"
-[ "$(dpkg-deb --field "$deb" Version)" = 2.2 ] || fail "package version"
+# The revision names the release whose libraries the dependencies are: this machine's.
+release=$(. /etc/os-release && if [ "$ID" = debian ]; then echo "deb$VERSION_ID"; else echo "$ID$VERSION_ID"; fi)
+[ "$(dpkg-deb --field "$deb" Version)" = "2.2-1~$release" ] || fail "package version"
+[ "$(basename "$deb")" = "vumo-tallimo_2.2-1~${release}_amd64.deb" ] || fail "package file name"
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-dejavu-core \
     libqt6sql6-sqlite libqt6sql6-psql; do
@@ -103,6 +106,7 @@ contents_has "./usr/share/man/man1/vumo-tallimo.1.gz"
 contents_has "./usr/share/man/man1/tallimo-collector.1.gz"
 contents_has "./usr/share/man/man1/marklo.1.gz"
 contents_has "./usr/share/doc/vumo-tallimo/copyright"
+contents_has "./usr/share/doc/vumo-tallimo/changelog.Debian.gz"
 ! grep -v ' root/root ' "$work/contents.txt" | grep -q . || fail "files not owned by root"
 
 unpacked=$work/unpacked
