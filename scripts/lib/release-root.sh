@@ -41,7 +41,9 @@ make_release_root() {
 _release_root_enter='
     root=$0 offline=$1
     shift
-    mount -t proc proc "$root/proc" && mount --rbind /sys "$root/sys" &&
+    # The root is a mount point of its own: "ip netns exec" remounts / as a slave inside it.
+    mount --bind "$root" "$root" &&
+        mount -t proc proc "$root/proc" && mount --rbind /sys "$root/sys" &&
         mount --bind /dev "$root/dev" && mount --bind /dev/pts "$root/dev/pts" || exit 1
     [ "$offline" = 1 ] && ip link set lo up
     exec chroot "$root" "$@"'

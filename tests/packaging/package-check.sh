@@ -5,7 +5,7 @@
 #   - the installed launcher, started through its symbolic link, finds the bundle and shows the
 #     chooser (in a network namespace of its own, with no route out);
 #   - cpack builds vumo-tallimo 2.2 with library dependencies from the binaries, runtime packages
-#     only, stripped binaries, and lintian reports no errors.
+#     only, stripped binaries, and lintian reports no errors or warnings.
 #   package-check.sh <build folder> <work folder>
 set -euo pipefail
 build=$1
@@ -43,7 +43,9 @@ expect_file "$desktop_entry"
 expect_file "$metainfo"
 grep -qx 'Categories=Education;Math;' "$desktop_entry" || fail "desktop entry categories"
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+for file in "$metainfo" "$prefix/share/metainfo/$id.Marklo.metainfo.xml"; do
+    appstreamcli validate --no-net "$file" || fail "appstreamcli validate $(basename "$file")"
+done
 expect_file "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -119,6 +121,6 @@ done
 echo "== lintian"
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
-! grep -q '^E:' "$work/lintian.txt" || fail "lintian reports errors"
+! grep -q '^[EW]:' "$work/lintian.txt" || fail "lintian reports errors or warnings"
 echo "package: $(stat -c %s "$deb") bytes, installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
 echo PASS
