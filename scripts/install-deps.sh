@@ -86,10 +86,11 @@ clang_major() {
     apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1
 }
 
-has_candidate() {
-    local candidate
-    candidate=$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p')
-    [ -n "$candidate" ] && [ "$candidate" != "(none)" ]
+# The names among those given that apt has a candidate for (one apt-cache call for all).
+with_candidate() {
+    apt-cache policy "$@" 2>/dev/null | awk '
+        /^[^ ]/ { name = $1; sub(/:$/, "", name) }
+        /^ *Candidate:/ && $2 != "(none)" { print name }'
 }
 
 as_root=()
@@ -128,8 +129,9 @@ fi
 
 unresolved=()
 [ -n "$major" ] || unresolved+=("libclang-rt-<clang's version>-dev (no clang known to apt)")
+offered=" $(with_candidate "${packages[@]}" | tr '\n' ' ') "
 for package in "${packages[@]}"; do
-    has_candidate "$package" || unresolved+=("$package")
+    [[ "$offered" == *" $package "* ]] || unresolved+=("$package")
 done
 if [ ${#unresolved[@]} -gt 0 ]; then
     {
