@@ -4,7 +4,7 @@
 #   scripts/install-deps.sh           installs what is missing
 #   scripts/install-deps.sh --list    prints the package names chosen for this release
 #   scripts/install-deps.sh --check   checks that apt offers every one of them; installs nothing
-# Known releases: Debian 12 and 13, Ubuntu 24.04 (whose Qt packages are in "universe").
+# Known releases: Debian 12 and 13, Ubuntu 24.04 (with its "universe" component, which holds some).
 set -euo pipefail
 mode=${1:-install}
 case "$mode" in
