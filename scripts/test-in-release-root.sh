@@ -20,7 +20,7 @@ root=${TALLIMO_RELEASE_ROOT:-}
 if [ -z "$root" ]; then
     root=$(mktemp -d "/var/tmp/tallimo-$release.XXXXXX")
     rmdir "$root"
-    trap 'rm -rf --one-file-system "$root"' EXIT
+    trap 'rm -rf --one-file-system "$root" "$root.debootstrap.log"' EXIT
 fi
 if [ ! -e "$root/etc/os-release" ]; then
     echo "== a minimal $release root in $root"
