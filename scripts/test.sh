@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs the whole test suite on each build.
+# UndefinedBehaviorSanitizer) and runs the whole test suite on each build, then fuzzes briefly.
+#   scripts/test.sh [STAGE...]    stages: plain, sanitize, fuzz (all three by default), and
+#                                 package: the plain build of what the package holds, and the
+#                                 package check alone
 # The end-to-end tests start their own X server, audio server and network namespaces; the network
 # tests need root.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(plain sanitize fuzz)
+for stage in "${stages[@]}"; do
+    case "$stage" in
+    plain | sanitize | fuzz | package) ;;
+    *)
+        echo "usage: $0 [plain|sanitize|fuzz|package]..." >&2
+        exit 2
+        ;;
+    esac
+done
 "$top/scripts/install-deps.sh"
 
 run_suite() {
@@ -20,11 +34,27 @@ stage() {
     stage_started=$SECONDS
 }
 
-stage "Build and test"
-run_suite "$top/build"
-stage "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    run_suite "$top/build-sanitize" -DTALLIMO_SANITIZE=ON
-stage "Fuzzing (clang, libFuzzer; ${TALLIMO_FUZZ_SECONDS:-45} s per target)"
-"$top/scripts/fuzz.sh" "${TALLIMO_FUZZ_SECONDS:-45}" "$top/build-fuzz"
+for name in "${stages[@]}"; do
+    case "$name" in
+    plain)
+        stage "Build and test ($(. /etc/os-release && echo "$PRETTY_NAME"))"
+        run_suite "$top/build"
+        ;;
+    sanitize)
+        stage "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+            run_suite "$top/build-sanitize" -DTALLIMO_SANITIZE=ON
+        ;;
+    fuzz)
+        stage "Fuzzing (clang, libFuzzer; ${TALLIMO_FUZZ_SECONDS:-45} s per target)"
+        "$top/scripts/fuzz.sh" "${TALLIMO_FUZZ_SECONDS:-45}" "$top/build-fuzz"
+        ;;
+    package)
+        stage "The package, from a plain build of what it holds"
+        TALLIMO_BUILD_TARGETS="VumoTallimo tallimo-collector marklo tallimo_resources tallimo_package_documents" \
+            "$top/scripts/build.sh" "$top/build"
+        (cd "$top/build" && ctest --output-on-failure --timeout 600 -R '^packaging_')
+        ;;
+    esac
+done
 stage "Done"

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# with-postgres.sh COMMAND [ARGS...]: starts a PostgreSQL 15 server of its own in a temporary
+# with-postgres.sh COMMAND [ARGS...]: starts a PostgreSQL server of its own in a temporary
 # folder, runs the command with MARKLO_TEST_POSTGRES naming a database on it, and stops the server.
 # The server listens on a Unix socket in that folder only (no TCP) and asks for a password,
 # which the command finds through PGPASSFILE, as a teacher's Marklo would through ~/.pgpass.
 # As root, the server runs as the unprivileged user "nobody". MARKLO_TEST_POSTGRES_CONTROL names a
 # script that stops, starts, freezes (SIGSTOP to the server and every backend) or thaws it.
 set -u
-bin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null)
+# The newest installed server: the release's postgresql package decides which version that is.
+bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -t/ -k5,5n | tail -n 1)
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
-    echo "SKIP: PostgreSQL 15 (postgresql-15) is not installed"
+    echo "SKIP: no PostgreSQL server is installed (the postgresql package)"
     exit 77
 fi
 

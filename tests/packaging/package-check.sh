@@ -5,7 +5,7 @@
 #   - the installed launcher, started through its symbolic link, finds the bundle and shows the
 #     chooser (in a network namespace of its own, with no route out);
 #   - cpack builds vumo-tallimo 2.2 with library dependencies from the binaries, runtime packages
-#     only, stripped binaries, and lintian reports no errors.
+#     only, stripped binaries, and lintian reports no errors or warnings.
 #   package-check.sh <build folder> <work folder>
 set -euo pipefail
 build=$1
@@ -43,7 +43,9 @@ expect_file "$desktop_entry"
 expect_file "$metainfo"
 grep -qx 'Categories=Education;Math;' "$desktop_entry" || fail "desktop entry categories"
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+for file in "$metainfo" "$prefix/share/metainfo/$id.Marklo.metainfo.xml"; do
+    appstreamcli validate --no-net "$file" || fail "appstreamcli validate $(basename "$file")"
+done
 expect_file "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -77,10 +79,13 @@ echo "== Debian package"
     cat "$work/cpack.log"
     fail "cpack"
 }
-deb=$(ls "$work"/cpack/vumo-tallimo_2.2_*.deb)
+deb=$(ls "$work"/cpack/vumo-tallimo_2.2-1~*_amd64.deb)
 dpkg-deb --field "$deb" Package Version Depends Installed-Size Section
 [ "$(dpkg-deb --field "$deb" Package)" = vumo-tallimo ] || fail "package name"
-[ "$(dpkg-deb --field "$deb" Version)" = 2.2 ] || fail "package version"
+# The revision names the release whose libraries the dependencies are: this machine's.
+release=$(. /etc/os-release && if [ "$ID" = debian ]; then echo "deb$VERSION_ID"; else echo "$ID$VERSION_ID"; fi)
+[ "$(dpkg-deb --field "$deb" Version)" = "2.2-1~$release" ] || fail "package version"
+[ "$(basename "$deb")" = "vumo-tallimo_2.2-1~${release}_amd64.deb" ] || fail "package file name"
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-dejavu-core \
     libqt6sql6-sqlite libqt6sql6-psql; do
@@ -103,6 +108,7 @@ contents_has "./usr/share/man/man1/vumo-tallimo.1.gz"
 contents_has "./usr/share/man/man1/tallimo-collector.1.gz"
 contents_has "./usr/share/man/man1/marklo.1.gz"
 contents_has "./usr/share/doc/vumo-tallimo/copyright"
+contents_has "./usr/share/doc/vumo-tallimo/changelog.Debian.gz"
 ! grep -v ' root/root ' "$work/contents.txt" | grep -q . || fail "files not owned by root"
 
 unpacked=$work/unpacked
@@ -115,6 +121,6 @@ done
 echo "== lintian"
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
-! grep -q '^E:' "$work/lintian.txt" || fail "lintian reports errors"
+! grep -q '^[EW]:' "$work/lintian.txt" || fail "lintian reports errors or warnings"
 echo "package: $(stat -c %s "$deb") bytes, installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
 echo PASS

@@ -49,16 +49,21 @@ import -window root "$out/drill.png"
 # Ten problems: choose the first answer and press Enter. A right answer counts down the remaining
 # questions at once; a wrong one slides the divider away and shows OK in its place, and OK counts
 # down and slides it back. After the tenth the drill window closes. Clicks that arrive while the
-# divider slides are dropped, so each step waits for the divider to rest, and a step whose click
-# was lost on a busy machine (nothing changes within a second) is clicked again.
+# divider slides are dropped, so each problem starts once the divider is back where it rests (the
+# slide back may start a moment after the count-down), and a step whose click was lost on a busy
+# machine (nothing changes within a second) is clicked again.
 remaining_line() { region_sum "$drill" 337 11 225 20 400; }
 ok_button() { region_sum "$drill" 429 367 76 24 400; }
 drill_open() { xdotool getwindowname "$drill" >/dev/null 2>&1; }
 counted_down() { ! drill_open || [ "$(remaining_line)" != "$remaining" ]; }
 answered() { counted_down || [ "$(ok_button)" != "$divider" ]; }
+divider_at_rest() { ! drill_open || [ "$(ok_button)" = "$divider" ]; }
+region_settles "$drill" 429 367 76 24 400 || fail "the divider kept moving"
+divider=$(ok_button)
 for problem in $(seq 1 10); do
+    poll_until 10000 divider_at_rest || fail "problem $problem: the divider did not come back"
+    drill_open || break
     remaining=$(remaining_line)
-    divider=$(ok_button)
     deadline=$((SECONDS + 10))
     until answered; do
         [ $SECONDS -lt $deadline ] || fail "problem $problem: Enter changed nothing"
@@ -76,8 +81,6 @@ for problem in $(seq 1 10); do
             click_in "$drill" 467 379 400
             poll_until 1000 counted_down || true
         done
-        drill_open || break
-        region_settles "$drill" 429 367 76 24 400 || fail "problem $problem: the divider kept moving"
     fi
 done
 results=$(window_named "Results") || fail "no results window after ten problems"

@@ -32,7 +32,7 @@ StoredResult result(qint64 id, const QString& name, int mode, int score, const Q
     return r;
 }
 
-const QDateTime kMonday(QDate(2026, 3, 9), QTime(10, 0), Qt::LocalTime);
+const QDateTime kMonday(QDate(2026, 3, 9), QTime(10, 0));
 
 std::vector<StoredResult> classResults()
 {

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace tallimo::marklo;
@@ -28,8 +29,9 @@ private:
             QStringLiteral("\nYou scored %1 correct out of 10 questions.,9:41 AM 3/14/26")
                 .arg(score);
         return resultFromReport(
-            tallimo::scoreReportOf(record, QHostAddress(QStringLiteral("10.1.2.3")), 50000,
-                                   QDateTime(QDate(2026, 3, 14), QTime(9, 41, 5, 250), Qt::UTC)),
+            tallimo::scoreReportOf(
+                record, QHostAddress(QStringLiteral("10.1.2.3")), 50000,
+                QDateTime(QDate(2026, 3, 14), QTime(9, 41, 5, 250), QTimeZone::utc())),
             QStringLiteral("Room 4"));
     }
     static QString modeLineFor(int mode);
@@ -133,7 +135,8 @@ void ResultStoreTest::storesEveryFieldAndReadsItBack()
     QCOMPARE(back.mode, 4);
     QCOMPARE(back.score, 9);
     QCOMPARE(back.total, 10);
-    QCOMPARE(back.receivedUtc, QDateTime(QDate(2026, 3, 14), QTime(9, 41, 5, 250), Qt::UTC));
+    QCOMPARE(back.receivedUtc,
+             QDateTime(QDate(2026, 3, 14), QTime(9, 41, 5, 250), QTimeZone::utc()));
     QCOMPARE(back.sender, QStringLiteral("10.1.2.3"));
     QCOMPARE(back.classroom, QStringLiteral("Room 4"));
 }
@@ -234,7 +237,7 @@ void ResultStoreTest::lessonsGroupTheirResults()
 {
     ResultStore store;
     QVERIFY(store.open(m_target));
-    const auto start = QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC);
+    const auto start = QDateTime(QDate(2026, 3, 14), QTime(9, 0), QTimeZone::utc());
     const std::optional<Lesson> lesson =
         store.startLesson(QStringLiteral("Fractions, week 3"), QStringLiteral("Room 4"), start);
     QVERIFY2(lesson, qPrintable(store.lastError()));
