@@ -318,7 +318,8 @@ void ResultStoreTest::storesEachReportOnce()
     QVERIFY2(second.open(m_target), qPrintable(second.lastError()));
     const qint64 slotStart =
         1'773'000'000'000 / ResultStore::kSameReportWindowMs * ResultStore::kSameReportWindowMs;
-    const QDateTime arrival = QDateTime::fromMSecsSinceEpoch(slotStart + firstAtMs, Qt::UTC);
+    const QDateTime arrival =
+        QDateTime::fromMSecsSinceEpoch(slotStart + firstAtMs, QTimeZone::utc());
     const QString firstDigest =
         secondDigest.isEmpty() ? QString() : QStringLiteral("5f").repeated(32);
     StoredResult mine =
@@ -387,7 +388,7 @@ void ResultStoreTest::removesOnlyItsOwnClassroomsResultsAndRestoresThem()
     StoredResult wrong = sample(QStringLiteral("Test round"));
     QVERIFY(store.addResult(kept));
     QVERIFY(store.addResult(wrong));
-    const QDateTime when(QDate(2026, 3, 14), QTime(10, 5), Qt::UTC);
+    const QDateTime when(QDate(2026, 3, 14), QTime(10, 5), QTimeZone::utc());
 
     QCOMPARE(store.deleteResult(wrong.id, classroom, QStringLiteral("teacher"), when), allowed);
     if (!allowed) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimeZone>
 #include <QTimer>
 #include <cstdio>
 
@@ -35,7 +36,7 @@ StoredResult result(const QString& name, int score = 7)
     r.mode = 4;
     r.score = score;
     r.total = 10;
-    r.receivedUtc = QDateTime(QDate(2026, 3, 14), QTime(9, 41, 7, 123), Qt::UTC);
+    r.receivedUtc = QDateTime(QDate(2026, 3, 14), QTime(9, 41, 7, 123), QTimeZone::utc());
     r.sender = QStringLiteral("10.214.1.11");
     r.classroom = QStringLiteral("Room 4");
     return r;

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -479,7 +480,7 @@ void MarkloWindowTest::filterChoicesGrowWithNewResults()
     StoredResult inLesson =
         resultFromReport(report(QStringLiteral("Cy"), kReduce, 8), QStringLiteral("Room 5"));
     inLesson.lessonId = lesson->id;
-    inLesson.receivedUtc = QDateTime(QDate(2026, 1, 5), QTime(10, 0), Qt::UTC);
+    inLesson.receivedUtc = QDateTime(QDate(2026, 1, 5), QTime(10, 0), QTimeZone::utc());
     QVERIFY(other.addResult(inLesson));
     QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 3, 5000);
     QCOMPARE(classrooms->count(), 3);
