@@ -51,7 +51,7 @@ for name in "${stages[@]}"; do
         ;;
     package)
         stage "The package, from a plain build of what it holds"
-        TALLIMO_BUILD_TARGETS="VumoTallimo tallimo-collector marklo tallimo_resources tallimo_package_documents" \
+        TALLIMO_BUILD_TARGETS="VumoTallimo tallimo-collector marklo tallimo_resources tallimo_icon tallimo_package_documents" \
             "$top/scripts/build.sh" "$top/build"
         (cd "$top/build" && ctest --output-on-failure --timeout 600 -R '^packaging_')
         ;;
