@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -10,6 +11,9 @@ namespace tallimo::marklo {
 // A PostgreSQL password is never part of it: libpq finds it in ~/.pgpass, a service file
 // (PGSERVICE) or the environment (PGPASSWORD).
 struct DatabaseTarget {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseTarget)
+
+public:
     enum class Kind { SQLite, PostgreSQL };
     Kind kind = Kind::SQLite;
     QString sqlitePath;

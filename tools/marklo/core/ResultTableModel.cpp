@@ -37,7 +37,7 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         switch (index.column()) {
         case Pupil:
-            return visibleText(result.pupilName, role == Qt::ToolTipRole ? 2000 : 60);
+            return shownPupilName(result.pupilName, role == Qt::ToolTipRole ? 2000 : 60);
         case Mode:
             return modeName(result.mode);
         case Score:

@@ -1,0 +1,41 @@
+#include "MarkloSettings.h"
+
+namespace tallimo::marklo {
+
+namespace {
+const QString kClassroom = QStringLiteral("classroom");
+const QString kDatabase = QStringLiteral("database");
+const QString kKeyFile = QStringLiteral("keyFile");
+} // namespace
+
+QString MarkloSettings::classroom() const
+{
+    return m_settings.value(kClassroom).toString();
+}
+
+void MarkloSettings::setClassroom(const QString& classroom)
+{
+    m_settings.setValue(kClassroom, classroom);
+}
+
+QString MarkloSettings::database() const
+{
+    return m_settings.value(kDatabase).toString();
+}
+
+void MarkloSettings::setDatabase(const QString& database)
+{
+    m_settings.setValue(kDatabase, database);
+}
+
+QString MarkloSettings::keyFile() const
+{
+    return m_settings.value(kKeyFile).toString();
+}
+
+void MarkloSettings::setKeyFile(const QString& path)
+{
+    m_settings.setValue(kKeyFile, path);
+}
+
+} // namespace tallimo::marklo
