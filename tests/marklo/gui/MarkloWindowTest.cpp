@@ -96,11 +96,15 @@ bool cutShort(const QStringList& texts)
 QList<double> tickValues(const QValueAxis* axis)
 {
     QList<double> ticks;
-    if (axis->tickType() != QValueAxis::TicksDynamic)
-        return ticks; // fixed ticks divide the range evenly, whatever the values
+    if (axis->tickType() == QValueAxis::TicksFixed) {
+        const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        for (int i = 0; i < axis->tickCount(); ++i)
+            ticks << axis->min() + i * step;
+        return ticks;
+    }
     const double interval = axis->tickInterval();
-    double first = axis->tickAnchor() +
-                   std::ceil((axis->min() - axis->tickAnchor()) / interval - 1e-9) * interval;
+    const double first = axis->tickAnchor() +
+                         std::ceil((axis->min() - axis->tickAnchor()) / interval - 1e-9) * interval;
     for (double tick = first; tick <= axis->max() + 1e-9; tick += interval)
         ticks << tick;
     return ticks;
@@ -544,6 +548,7 @@ void MarkloWindowTest::switchingDatabaseRefillsTheFilters()
         QVERIFY(store.addResult(result));
     };
     fill(first, QStringLiteral("Room 1"), QStringLiteral("Halves"), QDate(2026, 2, 2));
+    fill(first, QStringLiteral("Room 1"), QStringLiteral("Halves"), QDate(2026, 2, 2));
     fill(second, QStringLiteral("Room 2"), QStringLiteral("Thirds"), QDate(2026, 2, 3));
 
     MarkloWindow window;
@@ -552,6 +557,7 @@ void MarkloWindowTest::switchingDatabaseRefillsTheFilters()
     auto* lessons = window.findChild<QComboBox*>(QStringLiteral("lessonFilter"));
     lessons->setCurrentIndex(lessons->findText(QStringLiteral("Halves"), Qt::MatchContains));
     QCOMPARE(window.proxy()->rowCount(), 1);
+    // The first database's second row has an id the second database does not use.
     // A read of the first database still on its way when the second one opens.
     window.storeQueue()->readAfter(0);
     QSignalSpy copyOffered(window.storeQueue(), &StoreQueue::stored);
