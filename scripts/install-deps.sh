@@ -32,6 +32,7 @@ packages=(
     qt6-base-dev
     qt6-base-private-dev
     qt6-charts-dev
+    qt6-l10n-tools
     libqt6sql6-sqlite
     libqt6sql6-psql
     libsdl2-mixer-dev

@@ -1,6 +1,7 @@
 #include "DatabaseTarget.h"
 #include "MarkloOptions.h"
 #include "MarkloSettings.h"
+#include "MarkloTranslations.h"
 #include "MarkloWindow.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
         return printHelp(argc, argv);
     QApplication app(argc, argv);
     nameTheApplication();
+    installMarkloTranslations();
     QApplication::setDesktopFileName(QStringLiteral(MARKLO_APP_ID));
 
     const ParsedMarkloOptions parsed = parseMarkloOptions(QApplication::arguments());

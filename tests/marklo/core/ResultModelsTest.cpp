@@ -1,10 +1,12 @@
 // The live table's model and its filters, and the figures and export built on the results.
 #include "CsvExport.h"
+#include "MarkloTranslations.h"
 #include "ModeStatistics.h"
 #include "PeriodChoice.h"
 #include "ResultFilterProxy.h"
 #include "ResultFromRecord.h"
 #include "ResultTableModel.h"
+#include "StatusLine.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -60,6 +62,7 @@ class ResultModelsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(installMarkloTranslations()); }
     void readsModeAndScoreFromTheRecord_data();
     void readsModeAndScoreFromTheRecord();
     void filtersCombine_data();
@@ -72,6 +75,8 @@ private slots:
     void controlCharactersShowInAFormTheFontDraws_data();
     void controlCharactersShowInAFormTheFontDraws();
     void periodsListLessonsNewestFirstByClassroomThenDays();
+    void statusLineCountsInWholeWords_data();
+    void statusLineCountsInWholeWords();
 };
 
 void ResultModelsTest::readsModeAndScoreFromTheRecord_data()
@@ -334,6 +339,28 @@ void ResultModelsTest::periodsListLessonsNewestFirstByClassroomThenDays()
                                   QStringLiteral("5"), QStringLiteral("# Days"),
                                   QStringLiteral("2026-03-09"), QStringLiteral("2026-03-03"),
                                   QStringLiteral("2026-03-02")}));
+}
+
+void ResultModelsTest::statusLineCountsInWholeWords_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("rejected");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << 0 << 0 << "0 of 0 results shown; 0 malformed datagrams ignored";
+    QTest::newRow("one of one") << 1 << 1 << 1
+                                << "1 of 1 result shown; 1 malformed datagram ignored";
+    QTest::newRow("filtered") << 0 << 317 << 2
+                              << "0 of 317 results shown; 2 malformed datagrams ignored";
+}
+
+void ResultModelsTest::statusLineCountsInWholeWords()
+{
+    QFETCH(int, shown);
+    QFETCH(int, total);
+    QFETCH(int, rejected);
+    QFETCH(QString, text);
+    QCOMPARE(StatusLine::text({shown, total, rejected, {}, {}}), text);
 }
 
 QTEST_MAIN(ResultModelsTest)

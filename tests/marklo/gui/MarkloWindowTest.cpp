@@ -8,6 +8,7 @@
 #include "FileDialog.h"
 #include "HelpDialogs.h"
 #include "KeyFileDialog.h"
+#include "MarkloTranslations.h"
 #include "OsUserName.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
@@ -137,6 +138,7 @@ private slots:
         // The journal of results waiting for the database lives in the data folder.
         qputenv("HOME", QFile::encodeName(m_dir.path()));
         QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(installMarkloTranslations());
     }
     void storesEachResultBeforeShowingIt();
     void keepsResultsUntilTheDatabaseTakesThem();

@@ -6,11 +6,8 @@ namespace tallimo::marklo {
 
 QString StatusLine::text(const StatusFigures& figures)
 {
-    QString text = figures.total == 1
-                       ? tr("%1 of 1 result shown").arg(figures.shown)
-                       : tr("%1 of %2 results shown").arg(figures.shown).arg(figures.total);
-    text += figures.rejected == 1 ? tr("; 1 malformed datagram ignored")
-                                  : tr("; %1 malformed datagrams ignored").arg(figures.rejected);
+    QString text = tr("%1 of %n result(s) shown", nullptr, figures.total).arg(figures.shown);
+    text += tr("; %n malformed datagram(s) ignored", nullptr, static_cast<int>(figures.rejected));
     const StoreStatus& storing = figures.storing;
     if (storing.waiting > 0)
         text += tr("; %1 waiting for the database").arg(storing.waiting);

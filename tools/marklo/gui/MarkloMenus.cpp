@@ -179,7 +179,7 @@ void MarkloWindow::exportCsv(const QString& path)
         !file.commit())
         m_lastError = tr("Could not write %1: %2").arg(path, file.errorString());
     else
-        m_lastError = tr("Exported %1 results to %2").arg(m_proxy->rowCount()).arg(path);
+        m_lastError = tr("Exported %n result(s) to %1", nullptr, m_proxy->rowCount()).arg(path);
     updateStatus();
 }
 

@@ -186,10 +186,11 @@ bool MarkloWindow::switchDatabase(const DatabaseTarget& target)
 
 void MarkloWindow::offerToCopy(const std::vector<StoredResult>& results, const QString& from)
 {
+    const int count = static_cast<int>(results.size());
     QMessageBox box(QMessageBox::Question, tr("Copy the Results?"),
-                    tr("Copy the %1 results of %2 into %3? A result that %3 holds already is not "
-                       "copied again.")
-                        .arg(results.size())
+                    tr("Copy the %n result(s) of %1 into %2? A result that %2 holds already is "
+                       "not copied again.",
+                       nullptr, count)
                         .arg(visibleText(from, 200), visibleText(m_databaseText, 200)),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("copyResultsBox"));
@@ -205,7 +206,7 @@ void MarkloWindow::offerToCopy(const std::vector<StoredResult>& results, const Q
     // it holds already.
     for (const StoredResult& result : results)
         m_queue->enqueue(copyForAnotherDatabase(result));
-    m_lastError = tr("Copying %1 results from %2.").arg(results.size()).arg(visibleText(from, 200));
+    m_lastError = tr("Copying %n result(s) from %1.", nullptr, count).arg(visibleText(from, 200));
     updateStatus();
 }
 
@@ -333,9 +334,9 @@ void MarkloWindow::closeEvent(QCloseEvent* event)
 bool MarkloWindow::confirmCloseWhileWaiting()
 {
     QMessageBox box(QMessageBox::Warning, tr("Results Waiting"),
-                    tr("%1 results are waiting for the database.\n\nThey are kept in %2 and "
-                       "stored when Marklo next starts and reaches the database.")
-                        .arg(m_queue->waitingCount())
+                    tr("%n result(s) are waiting for the database.\n\nThey are kept in %1 and "
+                       "stored when Marklo next starts and reaches the database.",
+                       nullptr, static_cast<int>(m_queue->waitingCount()))
                         .arg(QDir::toNativeSeparators(m_queue->journalPath())),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("closeWhileWaitingBox"));
