@@ -149,6 +149,7 @@ private slots:
     void trendChartShowsEveryTextWhole();
     void countAxisTicksAreWholeAndBarsEndOnTheirCount_data();
     void countAxisTicksAreWholeAndBarsEndOnTheirCount();
+    void trendShowsRoundsOnWholeTicksAndASingleRoundWhole_data();
     void trendShowsRoundsOnWholeTicksAndASingleRoundWhole();
     void pupilPageAndOverviewFollowNewResults();
     void statusLineCountsTheRowsShown();
@@ -370,20 +371,10 @@ void MarkloWindowTest::trendChartShowsEveryTextWhole()
     QVERIFY(view);
     QCoreApplication::processEvents();
 
-    QStringList texts;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        if (!item->isVisible())
-            continue;
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            texts << text->toPlainText();
-        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            texts << simple->text();
-    }
+    const QStringList texts = chartTexts(view);
     for (int mode = 1; mode <= 5; ++mode)
         QVERIFY2(texts.contains(modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
-    for (const QString& text : texts)
-        QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)),
-                 qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(!cutShort(texts), qPrintable(texts.join(QLatin1Char('|'))));
 }
 
 void MarkloWindowTest::countAxisTicksAreWholeAndBarsEndOnTheirCount_data()
@@ -432,19 +423,31 @@ void MarkloWindowTest::countAxisTicksAreWholeAndBarsEndOnTheirCount()
              qPrintable(texts.join(QLatin1Char('|'))));
 }
 
+void MarkloWindowTest::trendShowsRoundsOnWholeTicksAndASingleRoundWhole_data()
+{
+    QTest::addColumn<int>("played"); // rounds of Addition, beside one round of another mode
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("one round") << 1 << QList<double>{1};
+    QTest::newRow("four rounds") << 4 << QList<double>{1, 2, 3, 4};
+    QTest::newRow("a term") << 23 << QList<double>{5, 10, 15, 20};
+}
+
 void MarkloWindowTest::trendShowsRoundsOnWholeTicksAndASingleRoundWhole()
 {
+    QFETCH(int, played);
+    QFETCH(QList<double>, ticks);
     std::vector<StoredResult> rounds = {playedRound(1, QStringLiteral("Ann"), 1, 10)};
-    for (int i = 2; i <= 5; ++i)
-        rounds.push_back(playedRound(i, QStringLiteral("Ann"), 2, i));
+    for (int i = 1; i <= played; ++i)
+        rounds.push_back(playedRound(i + 1, QStringLiteral("Ann"), 2, i % 11));
     PupilPage page(QStringLiteral("Ann"), rounds);
     QChart* chart = page.trendView()->chart();
     auto* roundAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
     QVERIFY(roundAxis);
-    QCOMPARE(tickValues(roundAxis), (QList<double>{1, 2, 3, 4}));
-    // Round 1 (the only one of its mode, at 100 %) lies inside the plot, not on its edge.
+    QCOMPARE(tickValues(roundAxis), ticks);
+    // Round 1 (the only one of its mode, at 100 %) and the last lie inside the plot, not on
+    // its edge.
     auto* percentAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    QVERIFY(roundAxis->min() < 1 && roundAxis->max() > 4);
+    QVERIFY(roundAxis->min() < 1 && roundAxis->max() > played);
     QVERIFY(percentAxis->min() < 0 && percentAxis->max() > 100);
     QVERIFY(tickValues(percentAxis).contains(100));
 }
@@ -463,7 +466,7 @@ void MarkloWindowTest::pupilPageAndOverviewFollowNewResults()
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 8));
     window.acceptReport(report(QStringLiteral("Bob"), kAddition, 6));
     QTRY_COMPARE(window.model()->rowCount(), 3);
-    QCOMPARE(page->roundsTable()->rowCount(), 2);
+    QTRY_COMPARE(page->roundsTable()->rowCount(), 2);
     QCOMPARE(page->roundsTable()->item(0, 2)->text(), QStringLiteral("8 / 10"));
     QCOMPARE(page->figuresTable()->item(0, 4)->text(), QStringLiteral("60%"));
     QVERIFY2(overview->chartView()->chart()->title().contains(QStringLiteral("rounds 3")),

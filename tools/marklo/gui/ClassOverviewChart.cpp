@@ -96,10 +96,12 @@ QChart* makeTrendChart(const std::map<int, ModeFigures>& figures)
     }
     // Rounds 1..n on whole ticks, with half a round spare at either end so that the first and
     // last points (a single round among them) are drawn whole.
+    // A long trend is labelled at every 5th or 10th round rather than from round 1 on.
+    const int roundInterval = countTickInterval(longest);
     x->setRange(0.5, longest + 0.5);
     x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(1);
-    x->setTickInterval(countTickInterval(longest));
+    x->setTickAnchor(roundInterval == 1 ? 1 : 0);
+    x->setTickInterval(roundInterval);
     x->setMinorTickCount(0);
     x->setLabelFormat(QStringLiteral("%d"));
     x->setTitleText(QObject::tr("Round"));

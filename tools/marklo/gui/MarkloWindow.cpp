@@ -40,7 +40,7 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     : QMainWindow(parent), m_queue(new StoreQueue(this)), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
       m_table(makeTable()), m_filters(new FilterBar(m_proxy)), m_collectingLabel(new QLabel),
-      m_statusLabel(new QLabel), m_refreshTimer(new QTimer(this))
+      m_statusLabel(new QLabel), m_refreshTimer(new QTimer(this)), m_viewsTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("markloWindow"));
     setWindowTitle(tr("Marklo"));
@@ -76,6 +76,8 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     connectQueue();
     connect(m_refreshTimer, &QTimer::timeout, this, &MarkloWindow::refreshFromDatabase);
     m_refreshTimer->start(kRefreshMs);
+    m_viewsTimer->setSingleShot(true);
+    connect(m_viewsTimer, &QTimer::timeout, this, &MarkloWindow::updateOpenViews);
 
     m_classroom = MarkloSettings().classroom();
     m_classroomNamed = !m_classroom.isEmpty();
@@ -291,6 +293,13 @@ void MarkloWindow::rowsArrived(int firstRow, int lastRow)
 void MarkloWindow::resultsChanged()
 {
     updateStatus();
+    m_pupilPages.removeAll(nullptr);
+    if (!m_pupilPages.isEmpty() || m_overview)
+        m_viewsTimer->start(0);
+}
+
+void MarkloWindow::updateOpenViews()
+{
     m_pupilPages.removeAll(nullptr);
     for (PupilPage* page : std::as_const(m_pupilPages))
         page->setRounds(roundsOf(page->pupilName()));

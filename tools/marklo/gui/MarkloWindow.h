@@ -88,6 +88,7 @@ private:
     void updateCollectingLabel();
     void rowsArrived(int firstRow, int lastRow);
     void resultsChanged();
+    void updateOpenViews();
     void offerToCopy(const std::vector<StoredResult>& results, const QString& from);
     std::vector<StoredResult> shownResults() const;
     std::vector<StoredResult> roundsOf(const QString& pupilName) const;
@@ -108,6 +109,8 @@ private:
     QLabel* m_collectingLabel;
     QLabel* m_statusLabel;
     QTimer* m_refreshTimer;
+    // Open pupil pages and the overview are redrawn once per burst of changes.
+    QTimer* m_viewsTimer;
     QAction* m_endLessonAction = nullptr;
     QAction* m_removeAction = nullptr;
     QList<QPointer<PupilPage>> m_pupilPages;
