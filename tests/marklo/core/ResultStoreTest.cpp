@@ -68,6 +68,7 @@ private slots:
     void upgradeKeepsDuplicatesStoredBefore();
     void removesOnlyItsOwnClassroomsResultsAndRestoresThem_data();
     void removesOnlyItsOwnClassroomsResultsAndRestoresThem();
+    void namingTheClassroomMovesOnlyTheGivenResultsOfTheOldName();
 };
 
 QString ResultStoreTest::modeLineFor(int mode)
@@ -420,6 +421,35 @@ void ResultStoreTest::removesOnlyItsOwnClassroomsResultsAndRestoresThem()
     StoredResult later = sample(QStringLiteral("Later"));
     QVERIFY2(store.addResult(later), qPrintable(store.lastError()));
     QVERIFY(later.id > wrong.id);
+}
+
+// Results received before the classroom was named take its name; another classroom's result,
+// or one not given, keeps its own.
+void ResultStoreTest::namingTheClassroomMovesOnlyTheGivenResultsOfTheOldName()
+{
+    ResultStore store;
+    QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
+    StoredResult unnamed = sample(QStringLiteral("Ann"));
+    unnamed.classroom = QStringLiteral("teacher-pc");
+    StoredResult notGiven = sample(QStringLiteral("Bob"), 3);
+    notGiven.classroom = QStringLiteral("teacher-pc");
+    StoredResult other = sample(QStringLiteral("Cy"), 4);
+    other.classroom = QStringLiteral("Room 5");
+    for (StoredResult* result : {&unnamed, &notGiven, &other})
+        QVERIFY2(store.addResult(*result), qPrintable(store.lastError()));
+
+    QVERIFY2(store.moveToClassroom({unnamed.id, other.id}, QStringLiteral("teacher-pc"),
+                                   QStringLiteral("Room 7")),
+             qPrintable(store.lastError()));
+    QStringList classrooms;
+    for (const StoredResult& result : store.results())
+        classrooms << result.classroom;
+    QCOMPARE(classrooms, (QStringList{QStringLiteral("Room 7"), QStringLiteral("teacher-pc"),
+                                      QStringLiteral("Room 5")}));
+    const std::vector<StoredResult> moved = store.resultsWithIds({unnamed.id, other.id});
+    QCOMPARE(moved.size(), size_t(2));
+    QCOMPARE(moved[0].pupilName, QStringLiteral("Ann"));
+    QCOMPARE(moved[0].classroom, QStringLiteral("Room 7"));
 }
 
 QTEST_GUILESS_MAIN(ResultStoreTest)
