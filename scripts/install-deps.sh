@@ -42,6 +42,7 @@ packages=(
     xdotool
     x11-utils
     imagemagick
+    poppler-utils
     pulseaudio
     pulseaudio-utils
     sox

@@ -10,14 +10,13 @@
 #include "OsUserName.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
+#include "SceneTexts.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReport.h"
 
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -286,20 +285,11 @@ void MarkloWindowTest::trendChartShowsEveryTextWhole()
     QVERIFY(view);
     QCoreApplication::processEvents();
 
-    QStringList texts;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        if (!item->isVisible())
-            continue;
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            texts << text->toPlainText();
-        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            texts << simple->text();
-    }
+    const QStringList texts = test::visibleTexts(view->scene());
     for (int mode = 1; mode <= 5; ++mode)
         QVERIFY2(texts.contains(modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
     for (const QString& text : texts)
-        QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)),
-                 qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(!test::isCut(text), qPrintable(texts.join(QLatin1Char('|'))));
 }
 
 void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()

@@ -1,7 +1,9 @@
 #include "MarkloWindow.h"
 
+#include "ClassListDialog.h"
 #include "ClassOverviewChart.h"
 #include "ClassReportPdf.h"
+#include "ClassViewModel.h"
 #include "CsvExport.h"
 #include "DeletedResultsDialog.h"
 #include "DisplayText.h"
@@ -53,7 +55,7 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     : QMainWindow(parent), m_queue(new StoreQueue(this)), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
       m_table(new QTableView), m_collectingLabel(new QLabel), m_statusLabel(new QLabel),
-      m_refreshTimer(new QTimer(this))
+      m_refreshTimer(new QTimer(this)), m_classViewModel(new ClassViewModel(m_model, this))
 {
     setObjectName(QStringLiteral("markloWindow"));
     setWindowTitle(tr("Marklo"));
@@ -87,7 +89,7 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(m_collectingLabel);
     layout->addWidget(buildFilterBar());
-    layout->addWidget(m_table, 1);
+    layout->addWidget(buildTabs(), 1);
     setCentralWidget(central);
     buildMenus();
     resize(900, 560);
@@ -215,6 +217,9 @@ void MarkloWindow::buildMenus()
         if (!path.isEmpty())
             exportCsv(path);
     });
+    file->addAction(tr("Class &List..."), this, &MarkloWindow::showClassList);
+    file->addAction(tr("&Print Class Report..."), QKeySequence::Print, this,
+                    &MarkloWindow::printClassReport);
     file->addAction(tr("Class &Report (PDF)..."), this, [this] {
         const QString path = askForPath(this, PathPurpose::Save, tr("Save the class report"), {},
                                         tr("PDF files (*.pdf)"));
@@ -244,6 +249,10 @@ void MarkloWindow::buildMenus()
     m_removeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_removeAction, &QAction::triggered, this, &MarkloWindow::removeSelectedResult);
     m_table->addAction(m_removeAction);
+    auto* addName = new QAction(tr("&Add Name to the Class List..."), m_table);
+    addName->setObjectName(QStringLiteral("addNameToClassListAction"));
+    connect(addName, &QAction::triggered, this, &MarkloWindow::addSelectedNameToClassList);
+    m_table->addAction(addName);
 }
 
 bool MarkloWindow::openDatabase(const DatabaseTarget& target)
@@ -275,6 +284,8 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
         addLessonChoice(lesson);
     m_model->clear();
     m_model->addResults(m_store->results(), false);
+    reloadClassList();
+    updateClassPeriod();
     qCInfo(lcMarklo).noquote() << "opened" << m_databaseText << "showing" << m_model->rowCount()
                                << "stored results";
     updateCollectingLabel();
@@ -308,6 +319,7 @@ bool MarkloWindow::collectFor(const QString& keyFilePath)
 void MarkloWindow::setClassroom(const QString& classroom)
 {
     m_classroom = classroom;
+    reloadClassList();
     updateCollectingLabel();
 }
 
@@ -498,6 +510,7 @@ void MarkloWindow::startLesson()
     m_endLessonAction->setEnabled(m_lesson.has_value());
     if (m_lesson)
         addLessonChoice(*m_lesson);
+    updateClassPeriod();
     updateCollectingLabel();
     updateStatus();
 }
@@ -510,6 +523,7 @@ void MarkloWindow::endLesson()
         m_lastError = m_store->lastError();
     m_lesson.reset();
     m_endLessonAction->setEnabled(false);
+    updateClassPeriod();
     updateCollectingLabel();
     updateStatus();
 }
@@ -620,11 +634,8 @@ void MarkloWindow::exportCsv(const QString& path)
 
 void MarkloWindow::exportPdf(const QString& path)
 {
-    QString title = tr("Class report");
-    if (m_lessonFilter->currentIndex() > 0)
-        title += QStringLiteral(": ") + m_lessonFilter->currentText();
     QString error;
-    if (!writeClassReportPdf(path, title, shownResults(), &error))
+    if (!writeClassReportPdf(path, classReportContent(), &error))
         m_lastError = error;
     else
         m_lastError = tr("Wrote the class report %1").arg(path);

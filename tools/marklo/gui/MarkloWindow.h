@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassFigures.h"
+#include "ClassReportPdf.h"
 #include "Lesson.h"
 #include "ResultFilterProxy.h"
 #include "ResultStore.h"
@@ -19,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QTimer;
+class QPagedPaintDevice;
 
 namespace tallimo {
 class ScoreReportReceiver;
@@ -26,6 +29,9 @@ struct ScoreReport;
 } // namespace tallimo
 
 namespace tallimo::marklo {
+
+class ClassView;
+class ClassViewModel;
 
 // The class board: where Marklo collects, the live table of results with its filters, and the
 // menus to the key file, the settings, the pupil's page, the class overview and the exports.
@@ -69,6 +75,19 @@ public:
     void exportCsv(const QString& path);
     void exportPdf(const QString& path);
 
+    // The class list (MarkloWindowClass.cpp): matched names, the class view and the report.
+    ClassViewModel* classViewModel() const { return m_classViewModel; }
+    ClassView* classView() const { return m_classView; }
+    // Reads this classroom's list again (one query on this thread) and matches with it.
+    void reloadClassList();
+    void showClassList();
+    // Makes a name on nobody's list a new pupil (pupilId 0) or another spelling of a pupil.
+    bool addNameToClassList(const QString& name, qint64 pupilId);
+    void addSelectedNameToClassList();
+    void setStrugglingRule(const StrugglingRule& rule);
+    ClassReportContent classReportContent() const;
+    void printClassReport();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -88,6 +107,8 @@ private:
     void endLesson();
     std::vector<StoredResult> shownResults() const;
     void openSelectedPupil();
+    QWidget* buildTabs();
+    void updateClassPeriod();
 
     std::unique_ptr<ResultStore> m_store;
     StoreQueue* m_queue;
@@ -107,6 +128,8 @@ private:
     QTimer* m_refreshTimer;
     QAction* m_endLessonAction = nullptr;
     QAction* m_removeAction = nullptr;
+    ClassViewModel* m_classViewModel;
+    ClassView* m_classView = nullptr;
 
     QString m_keyFilePath;
     QString m_programId;
