@@ -67,7 +67,7 @@ SampleClass sampleClass()
     static const QStringList lasts = {"Rahman", "Okafor", "Martin", "Novak", "Lindqvist"};
     SampleClass sample;
     std::vector<ClassPupil> pupils;
-    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    const QDateTime start(QDate::currentDate().addDays(-1), QTime(9, 0));
     const auto play = [&](const QString& name, int mode, int score) {
         const auto id = static_cast<qint64>(sample.results.size()) + 1;
         sample.results.push_back(round(id, name, mode, score, start.addSecs(id * 60)));

@@ -158,11 +158,7 @@ QVariant ClassViewModel::headerData(int section, Qt::Orientation orientation, in
     if (const int mode = modeOfColumn(section))
         return modeName(mode);
     if (section == roundsColumn())
-        return m_lessonId != 0
-                   ? tr("Rounds this lesson")
-                   : tr("Rounds on %1")
-                         .arg(m_day == QDate::currentDate() ? tr("today")
-                                                            : m_day.toString(Qt::ISODate));
+        return m_lessonId != 0 ? tr("Rounds in the lesson") : tr("Rounds that day");
     return tr("State");
 }
 

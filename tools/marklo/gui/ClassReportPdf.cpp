@@ -111,10 +111,12 @@ public:
     void skip(double height) { m_y += height; }
 
     void text(const QString& text, const QFont& font, double height, double x = 0,
-              double width = -1, Qt::Alignment align = Qt::AlignLeft)
+              double width = -1, Qt::Alignment align = Qt::AlignLeft,
+              const QColor& colour = Qt::black)
     {
         if (m_painter) {
             m_painter->setFont(font);
+            m_painter->setPen(colour);
             m_painter->drawText(
                 QRectF(kMargin + x, m_y, width < 0 ? contentWidth() - x : width, height),
                 align | Qt::AlignVCenter |
@@ -299,17 +301,18 @@ void paintSummary(ReportPages& pages, const ClassReportContent& content,
         for (size_t i = 0; i < modes.size(); ++i) {
             const auto figures = line.figures.find(modes[i]);
             QString text = QStringLiteral("\u2013");
+            const bool struggling = line.struggling.count(modes[i]) > 0;
             if (figures != line.figures.end()) {
                 text = QStringLiteral("%1 / %2 / %3")
                            .arg(percentText(figures->second.averagePercent),
                                 percentText(figures->second.lastPercent),
                                 percentText(figures->second.bestPercent));
-                if (line.struggling.count(modes[i]))
+                if (struggling)
                     text += QStringLiteral(" !");
             }
-            pages.text(text, cell, kLine,
+            pages.text(text, struggling ? fontOf(11, true) : cell, kLine,
                        nameWidth + roundsWidth + static_cast<double>(i) * modeWidth, modeWidth,
-                       Qt::AlignHCenter);
+                       Qt::AlignHCenter, struggling ? QColor(176, 0, 0) : QColor(Qt::black));
         }
         pages.skip(kLine);
     }

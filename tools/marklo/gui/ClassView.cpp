@@ -30,6 +30,10 @@ public:
                const QModelIndex& index) const override
     {
         const QVariantList percents = index.data(ClassViewModel::TrendRole).toList();
+        // The cell's background (a struggling mark) behind the line as well as the text.
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.canConvert<QBrush>())
+            painter->fillRect(option.rect, background.value<QBrush>());
         QStyleOptionViewItem textOption = option;
         const int lineWidth = percents.size() >= 2 ? qMin(70, option.rect.width() / 2) : 0;
         textOption.rect.setRight(option.rect.right() - lineWidth);
@@ -92,9 +96,8 @@ ClassView::ClassView(ClassViewModel* model, QWidget* parent)
 
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ClassView::updateSummary);
     connect(m_model, &QAbstractItemModel::modelReset, this, &ClassView::updateSummary);
-    connect(m_model, &QAbstractItemModel::modelReset, m_table,
-            [this] { m_table->resizeColumnsToContents(); });
-    m_table->resizeColumnsToContents();
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ClassView::fitColumns);
+    fitColumns();
     updateSummary();
 }
 
@@ -118,6 +121,15 @@ QWidget* ClassView::buildHeader()
     row->addWidget(ruleButton);
     row->addWidget(listButton);
     return header;
+}
+
+void ClassView::fitColumns()
+{
+    // The names and counts as wide as they need; the modes alike; the state takes what is left.
+    m_table->resizeColumnToContents(0);
+    for (int column = 1; column < m_model->roundsColumn(); ++column)
+        m_table->setColumnWidth(column, 118);
+    m_table->resizeColumnToContents(m_model->roundsColumn());
 }
 
 void ClassView::setPeriodText(const QString& text)

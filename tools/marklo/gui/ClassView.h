@@ -30,6 +30,7 @@ signals:
 private:
     QWidget* buildHeader();
     void updateSummary();
+    void fitColumns();
     void editRule();
 
     ClassViewModel* m_model;
