@@ -7,6 +7,7 @@
 #include "ClassViewModel.h"
 #include "ResultFromRecord.h"
 #include "ResultTableModel.h"
+#include "SampleRound.h"
 
 #include <QtTest>
 
@@ -27,16 +28,25 @@ ClassList sampleList()
 StoredResult round(qint64 id, const QString& name, int mode, int score, const QDateTime& received,
                    qint64 lessonId = 0, const QString& classroom = kRoom)
 {
-    StoredResult r;
-    r.id = id;
-    r.pupilName = name;
-    r.mode = mode;
-    r.score = score;
-    r.total = 10;
-    r.classroom = classroom;
-    r.receivedUtc = received.toUTC();
-    r.lessonId = lessonId;
-    return r;
+    return test::sampleRound(id, name, mode, score, classroom, received, lessonId);
+}
+
+// Every cell's text and marks, row by row.
+QStringList cellsOf(const ClassViewModel& model)
+{
+    QStringList cells;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex cell = model.index(row, column);
+            cells << QStringLiteral("%1|%2|%3")
+                         .arg(cell.data().toString(),
+                              cell.data(ClassViewModel::StrugglingRole).toString())
+                         .arg(QVariant(cell.data(ClassViewModel::TrendRole).toList())
+                                  .toStringList()
+                                  .join(QLatin1Char(' ')));
+        }
+    }
+    return cells;
 }
 
 } // namespace
@@ -218,6 +228,15 @@ void ClassListTest::classViewShowsStrugglingNotPlayedAndTrendLive()
     QCOMPARE(model.notPlayed(), (QStringList{"Jonas Strauß", "Chloé Martin"}));
     QCOMPARE(model.struggling(), (QStringList{"Aisha Rahman (Addition)", "Ben Okafor (Addition)"}));
     QCOMPARE(model.index(1, addition).data().toString(), QStringLiteral("20% \u2198"));
+    // A new name on nobody's list takes its place in alphabetical order.
+    results.addResults({round(10, QStringLiteral("Yara"), 3, 6, today, 7)}, true);
+    QCOMPARE(model.rowCount(), 6);
+    QCOMPARE(model.index(4, 0).data().toString(), QStringLiteral("Yara"));
+    // Rows added as results arrive read as those made from every result at once.
+    ClassViewModel fresh(&results);
+    fresh.setClassList(sampleList());
+    fresh.setPeriod(7, {});
+    QCOMPARE(cellsOf(model), cellsOf(fresh));
 
     // A gentler rule, over the day instead of the lesson.
     model.setStrugglingRule({40, 2});

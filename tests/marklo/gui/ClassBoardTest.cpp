@@ -1,6 +1,7 @@
 // The class list in the class board: names flagged and merged from the table, the class view
 // following new results, and the class report as a reader gets it: the text that pdftotext
 // finds in the PDF and in a printer's output, and every chart's labels whole.
+#include "../core/SampleRound.h"
 #include "ClassListStore.h"
 #include "ClassOverviewChart.h"
 #include "ClassReportPdf.h"
@@ -40,15 +41,7 @@ tallimo::ScoreReport report(const QString& name, const QString& modeLine, int sc
 
 StoredResult round(qint64 id, const QString& name, int mode, int score, const QDateTime& when)
 {
-    StoredResult r;
-    r.id = id;
-    r.pupilName = name;
-    r.mode = mode;
-    r.score = score;
-    r.total = 10;
-    r.classroom = kRoom;
-    r.receivedUtc = when.toUTC();
-    return r;
+    return test::sampleRound(id, name, mode, score, kRoom, when);
 }
 
 // A class of 45, enough for the summary to run over a page. Pupil i plays Addition three times
@@ -257,6 +250,11 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     QCOMPARE(classView->notPlayed(), (QStringList{"Ben Okafor", "Chloé Martin"}));
     QCOMPARE(classView->struggling(), QStringList{"Aisha Rahman (Addition)"});
 
+    // A pupil's page holds every spelling of the name.
+    QString shown;
+    QCOMPARE(window.roundsOfPupil(QStringLiteral("BENJI "), &shown).size(), size_t(1));
+    QCOMPARE(shown, QStringLiteral("BENJI "));
+
     // Benji is Ben: his round is Ben's now, and the table no longer flags it.
     const qint64 ben = classView->classList().pupils()[1].id;
     QVERIFY(window.addNameToClassList(QStringLiteral("Benji"), ben));
@@ -265,6 +263,10 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     QCOMPARE(classView->notPlayed(), QStringList{"Chloé Martin"});
     const QModelIndex benAddition = classView->index(1, ClassViewModel::columnOfMode(2));
     QCOMPARE(benAddition.data().toString(), QStringLiteral("90%"));
+    const std::vector<StoredResult> bens = window.roundsOfPupil(QStringLiteral("benji"), &shown);
+    QCOMPARE(bens.size(), size_t(1));
+    QCOMPARE(bens[0].pupilName, QStringLiteral("Benji")); // stored as received
+    QCOMPARE(shown, QStringLiteral("Ben Okafor"));
 
     // A result arriving shows in the class view at once.
     window.acceptReport(report(QStringLiteral("CHLOE\u0301 martin"), kReduce, 8));

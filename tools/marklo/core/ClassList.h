@@ -34,6 +34,8 @@ public:
     // The id of the pupil this received name belongs to; 0 when it matches nobody. A pupil's
     // own name wins over another pupil's alias, and an earlier pupil over a later one.
     qint64 match(const QString& receivedName) const;
+    // The same for a name normalisedName() has already reduced.
+    qint64 matchNormalised(const QString& key) const { return m_pupilOfName.value(key, 0); }
     const ClassPupil* pupil(qint64 id) const;
 
 private:

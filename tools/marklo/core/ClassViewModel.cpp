@@ -15,8 +15,9 @@ namespace tallimo::marklo {
 ClassViewModel::ClassViewModel(const ResultTableModel* results, QObject* parent)
     : QAbstractTableModel(parent), m_results(results), m_day(QDate::currentDate())
 {
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_results, signal, this, &ClassViewModel::rebuild);
+    connect(m_results, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { addRows(first, last); });
+    connect(m_results, &QAbstractItemModel::rowsRemoved, this, &ClassViewModel::rebuild);
     connect(m_results, &QAbstractItemModel::modelReset, this, &ClassViewModel::rebuild);
     rebuild();
 }
@@ -189,40 +190,109 @@ bool ClassViewModel::inPeriod(const StoredResult& result) const
     return result.receivedUtc.toLocalTime().date() == m_day;
 }
 
+int ClassViewModel::rowOf(const StoredResult& result)
+{
+    const QString& key = keyOf(result.pupilName);
+    if (const qint64 pupilId = m_list.matchNormalised(key))
+        return m_rowOfPupil.value(pupilId, -1);
+    return m_rowOfUnmatched.value(key, -1);
+}
+
+void ClassViewModel::addRound(Row& row, const StoredResult& result) const
+{
+    if (inPeriod(result))
+        ++row.roundsInPeriod;
+    if (result.hasScore() && result.mode != 0)
+        row.modes[result.mode].percents.push_back(percentOf(result));
+}
+
+void ClassViewModel::updateStruggling(Row& row) const
+{
+    for (auto& [mode, cell] : row.modes)
+        cell.struggling = m_rule.isStruggling(cell.percents);
+}
+
+void ClassViewModel::addRows(int first, int last)
+{
+    int firstChanged = rowCount();
+    int lastChanged = -1;
+    for (int source = first; source <= last; ++source) {
+        const StoredResult& result = m_results->resultAt(source);
+        if (result.classroom != m_list.classroom())
+            continue;
+        const int row = rowOf(result);
+        if (row < 0) {
+            rebuild();
+            return;
+        }
+        addRound(m_rows[static_cast<size_t>(row)], result);
+        updateStruggling(m_rows[static_cast<size_t>(row)]);
+        firstChanged = std::min(firstChanged, row);
+        lastChanged = std::max(lastChanged, row);
+    }
+    if (lastChanged >= 0)
+        emit dataChanged(index(firstChanged, 0), index(lastChanged, columnCount() - 1));
+}
+
+const QString& ClassViewModel::keyOf(const QString& name)
+{
+    auto key = m_keyOfName.constFind(name);
+    if (key == m_keyOfName.constEnd())
+        key = m_keyOfName.insert(name, normalisedName(name));
+    return *key;
+}
+
 void ClassViewModel::rebuild()
 {
-    std::vector<StoredResult> ofClassroom;
-    for (const StoredResult& result : m_results->results()) {
-        if (result.classroom == m_list.classroom())
-            ofClassroom.push_back(result);
-    }
     std::vector<Row> rows;
-    for (const PupilRounds& pupil : roundsPerPupil(ofClassroom, m_list)) {
-        Row row{pupil.pupilId, pupil.name, {}, 0};
-        for (const StoredResult& round : pupil.rounds) {
-            if (inPeriod(round))
-                ++row.roundsInPeriod;
-            if (round.hasScore() && round.mode != 0)
-                row.modes[round.mode].percents.push_back(percentOf(round));
+    QHash<qint64, int> rowOfPupil;
+    for (const ClassPupil& pupil : m_list.pupils()) {
+        rowOfPupil.insert(pupil.id, static_cast<int>(rows.size()));
+        rows.push_back({pupil.id, pupil.name, {}, 0});
+    }
+    // The names on nobody's list follow in alphabetical order, once every one is known.
+    std::vector<Row> unmatched;
+    QHash<QString, size_t> unmatchedOfKey;
+    for (const StoredResult& result : m_results->results()) {
+        if (result.classroom != m_list.classroom())
+            continue;
+        const QString& key = keyOf(result.pupilName);
+        if (const qint64 pupilId = m_list.matchNormalised(key)) {
+            addRound(rows[static_cast<size_t>(rowOfPupil.value(pupilId))], result);
+            continue;
         }
-        for (auto& [mode, cell] : row.modes)
-            cell.struggling = m_rule.isStruggling(cell.percents);
+        auto entry = unmatchedOfKey.find(key);
+        if (entry == unmatchedOfKey.end()) {
+            entry = unmatchedOfKey.insert(key, unmatched.size());
+            unmatched.push_back({0, result.pupilName, {}, 0});
+        }
+        addRound(unmatched[*entry], result);
+    }
+    std::sort(unmatched.begin(), unmatched.end(), [](const Row& a, const Row& b) {
+        return QString::localeAwareCompare(a.name, b.name) < 0;
+    });
+    QHash<QString, int> rowOfUnmatched;
+    for (Row& row : unmatched) {
+        rowOfUnmatched.insert(keyOf(row.name), static_cast<int>(rows.size()));
         rows.push_back(std::move(row));
     }
+    for (Row& row : rows)
+        updateStruggling(row);
+
     const bool sameRows =
         rows.size() == m_rows.size() &&
         std::equal(rows.begin(), rows.end(), m_rows.begin(), [](const Row& a, const Row& b) {
             return a.pupilId == b.pupilId && a.name == b.name;
         });
-    if (sameRows) {
-        m_rows = std::move(rows);
-        if (!m_rows.empty())
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-        return;
-    }
-    beginResetModel();
+    if (!sameRows)
+        beginResetModel();
     m_rows = std::move(rows);
-    endResetModel();
+    m_rowOfPupil = std::move(rowOfPupil);
+    m_rowOfUnmatched = std::move(rowOfUnmatched);
+    if (!sameRows)
+        endResetModel();
+    else if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 QStringList ClassViewModel::notPlayed() const

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
+#include <QHash>
 #include <vector>
 
 namespace tallimo::marklo {
@@ -46,6 +47,8 @@ public:
     // The period whose rounds count: the lesson when lessonId is not 0, else the day (local).
     void setPeriod(qint64 lessonId, const QDate& day);
 
+    // The row's pupil as the list names it, or the first spelling of a name on nobody's list.
+    QString rowName(int row) const { return m_rows.at(static_cast<size_t>(row)).name; }
     // The names of the list's pupils with no round in the period, in the list's order.
     QStringList notPlayed() const;
     // "Name (mode, mode)" for every pupil struggling in a mode.
@@ -64,6 +67,14 @@ private:
     };
 
     void rebuild();
+    // Adds the results of these rows of the results model; a new name on nobody's list, which
+    // takes a row of its own in alphabetical order, makes the whole table again.
+    void addRows(int first, int last);
+    // The row a result of the list's classroom belongs to; -1 for a name not seen yet.
+    int rowOf(const StoredResult& result);
+    const QString& keyOf(const QString& name);
+    void addRound(Row& row, const StoredResult& result) const;
+    void updateStruggling(Row& row) const;
     bool inPeriod(const StoredResult& result) const;
     QString stateText(const Row& row) const;
 
@@ -73,6 +84,10 @@ private:
     qint64 m_lessonId = 0;
     QDate m_day;
     std::vector<Row> m_rows;
+    QHash<qint64, int> m_rowOfPupil;
+    QHash<QString, int> m_rowOfUnmatched; // by the normalised name
+    // Normalised names, kept: a class sends the same few names over and over.
+    QHash<QString, QString> m_keyOfName;
 };
 
 } // namespace tallimo::marklo

@@ -58,8 +58,9 @@ std::vector<SummaryLine> summaryLines(const ClassReportContent& content)
 {
     std::vector<SummaryLine> lines;
     for (const PupilRounds& pupil : roundsPerPupil(content.results, content.classList)) {
+        // Without a class list no name is marked as missing from it.
         SummaryLine line{pupil.name,
-                         pupil.pupilId != 0,
+                         pupil.pupilId != 0 || content.classList.isEmpty(),
                          static_cast<int>(pupil.rounds.size()),
                          figuresPerMode(pupil.rounds),
                          {}};
@@ -223,8 +224,11 @@ void paintTitlePage(ReportPages& pages, const ClassReportContent& content,
     }
     const QFont body = fontOf(13);
     pages.line(tr("Rounds: %1").arg(content.results.size()), body, 24);
-    pages.line(tr("Pupils on the class list: %1, of whom %2 played").arg(onList).arg(played), body,
-               24);
+    if (content.classList.isEmpty())
+        pages.line(tr("Pupils: %1 (no class list)").arg(onList), body, 24);
+    else
+        pages.line(tr("Pupils on the class list: %1, of whom %2 played").arg(onList).arg(played),
+                   body, 24);
     if (unmatched > 0)
         pages.line(tr("Names on nobody's class list: %1").arg(unmatched), body, 24);
     // Long lists of names run on over as many lines as they need.

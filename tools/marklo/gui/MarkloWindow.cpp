@@ -604,12 +604,9 @@ void MarkloWindow::openSelectedPupil()
 
 void MarkloWindow::showPupilPage(const QString& pupilName)
 {
-    std::vector<StoredResult> rounds;
-    for (const StoredResult& result : m_model->results()) {
-        if (result.pupilName == pupilName)
-            rounds.push_back(result);
-    }
-    auto* page = new PupilPage(pupilName, rounds, this);
+    QString shownName;
+    const std::vector<StoredResult> rounds = roundsOfPupil(pupilName, &shownName);
+    auto* page = new PupilPage(shownName, rounds, this);
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->show();
 }

@@ -86,6 +86,10 @@ public:
     void addSelectedNameToClassList();
     void setStrugglingRule(const StrugglingRule& rule);
     ClassReportContent classReportContent() const;
+    // The rounds of the pupil this received name belongs to, under every spelling: the class
+    // list's pupil, or else every name that normalises alike. shownName gets the list's name, or
+    // else the name as received.
+    std::vector<StoredResult> roundsOfPupil(const QString& receivedName, QString* shownName) const;
     void printClassReport();
 
 protected:

@@ -34,6 +34,16 @@ QWidget* MarkloWindow::buildTabs()
     m_classView = new ClassView(m_classViewModel);
     connect(m_classView, &ClassView::classListRequested, this, &MarkloWindow::showClassList);
     connect(m_classView, &ClassView::strugglingRuleChanged, this, &MarkloWindow::setStrugglingRule);
+    // A double click on a name on nobody's list puts it on the list; on a pupil, opens the page.
+    connect(m_classView->table(), &QTableView::doubleClicked, this, [this](const QModelIndex& at) {
+        const QString name = m_classViewModel->rowName(at.row());
+        if (at.data(ClassViewModel::PupilIdRole).toLongLong() != 0) {
+            showPupilPage(name);
+        } else if (const std::optional<qint64> pupil =
+                       askPupilForName(this, name, m_classViewModel->classList())) {
+            addNameToClassList(name, *pupil);
+        }
+    });
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("boardTabs"));
     tabs->addTab(m_table, tr("&Results"));
@@ -115,6 +125,22 @@ void MarkloWindow::setStrugglingRule(const StrugglingRule& rule)
     settings.setValue(kStrugglingBelowKey, rule.belowPercent);
     settings.setValue(kStrugglingRoundsKey, rule.lastRounds);
     m_classViewModel->setStrugglingRule(rule);
+}
+
+std::vector<StoredResult> MarkloWindow::roundsOfPupil(const QString& receivedName,
+                                                      QString* shownName) const
+{
+    const ClassList& list = m_classViewModel->classList();
+    const qint64 pupilId = list.match(receivedName);
+    *shownName = pupilId != 0 ? list.pupil(pupilId)->name : receivedName;
+    const QString key = normalisedName(receivedName);
+    std::vector<StoredResult> rounds;
+    for (const StoredResult& result : m_model->results()) {
+        if (pupilId != 0 ? pupilOf(result, list) == pupilId
+                         : normalisedName(result.pupilName) == key)
+            rounds.push_back(result);
+    }
+    return rounds;
 }
 
 ClassReportContent MarkloWindow::classReportContent() const
