@@ -2,6 +2,7 @@
 // following new results, and the class report as a reader gets it: the text that pdftotext
 // finds in the PDF and in a printer's output, and every chart's labels whole.
 #include "../core/SampleRound.h"
+#include "ClassListDialog.h"
 #include "ClassListStore.h"
 #include "ClassOverviewChart.h"
 #include "ClassReportPdf.h"
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace tallimo::marklo;
@@ -227,10 +229,18 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     target.sqlitePath = m_dir.filePath(QStringLiteral("class.sqlite"));
     QVERIFY(window.openDatabase(target));
     window.setClassroom(kRoom);
+    // The school's export, imported in the class list dialog.
+    QFile csv(m_dir.filePath(QStringLiteral("class.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Forename;Surname;Class\r\nAisha;Rahman;4B\r\nBen;Okafor;4B\r\n"
+              "Chlo\xC3\xA9;Martin;4B\r\n");
+    csv.close();
     ClassListStore lists(*window.store());
-    QVERIFY(lists.addPupils(kRoom, {QStringLiteral("Aisha Rahman"), QStringLiteral("Ben Okafor"),
-                                    QStringLiteral("Chloé Martin")}));
-    window.reloadClassList();
+    ClassListDialog dialog(lists, kRoom);
+    connect(&dialog, &ClassListDialog::changed, &window, &MarkloWindow::reloadClassList);
+    QVERIFY(dialog.importFile(csv.fileName()));
+    QCOMPARE(dialog.tree()->topLevelItemCount(), 3);
+    QCOMPARE(dialog.tree()->topLevelItem(2)->text(0), QStringLiteral("Chloé Martin"));
     window.acceptReport(report(QStringLiteral(" aisha  RAHMAN"), kAddition, 3));
     window.acceptReport(report(QStringLiteral("Benji"), kAddition, 9));
     QTRY_COMPARE(window.model()->rowCount(), 2);
