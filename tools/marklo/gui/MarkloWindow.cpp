@@ -220,6 +220,9 @@ void MarkloWindow::buildMenus()
     file->addAction(tr("Class &List..."), this, &MarkloWindow::showClassList);
     file->addAction(tr("&Print Class Report..."), QKeySequence::Print, this,
                     &MarkloWindow::printClassReport);
+    m_reportRoundsAction = file->addAction(tr("Class Report with Every R&ound"));
+    m_reportRoundsAction->setObjectName(QStringLiteral("reportRoundsAction"));
+    m_reportRoundsAction->setCheckable(true);
     file->addAction(tr("Class &Report (PDF)..."), this, [this] {
         const QString path = askForPath(this, PathPurpose::Save, tr("Save the class report"), {},
                                         tr("PDF files (*.pdf)"));

@@ -134,6 +134,7 @@ private:
     QAction* m_removeAction = nullptr;
     ClassViewModel* m_classViewModel;
     ClassView* m_classView = nullptr;
+    QAction* m_reportRoundsAction = nullptr;
 
     QString m_keyFilePath;
     QString m_programId;

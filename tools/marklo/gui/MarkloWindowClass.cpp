@@ -150,6 +150,7 @@ ClassReportContent MarkloWindow::classReportContent() const
     content.results = shownResults();
     content.classList = m_classViewModel->classList();
     content.rule = m_classViewModel->strugglingRule();
+    content.includeRounds = m_reportRoundsAction->isChecked();
     if (m_lessonFilter->currentIndex() > 0)
         content.period = m_lessonFilter->currentText();
     else if (m_dateRangeBox->isChecked())
