@@ -43,6 +43,7 @@ packages=(
     xdotool
     x11-utils
     imagemagick
+    poppler-utils
     pulseaudio
     pulseaudio-utils
     sox

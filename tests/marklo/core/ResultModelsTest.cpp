@@ -7,6 +7,7 @@
 #include "ResultFromRecord.h"
 #include "ResultTableModel.h"
 #include "StatusLine.h"
+#include "SampleRound.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -22,18 +23,7 @@ namespace {
 StoredResult result(qint64 id, const QString& name, int mode, int score, const QString& classroom,
                     const QDateTime& received, qint64 lessonId = 0)
 {
-    StoredResult r;
-    r.id = id;
-    r.pupilName = name;
-    r.mode = mode;
-    r.score = score;
-    r.total = 10;
-    r.classroom = classroom;
-    r.receivedUtc = received;
-    r.lessonId = lessonId;
-    r.timeText = QStringLiteral("9:41 AM 3/14/26");
-    r.sender = QStringLiteral("10.0.0.1");
-    return r;
+    return test::sampleRound(id, name, mode, score, classroom, received, lessonId);
 }
 
 const QDateTime kMonday(QDate(2026, 3, 9), QTime(10, 0));

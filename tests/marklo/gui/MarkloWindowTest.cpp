@@ -12,6 +12,7 @@
 #include "OsUserName.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
+#include "SceneTexts.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReport.h"
 
@@ -21,8 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -71,26 +70,14 @@ StoredResult playedRound(qint64 id, const QString& name, int mode, int score)
     return r;
 }
 
-// Every text a chart shows, as drawn.
 QStringList chartTexts(QChartView* view)
 {
-    QStringList texts;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        if (!item->isVisible())
-            continue;
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            texts << text->toPlainText();
-        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            texts << simple->text();
-    }
-    return texts;
+    return test::visibleTexts(view->scene());
 }
 
 bool cutShort(const QStringList& texts)
 {
-    return std::any_of(texts.begin(), texts.end(), [](const QString& text) {
-        return text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026));
-    });
+    return std::any_of(texts.begin(), texts.end(), test::isCut);
 }
 
 // The values the axis draws a tick (and its label) at.

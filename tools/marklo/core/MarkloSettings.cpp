@@ -6,6 +6,8 @@ namespace {
 const QString kClassroom = QStringLiteral("classroom");
 const QString kDatabase = QStringLiteral("database");
 const QString kKeyFile = QStringLiteral("keyFile");
+const QString kStrugglingBelow = QStringLiteral("classView/strugglingBelowPercent");
+const QString kStrugglingRounds = QStringLiteral("classView/strugglingLastRounds");
 } // namespace
 
 QString MarkloSettings::classroom() const
@@ -36,6 +38,20 @@ QString MarkloSettings::keyFile() const
 void MarkloSettings::setKeyFile(const QString& path)
 {
     m_settings.setValue(kKeyFile, path);
+}
+
+StrugglingRule MarkloSettings::strugglingRule() const
+{
+    StrugglingRule rule;
+    rule.belowPercent = m_settings.value(kStrugglingBelow, rule.belowPercent).toDouble();
+    rule.lastRounds = m_settings.value(kStrugglingRounds, rule.lastRounds).toInt();
+    return rule;
+}
+
+void MarkloSettings::setStrugglingRule(const StrugglingRule& rule)
+{
+    m_settings.setValue(kStrugglingBelow, rule.belowPercent);
+    m_settings.setValue(kStrugglingRounds, rule.lastRounds);
 }
 
 } // namespace tallimo::marklo

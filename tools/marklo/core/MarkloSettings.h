@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassFigures.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -15,6 +17,9 @@ public:
     void setDatabase(const QString& database);
     QString keyFile() const;
     void setKeyFile(const QString& path);
+    // When the class view marks a pupil as struggling.
+    StrugglingRule strugglingRule() const;
+    void setStrugglingRule(const StrugglingRule& rule);
 
 private:
     QSettings m_settings;

@@ -22,15 +22,6 @@ QString newConnectionName()
     return QStringLiteral("marklo-store-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-// PostgreSQL cannot hold a NUL character in a text; it becomes the replacement character in
-// either database, so both keep the same text.
-QString storable(const QString& text)
-{
-    QString copy = text;
-    copy.replace(QChar(0), QChar(QChar::ReplacementCharacter));
-    return copy;
-}
-
 QString isoUtc(const QDateTime& when)
 {
     return when.toUTC().toString(Qt::ISODateWithMs);
@@ -91,6 +82,13 @@ qint64 firstSlotOf(const QDateTime& receivedUtc)
 }
 
 } // namespace
+
+QString ResultStore::storable(const QString& text)
+{
+    QString copy = text;
+    copy.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+    return copy;
+}
 
 ResultStore::ResultStore() : m_connectionName(newConnectionName()) {}
 

@@ -68,6 +68,13 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // The open connection, for the tables kept beside the results (ClassListStore).
+    QSqlDatabase database() const { return m_db; }
+    bool isPostgres() const { return m_postgres; }
+    // PostgreSQL cannot hold a NUL character in a text; it becomes the replacement character in
+    // either database, so both keep the same text.
+    static QString storable(const QString& text);
+
 private:
     bool migrate(int upToVersion);
     bool fail(const QString& what, const QString& error);

@@ -176,7 +176,12 @@ void FilterBar::addLesson(const Lesson& lesson)
 
 QString FilterBar::chosenPeriodText() const
 {
-    return m_period->currentIndex() > 0 ? m_period->currentText() : QString();
+    if (m_period->currentIndex() > 0)
+        return m_period->currentText();
+    if (m_dateRangeBox->isChecked())
+        return tr("%1 to %2").arg(m_fromDate->date().toString(Qt::ISODate),
+                                  m_toDate->date().toString(Qt::ISODate));
+    return {};
 }
 
 void FilterBar::refillPeriods()

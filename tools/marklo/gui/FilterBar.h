@@ -34,7 +34,8 @@ public:
     bool addResults(const std::vector<StoredResult>& results, int first, int last);
     void setLessons(const std::vector<Lesson>& lessons);
     void addLesson(const Lesson& lesson);
-    // The chosen lesson or day as the filter shows it; empty for every lesson and day.
+    // The chosen lesson or day as the filter shows it, else the chosen range of days; empty
+    // for every result.
     QString chosenPeriodText() const;
 
 private:

@@ -38,6 +38,12 @@ void MarkloWindow::buildMenus()
         if (!path.isEmpty())
             exportCsv(path);
     });
+    file->addAction(tr("Class &List..."), this, &MarkloWindow::showClassList);
+    file->addAction(tr("&Print Class Report..."), QKeySequence::Print, this,
+                    &MarkloWindow::printClassReport);
+    m_reportRoundsAction = file->addAction(tr("Class Report with Every R&ound"));
+    m_reportRoundsAction->setObjectName(QStringLiteral("reportRoundsAction"));
+    m_reportRoundsAction->setCheckable(true);
     file->addAction(tr("Class &Report (PDF)..."), this, [this] {
         const QString path = askForPath(this, PathPurpose::Save, tr("Save the class report"), {},
                                         tr("PDF files (*.pdf)"));
@@ -73,6 +79,10 @@ void MarkloWindow::buildMenus()
     m_removeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_removeAction, &QAction::triggered, this, &MarkloWindow::removeSelectedResult);
     m_table->addAction(m_removeAction);
+    auto* addName = new QAction(tr("&Add Name to the Class List..."), m_table);
+    addName->setObjectName(QStringLiteral("addNameToClassListAction"));
+    connect(addName, &QAction::triggered, this, &MarkloWindow::addSelectedNameToClassList);
+    m_table->addAction(addName);
 }
 
 void MarkloWindow::startLesson()
@@ -92,6 +102,7 @@ void MarkloWindow::startLesson()
     m_endLessonAction->setEnabled(m_lesson.has_value());
     if (m_lesson)
         m_filters->addLesson(*m_lesson);
+    updateClassPeriod();
     updateCollectingLabel();
     updateStatus();
 }
@@ -104,6 +115,7 @@ void MarkloWindow::endLesson()
         m_lastError = m_store->lastError();
     m_lesson.reset();
     m_endLessonAction->setEnabled(false);
+    updateClassPeriod();
     updateCollectingLabel();
     updateStatus();
 }
@@ -185,11 +197,8 @@ void MarkloWindow::exportCsv(const QString& path)
 
 void MarkloWindow::exportPdf(const QString& path)
 {
-    QString title = tr("Class report");
-    if (const QString period = m_filters->chosenPeriodText(); !period.isEmpty())
-        title += QStringLiteral(": ") + period;
     QString error;
-    if (!writeClassReportPdf(path, title, shownResults(), &error))
+    if (!writeClassReportPdf(path, classReportContent(), &error))
         m_lastError = error;
     else
         m_lastError = tr("Wrote the class report %1").arg(path);

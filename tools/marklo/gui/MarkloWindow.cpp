@@ -1,6 +1,8 @@
 #include "MarkloWindow.h"
 
+#include "ClassListDialog.h"
 #include "ClassOverviewChart.h"
+#include "ClassViewModel.h"
 #include "DisplayText.h"
 #include "FilterBar.h"
 #include "MarkloSettings.h"
@@ -40,7 +42,8 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     : QMainWindow(parent), m_queue(new StoreQueue(this)), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
       m_table(makeTable()), m_filters(new FilterBar(m_proxy)), m_collectingLabel(new QLabel),
-      m_statusLabel(new QLabel), m_refreshTimer(new QTimer(this)), m_viewsTimer(new QTimer(this))
+      m_statusLabel(new QLabel), m_refreshTimer(new QTimer(this)), m_viewsTimer(new QTimer(this)),
+      m_classViewModel(new ClassViewModel(m_model, this))
 {
     setObjectName(QStringLiteral("markloWindow"));
     setWindowTitle(tr("Marklo"));
@@ -57,7 +60,7 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(m_collectingLabel);
     layout->addWidget(m_filters);
-    layout->addWidget(m_table, 1);
+    layout->addWidget(buildTabs(), 1);
     setCentralWidget(central);
     buildMenus();
     resize(900, 560);
@@ -168,6 +171,8 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
     m_endLessonAction->setEnabled(m_lesson.has_value());
     m_filters->setLessons(lessons);
     m_model->addResults(m_store->results(), false);
+    reloadClassList();
+    updateClassPeriod();
     qCInfo(lcMarklo).noquote() << "opened" << m_databaseText << "showing" << m_model->rowCount()
                                << "stored results";
     updateCollectingLabel();
@@ -257,6 +262,7 @@ void MarkloWindow::setClassroom(const QString& classroom)
     m_classroom = classroom;
     m_classroomNamed = true;
     m_filters->setOwnClassroom(m_classroom);
+    reloadClassList();
     updateCollectingLabel();
     updateStatus();
 }
@@ -301,8 +307,10 @@ void MarkloWindow::resultsChanged()
 void MarkloWindow::updateOpenViews()
 {
     m_pupilPages.removeAll(nullptr);
-    for (PupilPage* page : std::as_const(m_pupilPages))
-        page->setRounds(roundsOf(page->pupilName()));
+    for (PupilPage* page : std::as_const(m_pupilPages)) {
+        QString shownName;
+        page->setRounds(roundsOfPupil(page->pupilName(), &shownName));
+    }
     if (m_overview)
         m_overview->setResults(shownResults());
 }
@@ -368,21 +376,11 @@ std::vector<StoredResult> MarkloWindow::shownResults() const
     return shown;
 }
 
-std::vector<StoredResult> MarkloWindow::roundsOf(const QString& pupilName) const
-{
-    std::vector<StoredResult> rounds;
-    for (const StoredResult& result : m_model->results()) {
-        if (result.pupilName == pupilName)
-            rounds.push_back(result);
-    }
-    std::sort(rounds.begin(), rounds.end(),
-              [](const StoredResult& a, const StoredResult& b) { return a.id < b.id; });
-    return rounds;
-}
-
 PupilPage* MarkloWindow::showPupilPage(const QString& pupilName)
 {
-    auto* page = new PupilPage(pupilName, roundsOf(pupilName), this);
+    QString shownName;
+    const std::vector<StoredResult> rounds = roundsOfPupil(pupilName, &shownName);
+    auto* page = new PupilPage(shownName, rounds, this);
     page->setAttribute(Qt::WA_DeleteOnClose);
     m_pupilPages.append(page);
     page->show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassFigures.h"
+#include "ClassReportPdf.h"
 #include "Lesson.h"
 #include "ResultFilterProxy.h"
 #include "ResultStore.h"
@@ -14,6 +16,7 @@
 class QLabel;
 class QTableView;
 class QTimer;
+class QPagedPaintDevice;
 
 namespace tallimo {
 class ScoreReportReceiver;
@@ -23,6 +26,8 @@ struct ScoreReport;
 namespace tallimo::marklo {
 
 class ClassOverviewWindow;
+class ClassView;
+class ClassViewModel;
 class FilterBar;
 class PupilPage;
 
@@ -76,6 +81,23 @@ public:
     void exportCsv(const QString& path);
     void exportPdf(const QString& path);
 
+    // The class list (MarkloWindowClass.cpp): matched names, the class view and the report.
+    ClassViewModel* classViewModel() const { return m_classViewModel; }
+    ClassView* classView() const { return m_classView; }
+    // Reads this classroom's list again (one query on this thread) and matches with it.
+    void reloadClassList();
+    void showClassList();
+    // Makes a name on nobody's list a new pupil (pupilId 0) or another spelling of a pupil.
+    bool addNameToClassList(const QString& name, qint64 pupilId);
+    void addSelectedNameToClassList();
+    void setStrugglingRule(const StrugglingRule& rule);
+    ClassReportContent classReportContent() const;
+    // The rounds of the pupil this received name belongs to, under every spelling: the class
+    // list's pupil, or else every name that normalises alike. shownName gets the list's name, or
+    // else the name as received.
+    std::vector<StoredResult> roundsOfPupil(const QString& receivedName, QString* shownName) const;
+    void printClassReport();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,13 +113,14 @@ private:
     void updateOpenViews();
     void offerToCopy(const std::vector<StoredResult>& results, const QString& from);
     std::vector<StoredResult> shownResults() const;
-    std::vector<StoredResult> roundsOf(const QString& pupilName) const;
     bool confirmCloseWhileWaiting();
     // MarkloMenus.cpp: the menus and what they open.
     void buildMenus();
     void startLesson();
     void endLesson();
     void openSelectedPupil();
+    QWidget* buildTabs();
+    void updateClassPeriod();
 
     std::unique_ptr<ResultStore> m_store;
     StoreQueue* m_queue;
@@ -115,6 +138,9 @@ private:
     QAction* m_removeAction = nullptr;
     QList<QPointer<PupilPage>> m_pupilPages;
     QPointer<ClassOverviewWindow> m_overview;
+    ClassViewModel* m_classViewModel;
+    ClassView* m_classView = nullptr;
+    QAction* m_reportRoundsAction = nullptr;
 
     QString m_keyFilePath;
     QString m_programId;
