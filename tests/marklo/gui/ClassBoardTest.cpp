@@ -216,7 +216,8 @@ void ClassBoardTest::reportChartsShowEveryTextWhole()
         QVERIFY2(std::any_of(texts.begin(), texts.end(),
                              [&](const QString& text) { return text.startsWith(modeName(mode)); }),
                  qPrintable(texts.join(QLatin1Char('|'))));
-        QVERIFY2(texts.contains(QStringLiteral("100%")), qPrintable(texts.join(QLatin1Char('|'))));
+        // The top score band is labelled whole.
+        QVERIFY2(texts.contains(QStringLiteral("100")), qPrintable(texts.join(QLatin1Char('|'))));
         for (const QString& text : texts)
             QVERIFY2(!test::isCut(text), qPrintable(texts.join(QLatin1Char('|'))));
     }
