@@ -6,8 +6,8 @@
 #include "ResultFilterProxy.h"
 #include "ResultFromRecord.h"
 #include "ResultTableModel.h"
-#include "StatusLine.h"
 #include "SampleRound.h"
+#include "StatusLine.h"
 
 #include <QBuffer>
 #include <QFontInfo>

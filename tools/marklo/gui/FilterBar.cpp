@@ -179,8 +179,8 @@ QString FilterBar::chosenPeriodText() const
     if (m_period->currentIndex() > 0)
         return m_period->currentText();
     if (m_dateRangeBox->isChecked())
-        return tr("%1 to %2").arg(m_fromDate->date().toString(Qt::ISODate),
-                                  m_toDate->date().toString(Qt::ISODate));
+        return tr("%1 to %2")
+            .arg(m_fromDate->date().toString(Qt::ISODate), m_toDate->date().toString(Qt::ISODate));
     return {};
 }
 
