@@ -9,7 +9,7 @@
 #include "app/Canvas.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
-#include "banks/PracticeModes.h"
+#include "drill/DrillWindows.h"
 #include "drill/DrillWindow.h"
 #include "drill/ProblemSelection.h"
 #include "platform/BundlePaths.h"
@@ -102,7 +102,7 @@ private:
     {
         close();
         mGlobals::iTotalQuestions = 1000;
-        m_window = new DrillWindow(practiceMode(PracticeMode(m_mode)));
+        m_window = newDrillWindow(m_mode);
         m_window->show();
         m_window->Event_Open();
         pumpEvents();

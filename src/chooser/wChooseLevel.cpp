@@ -8,10 +8,10 @@
 #include "app/SoundWait.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
-#include "banks/PracticeModes.h"
 #include "chooser/wAlertPractMode.h"
 #include "platform/ProductInfo.h"
 #include "platform/ResourceNames.h"
+#include "protocol/PracticeModes.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -19,6 +19,15 @@
 #include <QRadioButton>
 
 namespace tallimo {
+namespace {
+// Each mode's radio button, in mode order; on the screen they stand in the order 1, 5, 4, 2, 3.
+constexpr QRect kModeButtonBoxes[] = {
+    {65, 100, 250, 20}, {65, 190, 230, 20}, {65, 222, 230, 20},
+    {65, 159, 230, 20}, {65, 129, 275, 20},
+};
+static_assert(std::size(kModeButtonBoxes) == kPracticeModes.size());
+} // namespace
+
 wChooseLevel::wChooseLevel()
     : TallimoWindow(QStringLiteral("wChooseLevel"), {440, 264}, Frame::NoCloseBox,
                     Placement::CentredOnScreen),
@@ -43,14 +52,13 @@ wChooseLevel::wChooseLevel()
     m_version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Created in mode order, which is the focus order.
-    for (const PracticeModeInfo& entry : practiceModes()) {
-        auto* button = new QRadioButton(practiceModeText(entry.name), content());
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(entry.mode));
-        const LayoutBox& box = entry.chooserButton;
-        button->setGeometry(box.left, box.top, box.width, box.height);
+    for (PracticeMode mode : kPracticeModes) {
+        auto* button = new QRadioButton(modeName(mode), content());
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(mode));
+        button->setGeometry(kModeButtonBoxes[mode - 1]);
         button->setFont(layoutFont(14));
-        m_modeGroup->addButton(button, entry.mode);
-        m_modeButtons[entry.mode - 1] = button;
+        m_modeGroup->addButton(button, mode);
+        m_modeButtons[mode - 1] = button;
     }
     // A click counts even on the mode already chosen (say, the one kept from the last round).
     connect(m_modeGroup, &QButtonGroup::idClicked, this, &wChooseLevel::RadioButtonAction);
@@ -85,7 +93,7 @@ void wChooseLevel::Event_Open()
     for (QRadioButton* button : m_modeButtons)
         button->setChecked(false);
     m_modeGroup->setExclusive(true);
-    const bool modeChosen = findPracticeMode(mGlobals::iPracticeMode) != nullptr;
+    const bool modeChosen = isPracticeMode(mGlobals::iPracticeMode);
     if (modeChosen)
         m_modeButtons[mGlobals::iPracticeMode - 1]->setChecked(true);
     m_modeButtons[modeChosen ? mGlobals::iPracticeMode - 1 : 0]->setFocus();
@@ -118,7 +126,7 @@ void wChooseLevel::PushButton1_Action()
         return;
 
     const int mode = mGlobals::iPracticeMode;
-    if (findPracticeMode(mode)) {
+    if (isPracticeMode(mode)) {
         WindowHandOver::showDrillWindow(mode);
         close();
         return;

@@ -55,10 +55,10 @@ QPushButton* makeButton(const QString& name, const QString& caption, QRect geome
 }
 } // namespace
 
-DrillWindow::DrillWindow(const PracticeModeInfo& mode)
-    : TallimoWindow(QString::fromLatin1(mode.windowClass), {mode.drill.width, 400},
+DrillWindow::DrillWindow(const DrillDesign& design)
+    : TallimoWindow(QString::fromLatin1(design.windowClass), {design.layout.width, 400},
                     Frame::NoCloseBox, Placement::CentredOnScreen),
-      m_mode(mode), m_layout(mode.drill), m_selector(mode.bank().size()),
+      m_mode(design.mode), m_layout(design.layout), m_selector(bankFor(design.mode).size()),
       m_illustration(new Canvas(QStringLiteral("Canvas1"), {5, 59, 343, 272}, content())),
       m_question(makeText(QStringLiteral("StaticText1"), tr("Question goes here."),
                           {m_layout.questionLeft, m_layout.questionTop, 214, 174},
@@ -69,7 +69,7 @@ DrillWindow::DrillWindow(const PracticeModeInfo& mode)
                            {337, 11, 225, 20}, 18, "#2F8B20", content())),
       m_answerGroup(new QButtonGroup(this))
 {
-    setWindowTitle(practiceModeText(m_mode.windowTitle));
+    setWindowTitle(QCoreApplication::translate("DrillWindow", design.windowTitle));
     m_question->setWordWrap(true);
     m_illustration->setAccessibleName(tr("Illustration"));
 
@@ -153,7 +153,7 @@ void DrillWindow::mSelectProblem()
 {
     sQuestionString.clear();
     const ProblemDraw drawn = m_selector.draw(programRandom());
-    const Bank& bank = m_mode.bank();
+    const Bank& bank = bankFor(m_mode);
     const ProblemRecord& problem = bank.problem(drawn.problemNumber);
     const Arrangement& arrangement = problem.arrangements[drawn.arrangement - 1];
 

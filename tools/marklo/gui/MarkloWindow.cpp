@@ -149,7 +149,7 @@ QWidget* MarkloWindow::buildFilterBar()
     m_modeFilter = new QComboBox;
     m_modeFilter->setObjectName(QStringLiteral("modeFilter"));
     m_modeFilter->addItem(tr("Every mode"), 0);
-    for (int mode : {1, 5, 4, 2, 3})
+    for (int mode : kPracticeModesAsShown)
         m_modeFilter->addItem(modeName(mode), mode);
     connect(m_modeFilter, &QComboBox::currentIndexChanged, this,
             [this] { m_proxy->setModeFilter(m_modeFilter->currentData().toInt()); });
