@@ -5,11 +5,12 @@
 #include "app/Appearance.h"
 #include "app/ArrowKeyChoice.h"
 #include "app/Canvas.h"
+#include "app/FixedLayout.h"
+#include "app/Services.h"
 #include "app/SoundWait.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
-#include "platform/Pacing.h"
 #include "platform/ResourceNames.h"
 #include "platform/Wait.h"
 
@@ -35,23 +36,15 @@ constexpr int kAnswerLefts[] = {64, 156, 245, 334};
 QLabel* makeText(const QString& name, const QString& text, QRect geometry, int size,
                  const char* colour, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(layoutFont(size));
+    QLabel* label = placeText(name, text, geometry, size, parent);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
 QPushButton* makeButton(const QString& name, const QString& caption, QRect geometry,
                         QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(layoutFont(18));
-    return button;
+    return placeButton(name, caption, geometry, 18, parent);
 }
 } // namespace
 
@@ -152,7 +145,7 @@ void DrillWindow::mAppearanceUpdate()
 void DrillWindow::mSelectProblem()
 {
     sQuestionString.clear();
-    const ProblemDraw drawn = m_selector.draw(programRandom());
+    const ProblemDraw drawn = m_selector.draw(*services().random);
     const Bank& bank = bankFor(m_mode);
     const ProblemRecord& problem = bank.problem(drawn.problemNumber);
     const Arrangement& arrangement = problem.arrangements[drawn.arrangement - 1];
@@ -258,12 +251,13 @@ bool DrillWindow::_FileEndThisRound_Action()
 bool DrillWindow::slideDivider(int step)
 {
     const QPointer<DrillWindow> self(this);
-    const auto abandoned = [&] { return !self || isClosed(); };
+    const auto abandoned = [&] { return !self || isClosed() || services().quitting; };
     m_busy = true;
     for (int i = 0; i < kSlideSteps; ++i) {
         m_bottomDivider->move(m_bottomDivider->x(), m_bottomDivider->y() + step);
         m_bottomDivider->repaint();
-        if (!pause(fullSpeedAnimations() ? std::chrono::microseconds(0) : kSlidePause, abandoned))
+        if (!pause(services().fullSpeedAnimations ? std::chrono::microseconds(0) : kSlidePause,
+                   abandoned))
             return false;
     }
     m_busy = false;

@@ -29,6 +29,17 @@ struct DrillLayout {
     int dividerHomeTop; // Canvas3 at rest
 };
 
+// The layout that most modes keep as it is.
+inline constexpr DrillLayout kStandardDrillLayout{.width = 589,
+                                                  .questionLeft = 352,
+                                                  .questionTop = 116,
+                                                  .questionSize = 18,
+                                                  .answersTop = 336,
+                                                  .enterTop = 335,
+                                                  .feedbackTop = 368,
+                                                  .okTop = 367,
+                                                  .dividerHomeTop = 370};
+
 // Everything that tells one practice mode's drill window from another.
 struct DrillDesign {
     PracticeMode mode;

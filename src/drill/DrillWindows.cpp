@@ -23,7 +23,7 @@ template <class... Windows> DrillWindow* newWindowOfMode(int mode)
 }
 } // namespace
 
-void showDrillWindow(int mode)
+void openDrillWindow(int mode)
 {
     showWindowOfMode<wGraphicalRep, wAddition, wSubtraction, wReduceFractions, wEstimate>(mode);
 }

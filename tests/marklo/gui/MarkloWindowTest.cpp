@@ -296,7 +296,7 @@ void MarkloWindowTest::trendChartShowsEveryTextWhole()
             texts << simple->text();
     }
     for (int mode = 1; mode <= 5; ++mode)
-        QVERIFY2(texts.contains(modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(tallimo::modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
     for (const QString& text : texts)
         QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)),
                  qPrintable(texts.join(QLatin1Char('|'))));
