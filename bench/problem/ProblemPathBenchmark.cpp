@@ -7,10 +7,11 @@
 // Runs on the offscreen platform, silently (no audio device is opened).
 #include "app/App.h"
 #include "app/Canvas.h"
+#include "app/Services.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
-#include "banks/PracticeModes.h"
 #include "drill/DrillWindow.h"
+#include "drill/DrillWindows.h"
 #include "drill/ProblemSelection.h"
 #include "platform/BundlePaths.h"
 #include "platform/PictureScale.h"
@@ -102,7 +103,7 @@ private:
     {
         close();
         mGlobals::iTotalQuestions = 1000;
-        m_window = new DrillWindow(practiceMode(PracticeMode(m_mode)));
+        m_window = newDrillWindow(m_mode);
         m_window->show();
         m_window->Event_Open();
         pumpEvents();
@@ -162,7 +163,7 @@ void BM_Step_Selection(benchmark::State& state)
             selector = ProblemSelector(bank.size());
             posed = 1;
         }
-        const ProblemDraw drawn = selector.draw(programRandom());
+        const ProblemDraw drawn = selector.draw(*services().random);
         benchmark::DoNotOptimize(questionText(bank, bank.problem(drawn.problemNumber)));
         selector.markAsked(drawn.problemNumber);
     }

@@ -8,11 +8,11 @@
 // both the plain path and the correction path (divider slides, OK) run. Everything is done
 // through the windows' own buttons, as a pupil would, from a timer on the event loop.
 #include "app/App.h"
-#include "app/ProgramWindows.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
 #include "platform/BundlePaths.h"
+#include "program/ProgramWindows.h"
 #include "results/wResults.h"
 #include "support/RightAnswer.h"
 
@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
     installProgramWindows();
     if (!app.Event_Open())
         return 1;
-    showChooser();
+    openChooser();
     RoundPlayer player(rounds, seed);
     return app.exec();
 }

@@ -21,7 +21,8 @@ int main(int argc, char* argv[])
     label.show();
 #ifdef TALLIMO_FLOOR_OPENS_SOUND
     // A zero timer fires once the events queued by show(), the first paint among them, are done.
-    QTimer::singleShot(0, [] { tallimo::SoundPlayer::instance().prepare(); });
+    static tallimo::SoundPlayer player;
+    QTimer::singleShot(0, [] { player.prepare(); });
 #endif
     return app.exec();
 }

@@ -9,22 +9,20 @@
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "platform/BundlePaths.h"
+#include "platform/LogCategories.h"
 #include "platform/ProductInfo.h"
 #include "platform/SoundPlayer.h"
-#include "platform/Wait.h"
 #include "protocol/MarkloKeyFile.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QFontDatabase>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QWindow>
 
 namespace tallimo {
 namespace {
-Q_LOGGING_CATEGORY(lcScoreCollection, "tallimo.collection")
-
 // The style caches each button's bevel under a key that includes the palette, and every new
 // window resolves a palette of its own, so a lesson's closed windows leave bevels behind that are
 // never drawn again. Qt's default of 10 MB let them lift the resident memory by that much over a
@@ -58,10 +56,15 @@ void showModalMessage(const QString& message)
 }
 } // namespace
 
-App::App(int& argc, char** argv)
-    : QApplication(argc, argv), m_menu(new Menu(this)), m_versionQuery(&systemVersion),
-      m_multimediaCheck(&soundAndPicturesAvailable), m_presenter(&showModalMessage)
+App::App(int& argc, char** argv, std::unique_ptr<Services> services)
+    : QApplication(argc, argv), m_services(std::move(services)), m_menu(new Menu(this)),
+      m_versionQuery(&systemVersion), m_multimediaCheck(&soundAndPicturesAvailable),
+      m_presenter(&showModalMessage)
 {
+    completeWithProgramServices(*m_services);
+    if (!m_services->fatalError)
+        m_services->fatalError = [this](const QString& message) { showFatalAndQuit(message); };
+
     setApplicationName(QString::fromUtf8(ProductInfo::kName));
     setApplicationVersion(QString::fromUtf8(ProductInfo::kVersion));
     setQuitOnLastWindowClosed(false);
@@ -73,13 +76,9 @@ App::App(int& argc, char** argv)
     connect(m_menu->item(MenuItem::FileQuit), &QAction::triggered, this, &App::_FileQuit_Action);
     connect(m_menu->item(MenuItem::VutalHelp), &QAction::triggered, this, &App::_VutalHelp_Action);
     connect(this, &QGuiApplication::focusWindowChanged, this, &App::Event_EnableMenuItems);
-    mGlobals::setFatalErrorHandler([this](const QString& message) { showFatalAndQuit(message); });
 }
 
-App::~App()
-{
-    mGlobals::setFatalErrorHandler({});
-}
+App::~App() = default;
 
 App* App::instance()
 {
@@ -127,8 +126,10 @@ void App::mCheckForMarklo()
     const QString path = BundlePaths::applicationFolder() + QStringLiteral("/MarkloKeyFile");
     const MarkloKey key = readMarkloKeyFile(path);
     if (!key.refusal.isEmpty())
-        qCWarning(lcScoreCollection).noquote()
+        qCWarning(lcStartUp).noquote()
             << "score collection is off:" << damagedKeyFileMessage(path, key);
+    else if (const QFileInfo file(path); file.isFile() && !file.isReadable())
+        qCWarning(lcStartUp).noquote() << "score collection is off:" << path << "cannot be read";
     mGlobals::bMarkloActive = key.active;
     mGlobals::sMarkloProgID = key.programId;
 }
@@ -163,7 +164,7 @@ bool App::_FileQuit_Action()
 
 void App::quitProgram()
 {
-    setQuitting(true);
+    m_services->quitting = true;
     closeAllWindows();
     exit(0);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/Menu.h"
+#include "app/Services.h"
+#include "app/WindowHandOver.h"
 
 #include <QApplication>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tallimo {
@@ -13,11 +16,15 @@ namespace tallimo {
 class App : public QApplication {
     Q_OBJECT
 public:
-    App(int& argc, char** argv);
+    // The program's services, or those a test hands in; any part left empty is the program's.
+    App(int& argc, char** argv, std::unique_ptr<Services> services = programServices());
     ~App() override;
 
     static App* instance();
     Menu& menu() { return *m_menu; }
+    Services& services() { return *m_services; }
+    // How the windows show one another; the program fills them in at start.
+    WindowHandOver::Routes& windowRoutes() { return m_windowRoutes; }
 
     // The start-up checks, in order. Returns false when a check has ended the program.
     bool Event_Open();
@@ -51,6 +58,8 @@ public:
     static constexpr std::int32_t kMinimumSystemVersion = 0x1070;
 
 private:
+    std::unique_ptr<Services> m_services;
+    WindowHandOver::Routes m_windowRoutes;
     Menu* m_menu;
     VersionQuery m_versionQuery;
     FacilityCheck m_multimediaCheck;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Wait.h"
+#include "app/Services.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ public:
         auto* window = new Window;
         s_window = window;
         window->Event_Open();
-        if (isQuitting() || window->isClosed()) {
+        if (services().quitting || window->isClosed()) {
             // The open handler ended the program (a fatal message); nothing more is shown.
             s_window = nullptr;
             window->deleteLater();

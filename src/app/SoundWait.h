@@ -6,10 +6,7 @@ namespace tallimo {
 
 class TallimoWindow;
 
-// Plays nothing from now on, while every sound still lasts as long as its file (tests, soak runs).
-void useSilentSounds(bool silent);
-
-// Loads the sound library and opens the audio device ahead of the first sound.
+// Gets the services' sound output ready ahead of the first sound.
 void prepareSounds();
 
 // Plays a bundle sound (starts it and returns at once).

@@ -1,7 +1,7 @@
 #include "app/TallimoWindow.h"
 
 #include "app/App.h"
-#include "platform/Wait.h"
+#include "app/Services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,7 +117,7 @@ void TallimoWindow::pressDefaultButton()
 void TallimoWindow::closeEvent(QCloseEvent* event)
 {
     // A window without a close box leaves only through its own buttons or the Quit command.
-    if (m_frame == Frame::NoCloseBox && event->spontaneous() && !isQuitting()) {
+    if (m_frame == Frame::NoCloseBox && event->spontaneous() && !services().quitting) {
         event->ignore();
         return;
     }

@@ -1,13 +1,20 @@
 #include "app/WindowHandOver.h"
 
+#include "app/App.h"
+
 #include <QtGlobal>
+#include <cstdlib>
 
 namespace tallimo::WindowHandOver {
 namespace {
 Routes& routes()
 {
-    static Routes installed;
-    return installed;
+    App* app = App::instance();
+    // Windows live only inside the application object, so this is never reached in a working
+    // program.
+    if (!app)
+        std::abort();
+    return app->windowRoutes();
 }
 
 template <class Route, class... Arguments>

@@ -6,7 +6,7 @@ namespace tallimo::WindowHandOver {
 
 // How one window shows another. Every window folder is a library that knows app/ and nothing of
 // the other windows; the program joins them once at start (installProgramWindows), so a window
-// that needs another asks here.
+// that needs another asks here. The routes are the application object's.
 struct Routes {
     std::function<void()> chooser;
     std::function<void(int mode)> drill;

@@ -1,22 +1,11 @@
 #include "app/mGlobals.h"
 
+#include "app/Services.h"
 #include "drill/IllustrationLoader.h"
+#include "platform/LogCategories.h"
 #include "protocol/WordReverse.h"
 
 namespace tallimo::mGlobals {
-namespace {
-FatalErrorHandler& fatalErrorHandler()
-{
-    static FatalErrorHandler handler;
-    return handler;
-}
-} // namespace
-
-void setFatalErrorHandler(FatalErrorHandler handler)
-{
-    fatalErrorHandler() = std::move(handler);
-}
-
 bool mSetPicture(std::int32_t id)
 {
     pillustration.reset();
@@ -27,8 +16,10 @@ bool mSetPicture(std::int32_t id)
         sIllustrationDescription = loaded.description();
         return true;
     }
-    if (fatalErrorHandler())
-        fatalErrorHandler()(illustrationErrorMessage(loaded.error()));
+    const QString message = illustrationErrorMessage(loaded.error());
+    qCWarning(lcStore).noquote() << "illustration" << id << "cannot be loaded:" << message;
+    if (const auto& fatalError = services().fatalError)
+        fatalError(message);
     return false;
 }
 

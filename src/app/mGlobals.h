@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace tallimo::mGlobals {
@@ -22,13 +21,10 @@ inline bool bMarkloActive = false;           // score collection is on for this 
 inline QString sMarkloProgID;                // the collector's program id, from its key file
 
 // Loads illustration `id` from the bundle's picture store into pillustration, and its description
-// into sIllustrationDescription. On failure it hands the numbered message to the fatal-error
-// handler, which shows it and quits the program, and returns false so the caller stops at once.
+// into sIllustrationDescription. On failure it hands the numbered message to the services'
+// fatal-error handler, which shows it and quits the program, and returns false so the caller
+// stops at once.
 bool mSetPicture(std::int32_t id);
-
-// What mSetPicture does with a fatal message; the application object installs its own at start.
-using FatalErrorHandler = std::function<void(const QString& message)>;
-void setFatalErrorHandler(FatalErrorHandler handler);
 
 // Scrambles a score record before it is sent.
 QString mEncodeWordReverse(const QString& text);

@@ -1,7 +1,5 @@
 #include "banks/Banks.h"
 
-#include "banks/PracticeModes.h"
-
 #include <QCoreApplication>
 #include <cstdlib>
 
@@ -9,11 +7,20 @@ namespace tallimo {
 
 const Bank& bankFor(int mode)
 {
-    const PracticeModeInfo* info = findPracticeMode(mode);
+    switch (mode) {
+    case SimpleRecognition:
+        return simpleRecognitionBank();
+    case AdditionPractice:
+        return additionBank();
+    case SubtractionPractice:
+        return subtractionBank();
+    case ReduceFractions:
+        return reduceFractionsBank();
+    case EstimateFractionalValues:
+        return estimateBank();
+    }
     // No drill window exists without a chosen mode, so this is never reached in a working program.
-    if (!info)
-        std::abort();
-    return info->bank();
+    std::abort();
 }
 
 std::string questionText(const Bank& bank, const ProblemRecord& problem)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banks/ProblemRecord.h"
+#include "protocol/PracticeModes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,15 +9,6 @@
 #include <string_view>
 
 namespace tallimo {
-
-// Practice modes as the chooser numbers them.
-enum PracticeMode : int {
-    SimpleRecognition = 1,
-    AdditionPractice = 2,
-    SubtractionPractice = 3,
-    ReduceFractions = 4,
-    EstimateFractionalValues = 5,
-};
 
 // Question suffixes; each begins with the blank that separates it from the question.
 inline constexpr std::string_view kReducedFormSuffix =

@@ -1,6 +1,7 @@
 // Reduce Fractions: pies read in lowest terms (1 to 28), and fractions to reduce (29 to 46).
 #include "banks/BankTables.h"
 #include "banks/Banks.h"
+#include "banks/PieQuestions.h"
 
 #include <QtGlobal>
 #include <array>
@@ -8,21 +9,12 @@
 namespace tallimo {
 namespace {
 
-constexpr std::string_view kBrown = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is brown?");
-constexpr std::string_view kLightBlue =
-    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is light blue?");
-constexpr std::string_view kGreen = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is green?");
-constexpr std::string_view kRed = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is red?");
-constexpr std::string_view kYellow =
-    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is yellow?");
-constexpr std::string_view kWhite = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is white?");
-constexpr std::string_view kOrange =
-    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is orange?");
+using namespace PieQuestions;
+
 constexpr std::string_view kChartGreen =
     QT_TRANSLATE_NOOP("Bank", "What fraction of the pie chart is green?");
 constexpr std::string_view kChartRed =
     QT_TRANSLATE_NOOP("Bank", "What fraction of the pie chart is red?");
-constexpr std::string_view kBlue = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is blue?");
 constexpr std::string_view kReduceTheFraction =
     QT_TRANSLATE_NOOP("Bank", "Reduce the fraction to the lowest possible equivalent.");
 

@@ -1,6 +1,7 @@
 // Simple Recognition: reading a fraction of a pie off its picture.
 #include "banks/BankTables.h"
 #include "banks/Banks.h"
+#include "banks/PieQuestions.h"
 
 #include <QtGlobal>
 #include <array>
@@ -8,19 +9,10 @@
 namespace tallimo {
 namespace {
 
-constexpr std::string_view kBrown = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is brown?");
+using namespace PieQuestions;
+
 constexpr std::string_view kEachBluePiece =
     QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each blue piece constitute?");
-constexpr std::string_view kGreen = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is green?");
-constexpr std::string_view kYellow =
-    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is yellow?");
-constexpr std::string_view kRed = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is red?");
-constexpr std::string_view kLightBlue =
-    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is light blue?");
-constexpr std::string_view kWhite = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is white?");
-constexpr std::string_view kBlue = QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is blue?");
-constexpr std::string_view kOrange =
-    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie is orange?");
 constexpr std::string_view kEachBrownPiece =
     QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each brown piece constitute?");
 constexpr std::string_view kEachWhitePiece =

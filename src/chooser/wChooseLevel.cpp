@@ -2,16 +2,16 @@
 
 #include "app/Appearance.h"
 #include "app/ArrowKeyChoice.h"
-#include "app/Canvas.h"
+#include "app/FixedLayout.h"
 #include "app/Platform.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
-#include "banks/PracticeModes.h"
 #include "chooser/wAlertPractMode.h"
 #include "platform/ProductInfo.h"
 #include "platform/ResourceNames.h"
+#include "protocol/PracticeModes.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -19,46 +19,45 @@
 #include <QRadioButton>
 
 namespace tallimo {
+namespace {
+// Each mode's radio button, in mode order; on the screen they stand in the order 1, 5, 4, 2, 3.
+constexpr QRect kModeButtonBoxes[] = {
+    {65, 100, 250, 20}, {65, 190, 230, 20}, {65, 222, 230, 20},
+    {65, 159, 230, 20}, {65, 129, 275, 20},
+};
+static_assert(std::size(kModeButtonBoxes) == kPracticeModes.size());
+} // namespace
+
 wChooseLevel::wChooseLevel()
     : TallimoWindow(QStringLiteral("wChooseLevel"), {440, 264}, Frame::NoCloseBox,
                     Placement::CentredOnScreen),
-      m_title(new Canvas(QStringLiteral("Canvas1"), {58, 0, 281, 83}, content())),
-      m_border(new Canvas(QStringLiteral("Canvas2"), {-33, -37, 78, 394}, content())),
-      m_pieChart(new Canvas(QStringLiteral("Canvas3"), {334, 11, 86, 69}, content())),
-      m_version(new QLabel(tr("Version -.-"), content())), m_modeGroup(new QButtonGroup(this))
+      m_modeGroup(new QButtonGroup(this))
 {
     keepTitleTextEmpty(this);
     setAccessibleName(tr("Vumo Tallimo: choose a practice mode")); // the window has no title
-    m_title->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kTitlePicture)));
-    m_border->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kBorderPicture)));
-    m_pieChart->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kPieChartPicture)));
-    m_title->setAccessibleName(tr("Vumo Tallimo"));
-    m_border->setAccessibleName(tr("Border"));
-    m_pieChart->setAccessibleName(tr("Pie chart"));
+    placeDecoration(
+        {.title = {58, 0, 281, 83}, .border = {-33, -37, 78, 394}, .pieChart = {334, 11, 86, 69}},
+        content());
 
-    m_version->setObjectName(QStringLiteral("StaticText3"));
-    m_version->setGeometry(218, 77, 90, 20);
-    m_version->setFont(layoutFont(10));
+    m_version = placeText(QStringLiteral("StaticText3"), tr("Version -.-"), {218, 77, 90, 20}, 10,
+                          content());
     m_version->setStyleSheet(QStringLiteral("color: #6876E7;"));
     m_version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Created in mode order, which is the focus order.
-    for (const PracticeModeInfo& entry : practiceModes()) {
-        auto* button = new QRadioButton(practiceModeText(entry.name), content());
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(entry.mode));
-        const LayoutBox& box = entry.chooserButton;
-        button->setGeometry(box.left, box.top, box.width, box.height);
+    for (PracticeMode mode : kPracticeModes) {
+        auto* button = new QRadioButton(modeName(mode), content());
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(mode));
+        button->setGeometry(kModeButtonBoxes[mode - 1]);
         button->setFont(layoutFont(14));
-        m_modeGroup->addButton(button, entry.mode);
-        m_modeButtons[entry.mode - 1] = button;
+        m_modeGroup->addButton(button, mode);
+        m_modeButtons[mode - 1] = button;
     }
     // A click counts even on the mode already chosen (say, the one kept from the last round).
     connect(m_modeGroup, &QButtonGroup::idClicked, this, &wChooseLevel::RadioButtonAction);
 
-    m_begin = new QPushButton(tr("Begin"), content());
-    m_begin->setObjectName(QStringLiteral("PushButton1"));
-    m_begin->setGeometry(318, 211, 95, 29);
-    m_begin->setFont(layoutFont(14));
+    m_begin =
+        placeButton(QStringLiteral("PushButton1"), tr("Begin"), {318, 211, 95, 29}, 14, content());
     connect(m_begin, &QPushButton::clicked, this, &wChooseLevel::PushButton1_Action);
     setDefaultButtons({m_begin});
 
@@ -66,8 +65,6 @@ wChooseLevel::wChooseLevel()
     focusOrder.append(m_begin);
     setFocusOrder(focusOrder);
     new ArrowKeyChoice(QList<QAbstractButton*>(m_modeButtons.begin(), m_modeButtons.end()), this);
-
-    m_border->lower();
 }
 
 void wChooseLevel::Event_Open()
@@ -85,7 +82,7 @@ void wChooseLevel::Event_Open()
     for (QRadioButton* button : m_modeButtons)
         button->setChecked(false);
     m_modeGroup->setExclusive(true);
-    const bool modeChosen = findPracticeMode(mGlobals::iPracticeMode) != nullptr;
+    const bool modeChosen = isPracticeMode(mGlobals::iPracticeMode);
     if (modeChosen)
         m_modeButtons[mGlobals::iPracticeMode - 1]->setChecked(true);
     m_modeButtons[modeChosen ? mGlobals::iPracticeMode - 1 : 0]->setFocus();
@@ -118,7 +115,7 @@ void wChooseLevel::PushButton1_Action()
         return;
 
     const int mode = mGlobals::iPracticeMode;
-    if (findPracticeMode(mode)) {
+    if (isPracticeMode(mode)) {
         WindowHandOver::showDrillWindow(mode);
         close();
         return;
@@ -127,7 +124,7 @@ void wChooseLevel::PushButton1_Action()
     m_beginning = false;
 }
 
-void showChooser()
+void openChooser()
 {
     SingleInstance<wChooseLevel>::show();
 }

@@ -11,8 +11,6 @@ class QRadioButton;
 
 namespace tallimo {
 
-class Canvas;
-
 // The practice-mode chooser: the first window, and the one every round returns to.
 class wChooseLevel : public TallimoWindow {
     Q_OBJECT
@@ -26,10 +24,7 @@ public:
     void PushButton1_Action();        // Begin
 
 private:
-    Canvas* m_title;
-    Canvas* m_border;
-    Canvas* m_pieChart;
-    QLabel* m_version;
+    QLabel* m_version = nullptr;
     std::array<QRadioButton*, 5> m_modeButtons{}; // index mode - 1
     QButtonGroup* m_modeGroup;
     QPushButton* m_begin = nullptr;
@@ -37,6 +32,6 @@ private:
 };
 
 // Shows the chooser (creates it, or brings it to the front).
-void showChooser();
+void openChooser();
 
 } // namespace tallimo

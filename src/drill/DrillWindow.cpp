@@ -5,11 +5,12 @@
 #include "app/Appearance.h"
 #include "app/ArrowKeyChoice.h"
 #include "app/Canvas.h"
+#include "app/FixedLayout.h"
+#include "app/Services.h"
 #include "app/SoundWait.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
-#include "platform/Pacing.h"
 #include "platform/ResourceNames.h"
 #include "platform/Wait.h"
 
@@ -35,30 +36,22 @@ constexpr int kAnswerLefts[] = {64, 156, 245, 334};
 QLabel* makeText(const QString& name, const QString& text, QRect geometry, int size,
                  const char* colour, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(layoutFont(size));
+    QLabel* label = placeText(name, text, geometry, size, parent);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
 QPushButton* makeButton(const QString& name, const QString& caption, QRect geometry,
                         QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(layoutFont(18));
-    return button;
+    return placeButton(name, caption, geometry, 18, parent);
 }
 } // namespace
 
-DrillWindow::DrillWindow(const PracticeModeInfo& mode)
-    : TallimoWindow(QString::fromLatin1(mode.windowClass), {mode.drill.width, 400},
+DrillWindow::DrillWindow(const DrillDesign& design)
+    : TallimoWindow(QString::fromLatin1(design.windowClass), {design.layout.width, 400},
                     Frame::NoCloseBox, Placement::CentredOnScreen),
-      m_mode(mode), m_layout(mode.drill), m_selector(mode.bank().size()),
+      m_mode(design.mode), m_layout(design.layout), m_selector(bankFor(design.mode).size()),
       m_illustration(new Canvas(QStringLiteral("Canvas1"), {5, 59, 343, 272}, content())),
       m_question(makeText(QStringLiteral("StaticText1"), tr("Question goes here."),
                           {m_layout.questionLeft, m_layout.questionTop, 214, 174},
@@ -69,7 +62,7 @@ DrillWindow::DrillWindow(const PracticeModeInfo& mode)
                            {337, 11, 225, 20}, 18, "#2F8B20", content())),
       m_answerGroup(new QButtonGroup(this))
 {
-    setWindowTitle(practiceModeText(m_mode.windowTitle));
+    setWindowTitle(QCoreApplication::translate("DrillWindow", design.windowTitle));
     m_question->setWordWrap(true);
     m_illustration->setAccessibleName(tr("Illustration"));
 
@@ -152,8 +145,8 @@ void DrillWindow::mAppearanceUpdate()
 void DrillWindow::mSelectProblem()
 {
     sQuestionString.clear();
-    const ProblemDraw drawn = m_selector.draw(programRandom());
-    const Bank& bank = m_mode.bank();
+    const ProblemDraw drawn = m_selector.draw(*services().random);
+    const Bank& bank = bankFor(m_mode);
     const ProblemRecord& problem = bank.problem(drawn.problemNumber);
     const Arrangement& arrangement = problem.arrangements[drawn.arrangement - 1];
 
@@ -258,12 +251,13 @@ bool DrillWindow::_FileEndThisRound_Action()
 bool DrillWindow::slideDivider(int step)
 {
     const QPointer<DrillWindow> self(this);
-    const auto abandoned = [&] { return !self || isClosed(); };
+    const auto abandoned = [&] { return !self || isClosed() || services().quitting; };
     m_busy = true;
     for (int i = 0; i < kSlideSteps; ++i) {
         m_bottomDivider->move(m_bottomDivider->x(), m_bottomDivider->y() + step);
         m_bottomDivider->repaint();
-        if (!pause(fullSpeedAnimations() ? std::chrono::microseconds(0) : kSlidePause, abandoned))
+        if (!pause(services().fullSpeedAnimations ? std::chrono::microseconds(0) : kSlidePause,
+                   abandoned))
             return false;
     }
     m_busy = false;

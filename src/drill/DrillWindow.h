@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/TallimoWindow.h"
-#include "banks/PracticeModes.h"
 #include "drill/ProblemSelection.h"
+#include "protocol/PracticeModes.h"
 
 #include <QStringList>
 #include <array>
@@ -16,6 +16,38 @@ namespace tallimo {
 
 class Canvas;
 
+// What one practice mode's drill window changes in the shared design, in layout pixels.
+struct DrillLayout {
+    int width;        // content width; the height is 400 in every mode
+    int questionLeft; // StaticText1
+    int questionTop;
+    int questionSize;   // text size of the question
+    int answersTop;     // RadioButton1..4
+    int enterTop;       // PushButton1
+    int feedbackTop;    // StaticText4
+    int okTop;          // PushButton2
+    int dividerHomeTop; // Canvas3 at rest
+};
+
+// The layout that most modes keep as it is.
+inline constexpr DrillLayout kStandardDrillLayout{.width = 589,
+                                                  .questionLeft = 352,
+                                                  .questionTop = 116,
+                                                  .questionSize = 18,
+                                                  .answersTop = 336,
+                                                  .enterTop = 335,
+                                                  .feedbackTop = 368,
+                                                  .okTop = 367,
+                                                  .dividerHomeTop = 370};
+
+// Everything that tells one practice mode's drill window from another.
+struct DrillDesign {
+    PracticeMode mode;
+    const char* windowClass; // also the window's object name
+    const char* windowTitle; // marked for translation in the context "DrillWindow"
+    DrillLayout layout;
+};
+
 // The one drill window design that all five practice modes share: a round of problems, each an
 // illustration, a question and four answers, scored and counted down.
 //
@@ -24,7 +56,7 @@ class Canvas;
 class DrillWindow : public TallimoWindow {
     Q_OBJECT
 public:
-    explicit DrillWindow(const PracticeModeInfo& mode);
+    explicit DrillWindow(const DrillDesign& design);
 
     void Event_Open() override;
     void Event_EnableMenuItems() override;
@@ -52,7 +84,7 @@ private:
     void showScore();
     void showRemaining();
 
-    const PracticeModeInfo& m_mode;
+    const PracticeMode m_mode;
     const DrillLayout& m_layout;
     ProblemSelector m_selector;
     Canvas* m_illustration;

@@ -14,11 +14,24 @@ template <class... Windows> bool showWindowOfMode(int mode)
 {
     return ((Windows::kMode == mode && SingleInstance<Windows>::show()) || ...);
 }
+
+template <class... Windows> DrillWindow* newWindowOfMode(int mode)
+{
+    DrillWindow* window = nullptr;
+    ((Windows::kMode == mode && (window = new Windows)) || ...);
+    return window;
+}
 } // namespace
 
-void showDrillWindow(int mode)
+void openDrillWindow(int mode)
 {
     showWindowOfMode<wGraphicalRep, wAddition, wSubtraction, wReduceFractions, wEstimate>(mode);
+}
+
+DrillWindow* newDrillWindow(int mode)
+{
+    return newWindowOfMode<wGraphicalRep, wAddition, wSubtraction, wReduceFractions, wEstimate>(
+        mode);
 }
 
 } // namespace tallimo

@@ -16,15 +16,6 @@ private:
     std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
 };
 
-std::unique_ptr<RandomSource>& installedSource()
-{
-    static std::unique_ptr<RandomSource> source =
-        seededRandom(static_cast<unsigned long long>(
-                         std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                     std::random_device{}());
-    return source;
-}
-
 // A uniform whole number in 1..count from a value in [0, 1).
 int uniformFrom1(RandomSource& random, int count)
 {
@@ -33,14 +24,11 @@ int uniformFrom1(RandomSource& random, int count)
 }
 } // namespace
 
-RandomSource& programRandom()
+std::unique_ptr<RandomSource> freshlySeededRandom()
 {
-    return *installedSource();
-}
-
-void setProgramRandom(std::unique_ptr<RandomSource> source)
-{
-    installedSource() = std::move(source);
+    return seededRandom(static_cast<unsigned long long>(
+                            std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                        std::random_device{}());
 }
 
 std::unique_ptr<RandomSource> seededRandom(unsigned long long seed)

@@ -12,9 +12,8 @@ public:
     virtual double next() = 0;
 };
 
-// The program's random source, seeded once at start. Tests may install their own.
-RandomSource& programRandom();
-void setProgramRandom(std::unique_ptr<RandomSource> source);
+// The program's random source: seeded once, from the clock and the system's entropy.
+std::unique_ptr<RandomSource> freshlySeededRandom();
 
 // A random source with a fixed seed.
 std::unique_ptr<RandomSource> seededRandom(unsigned long long seed);

@@ -1,9 +1,15 @@
 #include "drill/wAddition.h"
 
-#include "banks/PracticeModes.h"
-
 namespace tallimo {
+namespace {
+constexpr DrillDesign kDesign{
+    .mode = wAddition::kMode,
+    .windowClass = "wAddition",
+    .windowTitle = QT_TRANSLATE_NOOP("DrillWindow", "Addition Practice"),
+    .layout = kStandardDrillLayout,
+};
+} // namespace
 
-wAddition::wAddition() : DrillWindow(practiceMode(kMode)) {}
+wAddition::wAddition() : DrillWindow(kDesign) {}
 
 } // namespace tallimo

@@ -1,9 +1,15 @@
 #include "drill/wEstimate.h"
 
-#include "banks/PracticeModes.h"
-
 namespace tallimo {
+namespace {
+constexpr DrillDesign kDesign{
+    .mode = wEstimate::kMode,
+    .windowClass = "wEstimate",
+    .windowTitle = QT_TRANSLATE_NOOP("DrillWindow", "Estimation Practice"),
+    .layout = kStandardDrillLayout,
+};
+} // namespace
 
-wEstimate::wEstimate() : DrillWindow(practiceMode(kMode)) {}
+wEstimate::wEstimate() : DrillWindow(kDesign) {}
 
 } // namespace tallimo

@@ -1,9 +1,15 @@
 #include "drill/wSubtraction.h"
 
-#include "banks/PracticeModes.h"
-
 namespace tallimo {
+namespace {
+constexpr DrillDesign kDesign{
+    .mode = wSubtraction::kMode,
+    .windowClass = "wSubtraction",
+    .windowTitle = QT_TRANSLATE_NOOP("DrillWindow", "Subtraction Practice"),
+    .layout = kStandardDrillLayout,
+};
+} // namespace
 
-wSubtraction::wSubtraction() : DrillWindow(practiceMode(kMode)) {}
+wSubtraction::wSubtraction() : DrillWindow(kDesign) {}
 
 } // namespace tallimo

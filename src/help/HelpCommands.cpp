@@ -6,12 +6,12 @@
 
 namespace tallimo {
 
-void showHelpWindow()
+void openHelpWindow()
 {
     SingleInstance<wHelp>::show();
 }
 
-void showAboutWindow()
+void openAboutWindow()
 {
     SingleInstance<wAbout>::show();
 }

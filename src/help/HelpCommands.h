@@ -3,7 +3,7 @@
 namespace tallimo {
 
 // The Help and About commands: show the single help window or About window, or bring it to front.
-void showHelpWindow();
-void showAboutWindow();
+void openHelpWindow();
+void openAboutWindow();
 
 } // namespace tallimo

@@ -1,6 +1,7 @@
 #include "help/HelpPages.h"
 
 #include "platform/BundlePaths.h"
+#include "platform/LogCategories.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +17,11 @@ struct CachedPage {
 
 QString readPage(const QDir& resources, const QString& fileName)
 {
-    if (!resources.exists())
+    if (!resources.exists()) {
+        qCWarning(lcHelp).noquote()
+            << "no help pages: the folder" << resources.path() << "is missing";
         return {};
+    }
     return readPageFile(resources.filePath(fileName));
 }
 } // namespace
@@ -25,8 +29,10 @@ QString readPage(const QDir& resources, const QString& fileName)
 QString readPageFile(const QString& path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcHelp).noquote() << "the help page" << path << "cannot be read";
         return {};
+    }
     QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
     QString text = utf8(file.readAll());
     file.close();

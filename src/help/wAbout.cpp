@@ -2,6 +2,7 @@
 
 #include "app/Appearance.h"
 #include "app/Canvas.h"
+#include "app/FixedLayout.h"
 #include "app/mGlobals.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
@@ -18,12 +19,8 @@ const QColor kLinkColour(0xED, 0x18, 0x1E);
 
 QLabel* staticText(const QString& name, QRect geometry, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
+    QLabel* label = placeText(name, text, geometry, 12, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(layoutFont(12));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -34,13 +31,6 @@ LinkLabel* linkText(const QString& name, QRect geometry, const QColor& colour, b
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return link;
 }
-
-Canvas* picture(const QString& name, QRect geometry, const QString& fileName, QWidget* parent)
-{
-    auto* canvas = new Canvas(name, geometry, parent);
-    canvas->setBackdrop(bundlePicture(fileName));
-    return canvas;
-}
 } // namespace
 
 wAbout::wAbout()
@@ -49,8 +39,8 @@ wAbout::wAbout()
 {
     setWindowTitle(tr("About"));
 
-    picture(QStringLiteral("Canvas1"), {132, 7, 392, 62},
-            QString::fromLatin1(ResourceNames::kMakerNamePicture), content());
+    placePicture(QStringLiteral("Canvas1"), {132, 7, 392, 62},
+                 QString::fromLatin1(ResourceNames::kMakerNamePicture), content());
     m_version = staticText(QStringLiteral("StaticText2"), {432, 125, 101, 24}, {}, content());
     m_notice = staticText(QStringLiteral("StaticText5"), {97, 182, 376, 20}, {}, content());
     m_questions = staticText(QStringLiteral("StaticText3"), {97, 207, 426, 20},
@@ -73,10 +63,10 @@ wAbout::wAbout()
     m_markloInfo->setWordWrap(true); // the collector's address may be long
     connect(m_markloInfo, &LinkLabel::activated, this, &wAbout::stMarkloInfo_Action);
 
-    picture(QStringLiteral("Canvas3"), {0, 7, 137, 133},
-            QString::fromLatin1(ResourceNames::kMakerLogoPicture), content());
-    picture(QStringLiteral("Canvas4"), {141, 72, 277, 91},
-            QString::fromLatin1(ResourceNames::kTitlePicture), content());
+    placePicture(QStringLiteral("Canvas3"), {0, 7, 137, 133},
+                 QString::fromLatin1(ResourceNames::kMakerLogoPicture), content());
+    placePicture(QStringLiteral("Canvas4"), {141, 72, 277, 91},
+                 QString::fromLatin1(ResourceNames::kTitlePicture), content());
 }
 
 void wAbout::Event_Open()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SoundOutput.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
@@ -10,12 +12,12 @@ namespace tallimo {
 // Plays nothing, but keeps each bundle sound "playing" for as long as its WAV file lasts, so every
 // wait in the program takes its real time without an audio device. Used when the program runs
 // silently by request (tests, soak runs).
-class SilentSoundPlayer {
+class SilentSoundPlayer : public SoundOutput {
 public:
-    void play(const QString& fileName);
-    bool isPlaying(const QString& fileName) const;
+    void play(const QString& fileName) override;
+    bool isPlaying(const QString& fileName) const override;
     // The sound's length from its file, or zero when the file is missing or no WAV.
-    std::chrono::milliseconds length(const QString& fileName);
+    std::chrono::milliseconds length(const QString& fileName) override;
 
 private:
     struct Sound {

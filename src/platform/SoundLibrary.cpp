@@ -65,6 +65,7 @@ std::optional<SoundLibrary> loadFunctions()
                           resolve(library, "SDL_InitSubSystem", functions.initSubSystem) &&
                           resolve(library, "SDL_QuitSubSystem", functions.quitSubSystem) &&
                           resolve(library, "SDL_RWFromFile", functions.rwFromFile) &&
+                          resolve(library, "SDL_GetError", functions.getError) &&
                           resolve(library, "Mix_OpenAudio", functions.openAudio) &&
                           resolve(library, "Mix_CloseAudio", functions.closeAudio) &&
                           resolve(library, "Mix_AllocateChannels", functions.allocateChannels) &&

@@ -12,6 +12,7 @@ struct SoundLibrary {
     decltype(&::SDL_InitSubSystem) initSubSystem;
     decltype(&::SDL_QuitSubSystem) quitSubSystem;
     decltype(&::SDL_RWFromFile) rwFromFile;
+    decltype(&::SDL_GetError) getError;
     decltype(&::Mix_OpenAudio) openAudio;
     decltype(&::Mix_CloseAudio) closeAudio;
     decltype(&::Mix_AllocateChannels) allocateChannels;

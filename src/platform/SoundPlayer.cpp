@@ -1,17 +1,12 @@
 #include "platform/SoundPlayer.h"
 
 #include "platform/BundlePaths.h"
+#include "platform/LogCategories.h"
 #include "platform/SoundLibrary.h"
 
 #include <QFile>
 
 namespace tallimo {
-
-SoundPlayer& SoundPlayer::instance()
-{
-    static SoundPlayer player;
-    return player;
-}
 
 SoundPlayer::SoundPlayer() = default;
 
@@ -43,13 +38,19 @@ bool SoundPlayer::openAudio()
         return m_device == Device::Open;
     m_device = Device::Unavailable;
     m_library = SoundLibrary::load();
-    if (!m_library)
+    if (!m_library) {
+        qCWarning(lcSound, "the sound library cannot be loaded: the program plays no sound");
         return false;
+    }
     // SDL must leave SIGINT and SIGTERM to the program.
     m_library->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (m_library->initSubSystem(SDL_INIT_AUDIO) != 0)
+    if (m_library->initSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCWarning(lcSound, "no audio: %s; the program plays no sound", m_library->getError());
         return false;
+    }
     if (m_library->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        qCWarning(lcSound, "the audio device does not open: %s; the program plays no sound",
+                  m_library->getError());
         m_library->quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SoundOutput.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
@@ -12,36 +14,31 @@ namespace tallimo {
 
 struct SoundLibrary;
 
-// Plays the bundle's sounds. Each sound file is loaded once, on first use, and kept for the run.
+// Plays the bundle's sounds through the sound library. Each sound file is loaded once, on first
+// use, and kept for the player's life.
 //
-// "Still playing" means: started, and its own length (from the file) has not yet passed. That is
-// what every wait in the program relies on, so no backend quirk can make a wait hang. Without an
+// A sound's length comes from its file, so no backend quirk can make a wait hang. Without an
 // audio device, or with a missing file, play() does nothing and isPlaying() answers no.
-class SoundPlayer {
+class SoundPlayer : public SoundOutput {
 public:
-    static SoundPlayer& instance();
+    SoundPlayer();
+    ~SoundPlayer() override;
 
-    void play(const QString& fileName);
-    bool isPlaying(const QString& fileName) const;
-
-    // The sound's length, or zero when it cannot be played.
-    std::chrono::milliseconds length(const QString& fileName);
+    void play(const QString& fileName) override;
+    bool isPlaying(const QString& fileName) const override;
+    std::chrono::milliseconds length(const QString& fileName) override;
 
     // Whether the sound library is installed; an absent audio device is not a failure. This
     // does not load the library, so it costs the start of the program nothing.
     static bool libraryAvailable();
 
-    // Loads the sound library and opens the audio device ahead of the first sound. Without this
-    // the first play() does it.
-    void prepare();
+    // Loads the sound library and opens the audio device ahead of the first sound.
+    void prepare() override;
 
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
 private:
-    SoundPlayer();
-    ~SoundPlayer();
-
     struct Sound {
         Mix_Chunk* chunk = nullptr;
         std::chrono::milliseconds length{0};

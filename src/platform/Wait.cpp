@@ -7,8 +7,6 @@
 
 namespace tallimo {
 namespace {
-bool g_quitting = false;
-
 // Drops the keys, clicks and wheel turns that arrive while a wait runs. Held back instead, they
 // would act once the wait ends: a second Return during the divider's slide would press OK before
 // the pupil ever saw the correction. Everything else passes, so windows repaint, and a close from
@@ -76,7 +74,7 @@ private:
 
 bool shouldStop(const AbandonCheck& abandoned)
 {
-    return g_quitting || (abandoned && abandoned());
+    return abandoned && abandoned();
 }
 
 void yieldOnce()
@@ -84,16 +82,6 @@ void yieldOnce()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 } // namespace
-
-void setQuitting(bool quitting)
-{
-    g_quitting = quitting;
-}
-
-bool isQuitting()
-{
-    return g_quitting;
-}
 
 bool waitWhile(const std::function<bool()>& busy, const AbandonCheck& abandoned,
                std::chrono::milliseconds cap)

@@ -17,8 +17,4 @@ bool waitWhile(const std::function<bool()>& busy, const AbandonCheck& abandoned,
 
 bool pause(std::chrono::microseconds duration, const AbandonCheck& abandoned);
 
-// Set once the program has begun to quit; every wait then ends at once.
-void setQuitting(bool quitting);
-bool isQuitting();
-
 } // namespace tallimo

@@ -1,7 +1,5 @@
 #include "protocol/ResultsLines.h"
 
-#include "banks/PracticeModes.h"
-
 #include <QRegularExpression>
 
 namespace tallimo {
@@ -11,21 +9,6 @@ namespace {
 const QString kScoreLinePattern = QStringLiteral("You scored %1 correct out of %2 questions.");
 
 } // namespace
-
-QString modeLine(int mode)
-{
-    const PracticeModeInfo* info = findPracticeMode(mode);
-    return info ? QString::fromLatin1(info->modeLine) : QString();
-}
-
-std::optional<int> practiceModeOfModeLine(const QString& line)
-{
-    for (int mode = 1; mode <= 5; ++mode) {
-        if (line == modeLine(mode))
-            return mode;
-    }
-    return std::nullopt;
-}
 
 QString scoreLine(int score, int total)
 {

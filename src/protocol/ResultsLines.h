@@ -7,7 +7,8 @@ namespace tallimo {
 
 // The two lines of the results text, which travel inside every score record.
 
-// "Skill Level …" line of a practice mode; empty for a mode outside 1..5.
+// "Skill Level …" line of a practice mode; empty for a mode outside 1..5. It travels in every
+// score record and the teacher's receivers read it, so it stays the same in every language.
 QString modeLine(int mode);
 
 // The practice mode (1..5) whose mode line this is; nothing for any other text.

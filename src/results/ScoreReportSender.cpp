@@ -19,9 +19,9 @@ bool sendScoreReport(const QString& programId, const QString& scrambledRecord)
     if (!scoreReportFits(scrambledRecord))
         return false;
     myEasyUDPSocket socket;
+    // Bind lets the sending machine hear its own reports too (a collector on the pupil's machine).
     if (!socket.Bind(kScoreReportPort))
         return false;
-    socket.SetSendToSelf(true);
     if (!socket.Register(programId))
         return false;
     const bool sent = socket.SendMessageToGroup(programId, kScoreReportCommand, scrambledRecord);

@@ -2,15 +2,16 @@
 
 #include "app/App.h"
 #include "app/Appearance.h"
-#include "app/Canvas.h"
+#include "app/FixedLayout.h"
+#include "app/Services.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "platform/ResourceNames.h"
 #include "protocol/ScoreRecord.h"
+#include "results/ReportSender.h"
 #include "results/ResultsText.h"
-#include "results/ScoreReportSender.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,54 +21,27 @@ namespace tallimo {
 namespace {
 const QString kChime = QString::fromLatin1(ResourceNames::kChimeSound);
 const QString kContinue = QString::fromLatin1(ResourceNames::kContinueSound);
-
-wResults::ReportSender& reportSender()
-{
-    static wResults::ReportSender sender = &sendScoreReport;
-    return sender;
-}
 } // namespace
-
-void wResults::setReportSender(ReportSender sender)
-{
-    reportSender() = sender ? std::move(sender) : ReportSender(&sendScoreReport);
-}
 
 wResults::wResults()
     : TallimoWindow(QStringLiteral("wResults"), {449, 249}, Frame::NoCloseBox,
                     Placement::CentredOnScreen),
-      m_morePractice(new QPushButton(tr("More Practice"), content())),
-      m_quit(new QPushButton(tr("Quit"), content())), m_results(new QLabel(content())),
+      m_morePractice(placeButton(QStringLiteral("PushButton1"), tr("More Practice"),
+                                 {307, 177, 125, 20}, 12, content())),
+      m_quit(placeButton(QStringLiteral("PushButton2"), tr("Quit"), {307, 212, 125, 20}, 12,
+                         content())),
+      m_results(
+          placeText(QStringLiteral("StaticText1"), QString(), {37, 108, 400, 51}, 18, content())),
       m_nameLabel(nullptr), m_name(nullptr)
 {
     setWindowTitle(tr("Results"));
-
-    m_morePractice->setObjectName(QStringLiteral("PushButton1"));
-    m_morePractice->setGeometry(307, 177, 125, 20);
-    m_morePractice->setFont(layoutFont(12));
     connect(m_morePractice, &QPushButton::clicked, this, &wResults::PushButton1_Action);
-
-    m_quit->setObjectName(QStringLiteral("PushButton2"));
-    m_quit->setGeometry(307, 212, 125, 20);
-    m_quit->setFont(layoutFont(12));
     connect(m_quit, &QPushButton::clicked, this, &wResults::PushButton2_Action);
-
-    m_results->setObjectName(QStringLiteral("StaticText1"));
-    m_results->setGeometry(37, 108, 400, 51);
-    m_results->setFont(layoutFont(18));
-    m_results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_results->setWordWrap(true);
 
-    auto* title = new Canvas(QStringLiteral("Canvas1"), {32, 4, 280, 85}, content());
-    title->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kTitlePicture)));
-    title->setAccessibleName(tr("Vumo Tallimo"));
-    auto* border = new Canvas(QStringLiteral("Canvas2"), {-47, -25, 72, 306}, content());
-    border->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kBorderPicture)));
-    border->setAccessibleName(tr("Border"));
-    border->lower();
-    auto* pieChart = new Canvas(QStringLiteral("Canvas3"), {337, 14, 86, 67}, content());
-    pieChart->setBackdrop(bundlePicture(QString::fromLatin1(ResourceNames::kPieChartPicture)));
-    pieChart->setAccessibleName(tr("Pie chart"));
+    placeDecoration(
+        {.title = {32, 4, 280, 85}, .border = {-47, -25, 72, 306}, .pieChart = {337, 14, 86, 67}},
+        content());
 
     m_nameLabel = new QLabel(tr("Your Name"), content());
     m_nameLabel->setObjectName(QStringLiteral("stName"));
@@ -142,10 +116,10 @@ void wResults::Event_Close()
     const QString record = buildScoreRecord(m_name->text(), m_results->text(), timeAndDate);
     const QString scrambled = mGlobals::mEncodeWordReverse(record);
     if (mGlobals::bMarkloActive)
-        reportSender()(mGlobals::sMarkloProgID, scrambled);
+        services().reportSender->send(mGlobals::sMarkloProgID, scrambled);
 }
 
-void showResultsWindow()
+void openResultsWindow()
 {
     SingleInstance<wResults>::show();
 }

@@ -2,15 +2,11 @@
 
 #include "app/TallimoWindow.h"
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tallimo {
-
-class Canvas;
 
 // Ends a round: the mode and the score, and either the pupil's name (when scores are collected)
 // or the time and date. Closing it, however that happens, builds the score record and reports it.
@@ -23,10 +19,6 @@ public:
     void mAppearanceUpdate();
     void PushButton1_Action(); // More Practice
     void PushButton2_Action(); // Quit
-
-    // Sends a scrambled score record to the collector's group; tests put their own in its place.
-    using ReportSender = std::function<bool(const QString& programId, const QString& record)>;
-    static void setReportSender(ReportSender sender);
 
 protected:
     void Event_Close() override;
@@ -41,6 +33,6 @@ private:
 };
 
 // Shows the results window of the round just finished.
-void showResultsWindow();
+void openResultsWindow();
 
 } // namespace tallimo

@@ -90,11 +90,11 @@ private slots:
         QVERIFY(chooser && alert);
 
         QCOMPARE(App::instance()->_FileQuit_Action(), false);
-        QVERIFY(isQuitting());
+        QVERIFY(services().quitting);
         QVERIFY(chooser->isClosed());
         QVERIFY(alert->isClosed());
         QTRY_VERIFY(!chooser && !alert);
-        setQuitting(false);
+        services().quitting = false;
     }
 };
 

@@ -36,7 +36,7 @@ private slots:
         QVERIFY(App::instance()->Event_Open());
         QVERIFY(!libraryMapped("libSDL2_mixer"));
 
-        showChooser();
+        openChooser();
         QTRY_VERIFY(libraryMapped("libSDL2_mixer"));
         test::closeEveryWindow();
     }
@@ -47,7 +47,7 @@ private slots:
         // menu bar's extension arrow, would load every image plugin and their libraries.
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("needs /proc to see which libraries are loaded");
-        showChooser();
+        openChooser();
         wChooseLevel* chooser = SingleInstance<wChooseLevel>::current();
         QVERIFY(chooser);
         QVERIFY(QTest::qWaitForWindowExposed(chooser));

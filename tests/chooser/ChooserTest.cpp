@@ -4,7 +4,7 @@
 #include "app/mGlobals.h"
 #include "chooser/wAlertPractMode.h"
 #include "chooser/wChooseLevel.h"
-#include "platform/SoundPlayer.h"
+#include "platform/SoundOutput.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -57,7 +57,7 @@ private slots:
     {
         test::useBuiltBundle();
         // The sound driver without a device plays in real time, so sounds are heard as playing.
-        QVERIFY(SoundPlayer::instance().length("sContinue.wav").count() > 0);
+        QVERIFY(services().sound->length("sContinue.wav").count() > 0);
     }
     void init() { mGlobals::iPracticeMode = 0; }
     void cleanup()
@@ -192,14 +192,14 @@ private slots:
 
     void clickOnTheKeptModePlaysAndRecordsIt()
     {
-        QTRY_VERIFY(!SoundPlayer::instance().isPlaying("sContinue.wav"));
+        QTRY_VERIFY(!services().sound->isPlaying("sContinue.wav"));
         mGlobals::iPracticeMode = 5;
         wChooseLevel* chooser = SingleInstance<wChooseLevel>::show();
         QVERIFY(modeButton(chooser, 5)->isChecked());
-        QVERIFY(!SoundPlayer::instance().isPlaying("sContinue.wav")); // showing it is silent
+        QVERIFY(!services().sound->isPlaying("sContinue.wav")); // showing it is silent
         mGlobals::iPracticeMode = 0;
         clickRadio(modeButton(chooser, 5));
-        QVERIFY(SoundPlayer::instance().isPlaying("sContinue.wav"));
+        QVERIFY(services().sound->isPlaying("sContinue.wav"));
         QCOMPARE(mGlobals::iPracticeMode, 5);
         QVERIFY(modeButton(chooser, 5)->isChecked());
     }

@@ -98,7 +98,7 @@ private slots:
     void initTestCase()
     {
         test::useBuiltBundle();
-        wResults::setReportSender([](const QString&, const QString&) { return true; });
+        test::sendReportsThrough([](const QString&, const QString&) { return true; });
         // As when a screen reader is running: the program sends its events, and they come here.
         QAccessible::installUpdateHandler(&listen);
         QPlatformAccessibility* platform =
@@ -109,12 +109,7 @@ private slots:
     void init() { announcements().clear(); }
     void cleanup() { closeEveryWindow(); }
 
-    void everyControlHasANameAndARole_data()
-    {
-        QTest::addColumn<int>("mode");
-        for (int mode = 1; mode <= 5; ++mode)
-            QTest::addRow("mode %d", mode) << mode;
-    }
+    void everyControlHasANameAndARole_data() { test::addModeRows(); }
 
     void everyControlHasANameAndARole()
     {

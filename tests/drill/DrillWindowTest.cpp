@@ -37,7 +37,7 @@ void script(int mode, std::initializer_list<Posed> round)
     auto random = std::make_unique<test::ScriptedRandom>();
     for (const Posed& posed : round)
         random->addDraw(posed.problem, posed.arrangement, bankFor(mode).size());
-    setProgramRandom(std::move(random));
+    services().random = std::move(random);
 }
 
 const ProblemRecord& record(int mode, Posed posed)
@@ -167,7 +167,7 @@ private slots:
     void initTestCase()
     {
         test::useBuiltBundle();
-        wResults::setReportSender([](const QString&, const QString&) { return true; });
+        test::sendReportsThrough([](const QString&, const QString&) { return true; });
     }
     void cleanup() { closeEveryWindow(); }
 
@@ -326,12 +326,7 @@ private slots:
         QCOMPARE(mGlobals::iQuestionsRemaining, 9);
     }
 
-    void dividerReturnsHomeInEveryMode_data()
-    {
-        QTest::addColumn<int>("mode");
-        for (int mode = 1; mode <= 5; ++mode)
-            QTest::addRow("mode %d", mode) << mode;
-    }
+    void dividerReturnsHomeInEveryMode_data() { test::addModeRows(); }
 
     void dividerReturnsHomeInEveryMode()
     {

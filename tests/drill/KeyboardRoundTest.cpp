@@ -65,7 +65,7 @@ private slots:
     void initTestCase()
     {
         test::useBuiltBundle();
-        wResults::setReportSender([](const QString&, const QString&) { return true; });
+        test::sendReportsThrough([](const QString&, const QString&) { return true; });
     }
     void cleanup()
     {

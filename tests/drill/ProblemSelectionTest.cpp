@@ -1,5 +1,6 @@
 #include "drill/ProblemSelection.h"
 
+#include "DataRows.h"
 #include "ScriptedRandom.h"
 #include "banks/Banks.h"
 
@@ -12,12 +13,7 @@ using tallimo::test::ScriptedRandom;
 class ProblemSelectionTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyProblemAndArrangementOccurs_data()
-    {
-        QTest::addColumn<int>("mode");
-        for (int mode = 1; mode <= 5; ++mode)
-            QTest::addRow("mode %d", mode) << mode;
-    }
+    void everyProblemAndArrangementOccurs_data() { test::addModeRows(); }
 
     void everyProblemAndArrangementOccurs()
     {

@@ -3,7 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
-#include "platform/SoundPlayer.h"
+#include "platform/SoundOutput.h"
 #include "platform/Wait.h"
 #include "protocol/WordReverse.h"
 #include "results/ResultsText.h"
@@ -120,14 +120,14 @@ class ResultsWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        wResults::setReportSender(&recordReport);
+        test::sendReportsThrough(&recordReport);
         test::useBuiltBundle();
     }
     void init() { sentReports().clear(); }
     void cleanup()
     {
         closeEveryWindow();
-        setQuitting(false);
+        services().quitting = false;
         mGlobals::iTheFontSize = 12;
         mGlobals::bMarkloActive = false;
         mGlobals::sMarkloProgID.clear();
@@ -228,7 +228,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window && !window->isClosed());
         QVERIFY(!SingleInstance<wChooseLevel>::current());
-        QVERIFY(!isQuitting());
+        QVERIFY(!services().quitting);
         QVERIFY(sentReports().isEmpty());
     }
 
@@ -313,7 +313,7 @@ private slots:
         QTRY_VERIFY(!window);
         QVERIFY(!SingleInstance<wResults>::current());
         const bool quitting = how == Leaving::QuitButton || how == Leaving::QuitMenu;
-        QCOMPARE(isQuitting(), quitting);
+        QCOMPARE(services().quitting, quitting);
         if (quitting)
             QVERIFY(!SingleInstance<wChooseLevel>::current());
 
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(window->isClosed());
         QTRY_VERIFY(!window);
         QCOMPARE(SingleInstance<wChooseLevel>::current(), chooser);
-        QVERIFY(!isQuitting());
+        QVERIFY(!services().quitting);
 
         // The chooser was shown first, and its own reset came before the report: the record still
         // holds the results as shown.
@@ -361,7 +361,7 @@ private slots:
 
     void morePracticeDuringTheChimeWaitsForBothSounds()
     {
-        const SoundPlayer& player = SoundPlayer::instance();
+        const SoundOutput& player = *services().sound;
         QPointer<wResults> window = openResults(2, 9, 10, false);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(player.isPlaying("sChime.wav"));

@@ -11,12 +11,11 @@
 // tenth of the run must stay flat once the first rounds have loaded what they need.
 #include "AppTest.h"
 #include "TestBundle.h"
-#include "app/SoundWait.h"
+#include "app/Services.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
-#include "platform/Pacing.h"
-#include "platform/Wait.h"
+#include "platform/SilentSoundPlayer.h"
 #include "results/wResults.h"
 
 #include <QAction>
@@ -73,7 +72,7 @@ QString stateOf(DrillWindow* drill)
         .arg(ok->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
         .arg(ok->isEnabled() ? QStringLiteral(" and enabled") : QString())
         .arg(windows.join(QStringLiteral(", ")))
-        .arg(isQuitting() ? QStringLiteral(", quitting") : QString());
+        .arg(services().quitting ? QStringLiteral(", quitting") : QString());
 }
 
 // Counts the results windows that were shown, however briefly.
@@ -149,11 +148,10 @@ void SoakTest::initTestCase()
 {
     g_defaultHandler = qInstallMessageHandler(quietHandler);
     test::useBuiltBundle();
-    useSilentSounds(true);
-    setFullSpeedAnimations(true);
+    services().sound = std::make_unique<SilentSoundPlayer>();
     mGlobals::bMarkloActive = true;
     mGlobals::sMarkloProgID = QStringLiteral("soak-classroom");
-    wResults::setReportSender([this](const QString&, const QString& record) {
+    test::sendReportsThrough([this](const QString&, const QString& record) {
         if (record.isEmpty())
             qFatal("an empty report");
         ++m_reports;
@@ -218,7 +216,7 @@ void SoakTest::armInterruption()
 bool SoakTest::step()
 {
     dropClosedWindows();
-    if (isQuitting())
+    if (services().quitting)
         return false;
     if (auto* results = openWindow<wResults>()) {
         std::uniform_int_distribution<int> choice(0, 9);
@@ -259,16 +257,16 @@ bool SoakTest::step()
 
 void SoakTest::playOneRound(int round)
 {
-    if (isQuitting()) {
+    if (services().quitting) {
         // The program quit: every window went through its close path. Start it afresh.
         if (openWindow<TallimoWindow>())
             qFatal("round %d: a window is still open after Quit", round - 1);
-        setQuitting(false);
+        services().quitting = false;
         m_gone = true;
     }
     if (m_gone || !openWindow<wChooseLevel>()) {
         m_gone = false;
-        showChooser();
+        openChooser();
     }
     armInterruption();
     // The chooser's one click, then for each problem an answer and perhaps an OK: a round never

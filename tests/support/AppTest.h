@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DataRows.h"
 #include "app/App.h"
-#include "app/ProgramWindows.h"
-#include "platform/Pacing.h"
+#include "app/Services.h"
+#include "program/ProgramWindows.h"
+#include "results/ReportSender.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -18,11 +20,19 @@ inline QStringList& shownMessages()
     return messages;
 }
 
+// The services the window tests hand in: the program's, except that the divider slides draw
+// every step without pausing.
+inline std::unique_ptr<Services> testServices()
+{
+    auto services = std::make_unique<Services>();
+    services->fullSpeedAnimations = true;
+    return services;
+}
+
 // The application object as the program starts it, with message boxes recorded instead of
-// shown, and the platform font chosen. The divider slides draw every step without pausing.
+// shown, and the platform font chosen.
 inline void prepareApp(App& app)
 {
-    setFullSpeedAnimations(true);
     installProgramWindows();
     app.setMessagePresenter([](const QString& message) { shownMessages().append(message); });
     app.setSystemVersionQuery([] { return std::nullopt; });
@@ -30,12 +40,31 @@ inline void prepareApp(App& app)
         qFatal("the platform check failed");
 }
 
+// Sends each score report through `send` instead of the network.
+class ReportSenderFunction : public ReportSender {
+public:
+    using Send = std::function<bool(const QString& programId, const QString& record)>;
+    explicit ReportSenderFunction(Send send) : m_send(std::move(send)) {}
+    bool send(const QString& programId, const QString& record) override
+    {
+        return m_send(programId, record);
+    }
+
+private:
+    Send m_send;
+};
+
+inline void sendReportsThrough(ReportSenderFunction::Send send)
+{
+    services().reportSender = std::make_unique<ReportSenderFunction>(std::move(send));
+}
+
 // For a test of what happens while a slide runs: the slides pause between steps again while it
 // lives.
 class SlidesAtRealSpeed {
 public:
-    SlidesAtRealSpeed() { setFullSpeedAnimations(false); }
-    ~SlidesAtRealSpeed() { setFullSpeedAnimations(true); }
+    SlidesAtRealSpeed() { services().fullSpeedAnimations = false; }
+    ~SlidesAtRealSpeed() { services().fullSpeedAnimations = true; }
     SlidesAtRealSpeed(const SlidesAtRealSpeed&) = delete;
     SlidesAtRealSpeed& operator=(const SlidesAtRealSpeed&) = delete;
 };
@@ -68,21 +97,13 @@ inline void closeEveryWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Rows for tests that run with the platform's base text size 12 and with a larger one.
-inline void addBaseSizeRows()
-{
-    QTest::addColumn<int>("base");
-    QTest::newRow("base 12") << 12;
-    QTest::newRow("base 14") << 14;
-}
-
 } // namespace tallimo::test
 
 // Runs a Qt Test object inside the program's own application object.
 #define TALLIMO_APP_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        tallimo::App app(argc, argv);                                                              \
+        tallimo::App app(argc, argv, tallimo::test::testServices());                               \
         tallimo::test::prepareApp(app);                                                            \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -13,7 +13,7 @@ inline DrillWindow* startRound(int mode)
     mGlobals::iPracticeMode = mode;
     mGlobals::iScore = 0;
     mGlobals::iTotalQuestions = 10;
-    showDrillWindow(mode);
+    openDrillWindow(mode);
     return openWindow<DrillWindow>();
 }
 

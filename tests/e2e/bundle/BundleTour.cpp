@@ -24,7 +24,7 @@
 #include "ShownProblem.h"
 #include "app/App.h"
 #include "app/Canvas.h"
-#include "app/ProgramWindows.h"
+#include "app/Services.h"
 #include "app/SingleInstance.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
@@ -34,10 +34,9 @@
 #include "help/wAbout.h"
 #include "help/wHelp.h"
 #include "platform/BundlePaths.h"
-#include "platform/Pacing.h"
 #include "platform/ResourceNames.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Wait.h"
+#include "platform/SoundOutput.h"
+#include "program/ProgramWindows.h"
 #include "results/wResults.h"
 
 #include <QAction>
@@ -195,7 +194,7 @@ public:
                                   names::kWrongSound, names::kChimeSound})
             say(QStringLiteral("sound %1 %2")
                     .arg(QLatin1String(sound))
-                    .arg(SoundPlayer::instance().length(QString::fromLatin1(sound)).count()));
+                    .arg(tallimo::services().sound->length(QString::fromLatin1(sound)).count()));
         return true;
     }
 
@@ -208,7 +207,7 @@ private:
 
     static bool ended()
     {
-        if (!isQuitting())
+        if (!tallimo::services().quitting)
             return false;
         say(QStringLiteral("ended"));
         return true;
@@ -315,9 +314,10 @@ private:
 
 int main(int argc, char* argv[])
 {
-    App app(argc, argv);
+    auto services = std::make_unique<Services>();
+    services->fullSpeedAnimations = true;
+    App app(argc, argv, std::move(services));
     installProgramWindows();
-    setFullSpeedAnimations(true);
 
     // A tour must never send a report: not with a key file beside the bundle.
     const QString keyFile = BundlePaths::applicationFolder() + QStringLiteral("/MarkloKeyFile");
@@ -344,7 +344,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &app, [&tour] {
         if (!tour.run()) {
             // A tour that lost its way ends with a failure; one the program ended has ended.
-            if (!isQuitting())
+            if (!tallimo::services().quitting)
                 QCoreApplication::exit(1);
             return;
         }

@@ -8,11 +8,12 @@
 // handled) and exits 0 when the window closed and the program ended normally within 5 s.
 #include "TestNamespace.h"
 #include "app/App.h"
-#include "app/ProgramWindows.h"
+#include "app/Services.h"
 #include "app/SingleInstance.h"
-#include "app/SoundWait.h"
 #include "app/mGlobals.h"
 #include "platform/BundlePaths.h"
+#include "platform/SilentSoundPlayer.h"
+#include "program/ProgramWindows.h"
 #include "results/wResults.h"
 
 #include <QElapsedTimer>
@@ -25,7 +26,10 @@ using namespace tallimo;
 
 int main(int argc, char* argv[])
 {
-    App app(argc, argv);
+    // Silent: the waits keep their real length without an audio device.
+    auto services = std::make_unique<Services>();
+    services->sound = std::make_unique<SilentSoundPlayer>();
+    App app(argc, argv, std::move(services));
     installProgramWindows();
     if (!test::inTestNetworkNamespace()) {
         std::fprintf(stderr, "results-leaver: refusing to run outside the namespace named by "
@@ -45,14 +49,13 @@ int main(int argc, char* argv[])
     });
     app.setSystemVersionQuery([] { return std::nullopt; });
     app.mCheckMacSystemRequirements();
-    useSilentSounds(true);
     mGlobals::iPracticeMode = 4;
     mGlobals::iScore = 7;
     mGlobals::iTotalQuestions = 10;
     mGlobals::bMarkloActive = true;
     mGlobals::sMarkloProgID = args[0];
 
-    showResultsWindow();
+    openResultsWindow();
     wResults* window = SingleInstance<wResults>::current();
     if (!window)
         return 1;

@@ -244,7 +244,8 @@ void ResultModelsTest::csvIsUtf8WithBomAndNeutralised()
     QVERIFY2(lines[2].startsWith(QStringLiteral("\"Ann, \"\"the\"\" first\\r\\nline\",")),
              qPrintable(lines[2]));
     QVERIFY2(lines[3].startsWith(QStringLiteral("'@SUM(1)\\x1b[2J,")), qPrintable(lines[3]));
-    QVERIFY2(lines[4].startsWith(QStringLiteral("'-1+2,Addition,9,10,")), qPrintable(lines[4]));
+    QVERIFY2(lines[4].startsWith(QStringLiteral("'-1+2,Addition Practice,9,10,")),
+             qPrintable(lines[4]));
     QVERIFY(!text.contains(QChar(0x1b)));
 }
 

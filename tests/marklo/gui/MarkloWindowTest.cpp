@@ -360,7 +360,7 @@ void MarkloWindowTest::trendChartShowsEveryTextWhole()
 
     const QStringList texts = chartTexts(view);
     for (int mode = 1; mode <= 5; ++mode)
-        QVERIFY2(texts.contains(modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(tallimo::modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
     QVERIFY2(!cutShort(texts), qPrintable(texts.join(QLatin1Char('|'))));
 }
 

@@ -67,12 +67,6 @@ QString trendArrow(Trend trend)
     return {};
 }
 
-const std::vector<int>& modesInMenuOrder()
-{
-    static const std::vector<int> order = {1, 5, 4, 2, 3};
-    return order;
-}
-
 qint64 pupilOf(const StoredResult& result, const ClassList& list)
 {
     return result.classroom == list.classroom() ? list.match(result.pupilName) : 0;

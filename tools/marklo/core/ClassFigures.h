@@ -28,9 +28,6 @@ constexpr int kTrendRounds = 5;
 Trend trendOf(const std::vector<double>& percents);
 QString trendArrow(Trend trend);
 
-// The practice modes in the order the pupil's program offers them.
-const std::vector<int>& modesInMenuOrder();
-
 // The pupil a result belongs to on this class list: 0 for a result of another classroom or a
 // name on nobody's list.
 qint64 pupilOf(const StoredResult& result, const ClassList& list);

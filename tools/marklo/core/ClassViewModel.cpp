@@ -24,20 +24,20 @@ ClassViewModel::ClassViewModel(const ResultTableModel* results, QObject* parent)
 
 int ClassViewModel::columnOfMode(int mode)
 {
-    const std::vector<int>& modes = modesInMenuOrder();
+    const auto& modes = kPracticeModesAsShown;
     const auto at = std::find(modes.begin(), modes.end(), mode);
     return at == modes.end() ? -1 : 1 + static_cast<int>(at - modes.begin());
 }
 
 int ClassViewModel::modeOfColumn(int column)
 {
-    const std::vector<int>& modes = modesInMenuOrder();
+    const auto& modes = kPracticeModesAsShown;
     return column >= 1 && column <= static_cast<int>(modes.size()) ? modes[column - 1] : 0;
 }
 
 int ClassViewModel::roundsColumn() const
 {
-    return 1 + static_cast<int>(modesInMenuOrder().size());
+    return 1 + static_cast<int>(kPracticeModesAsShown.size());
 }
 
 int ClassViewModel::stateColumn() const
@@ -310,7 +310,7 @@ QStringList ClassViewModel::struggling() const
     QStringList entries;
     for (const Row& row : m_rows) {
         QStringList modes;
-        for (const int mode : modesInMenuOrder()) {
+        for (const int mode : kPracticeModesAsShown) {
             const auto cell = row.modes.find(mode);
             if (cell != row.modes.end() && cell->second.struggling)
                 modes << modeName(mode);

@@ -1,26 +1,6 @@
 #include "ResultFromRecord.h"
 
-#include <QCoreApplication>
-
 namespace tallimo::marklo {
-
-QString modeName(int mode)
-{
-    switch (mode) {
-    case 1:
-        return QCoreApplication::translate("marklo", "Simple Recognition");
-    case 2:
-        return QCoreApplication::translate("marklo", "Addition");
-    case 3:
-        return QCoreApplication::translate("marklo", "Subtraction");
-    case 4:
-        return QCoreApplication::translate("marklo", "Reduce Fractions");
-    case 5:
-        return QCoreApplication::translate("marklo", "Estimate Values");
-    default:
-        return QCoreApplication::translate("marklo", "Unknown mode");
-    }
-}
 
 StoredResult resultFromReport(const ScoreReport& report, const QString& classroom)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoredResult.h"
+#include "protocol/PracticeModes.h"
 #include "receiver/ScoreReport.h"
 
 namespace tallimo::marklo {
@@ -8,8 +9,5 @@ namespace tallimo::marklo {
 // A received report as Marklo stores it: the record's fields as sent, the practice mode and score
 // read from them (0 and -1 when unreadable), the receive time and the sender.
 StoredResult resultFromReport(const ScoreReport& report, const QString& classroom);
-
-// A short name for a practice mode, for tables and charts.
-QString modeName(int mode);
 
 } // namespace tallimo::marklo

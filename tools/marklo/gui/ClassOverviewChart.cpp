@@ -126,7 +126,7 @@ ClassOverviewWindow::ClassOverviewWindow(std::vector<StoredResult> results, QWid
     m_mode->setObjectName(QStringLiteral("overviewMode"));
     m_view->setObjectName(QStringLiteral("overviewChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    for (int mode : {1, 5, 4, 2, 3})
+    for (int mode : kPracticeModesAsShown)
         m_mode->addItem(modeName(mode), mode);
     connect(m_mode, &QComboBox::currentIndexChanged, this,
             [this] { showMode(m_mode->currentData().toInt()); });

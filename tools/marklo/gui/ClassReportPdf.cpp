@@ -256,7 +256,7 @@ void paintCharts(ReportPages& pages, const ClassReportContent& content)
 {
     const std::map<int, ModeFigures> figures = figuresPerMode(content.results);
     bool first = true;
-    for (const int mode : modesInMenuOrder()) {
+    for (const int mode : kPracticeModesAsShown) {
         if (!figures.count(mode))
             continue;
         if (first)
@@ -269,7 +269,7 @@ void paintCharts(ReportPages& pages, const ClassReportContent& content)
 void paintSummary(ReportPages& pages, const ClassReportContent& content,
                   const std::vector<SummaryLine>& lines)
 {
-    const std::vector<int>& modes = modesInMenuOrder();
+    const auto& modes = kPracticeModesAsShown;
     const double nameWidth = 150;
     const double roundsWidth = 46;
     const double modeWidth =

@@ -51,7 +51,7 @@ QComboBox* FilterBar::makeModeFilter()
     m_mode = new QComboBox;
     m_mode->setObjectName(QStringLiteral("modeFilter"));
     m_mode->addItem(tr("Every mode"), 0);
-    for (int mode : {1, 5, 4, 2, 3})
+    for (int mode : kPracticeModesAsShown)
         m_mode->addItem(modeName(mode), mode);
     connect(m_mode, &QComboBox::currentIndexChanged, this,
             [this] { m_proxy->setModeFilter(m_mode->currentData().toInt()); });

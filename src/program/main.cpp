@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "app/ProgramWindows.h"
 #include "app/WindowHandOver.h"
+#include "program/ProgramWindows.h"
 
 int main(int argc, char* argv[])
 {

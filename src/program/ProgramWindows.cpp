@@ -1,4 +1,4 @@
-#include "app/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 
 #include "app/WindowHandOver.h"
 #include "chooser/wChooseLevel.h"
@@ -11,11 +11,11 @@ namespace tallimo {
 void installProgramWindows()
 {
     WindowHandOver::install({
-        .chooser = &showChooser,
-        .drill = &showDrillWindow,
-        .results = &showResultsWindow,
-        .help = &showHelpWindow,
-        .about = &showAboutWindow,
+        .chooser = &openChooser,
+        .drill = &openDrillWindow,
+        .results = &openResultsWindow,
+        .help = &openHelpWindow,
+        .about = &openAboutWindow,
     });
 }
 

@@ -1,0 +1,11 @@
+#include "platform/LogCategories.h"
+
+namespace tallimo {
+
+Q_LOGGING_CATEGORY(lcSound, "tallimo.sound")
+Q_LOGGING_CATEGORY(lcNetwork, "tallimo.network")
+Q_LOGGING_CATEGORY(lcStore, "tallimo.store")
+Q_LOGGING_CATEGORY(lcHelp, "tallimo.help")
+Q_LOGGING_CATEGORY(lcStartUp, "tallimo.startup")
+
+} // namespace tallimo
