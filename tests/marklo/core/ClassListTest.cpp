@@ -212,7 +212,7 @@ void ClassListTest::classViewShowsStrugglingNotPlayedAndTrendLive()
     // Chloé played only in another classroom.
     QVERIFY(model.index(3, addition).data().isNull());
     QCOMPARE(model.notPlayed(), (QStringList{"Ben Okafor", "Jonas Strauß", "Chloé Martin"}));
-    QCOMPARE(model.struggling(), QStringList{"Aisha Rahman (Addition)"});
+    QCOMPARE(model.struggling(), QStringList{"Aisha Rahman (Addition Practice)"});
     QVERIFY(model.index(4, model.stateColumn())
                 .data()
                 .toString()
@@ -226,7 +226,8 @@ void ClassListTest::classViewShowsStrugglingNotPlayedAndTrendLive()
     QVERIFY(changed.count() >= 1);
     QCOMPARE(model.index(1, model.roundsColumn()).data().toInt(), 2);
     QCOMPARE(model.notPlayed(), (QStringList{"Jonas Strauß", "Chloé Martin"}));
-    QCOMPARE(model.struggling(), (QStringList{"Aisha Rahman (Addition)", "Ben Okafor (Addition)"}));
+    QCOMPARE(model.struggling(),
+             (QStringList{"Aisha Rahman (Addition Practice)", "Ben Okafor (Addition Practice)"}));
     QCOMPARE(model.index(1, addition).data().toString(), QStringLiteral("20% \u2198"));
     // A new name on nobody's list takes its place in alphabetical order.
     results.addResults({round(10, QStringLiteral("Yara"), 3, 6, today, 7)}, true);
@@ -241,7 +242,7 @@ void ClassListTest::classViewShowsStrugglingNotPlayedAndTrendLive()
     // A gentler rule, over the day instead of the lesson.
     model.setStrugglingRule({40, 2});
     model.setPeriod(0, yesterday.date());
-    QCOMPARE(model.struggling(), QStringList{"Ben Okafor (Addition)"});
+    QCOMPARE(model.struggling(), QStringList{"Ben Okafor (Addition Practice)"});
     QCOMPARE(model.notPlayed(), (QStringList{"Jonas Strauß", "Chloé Martin"}));
     QCOMPARE(model.index(0, model.roundsColumn()).data().toInt(), 2);
 }

@@ -213,8 +213,9 @@ void ClassBoardTest::reportChartsShowEveryTextWhole()
         const std::unique_ptr<QGraphicsScene> scene =
             layOutReportChart(makeDistributionChart(sample.results, mode));
         const QStringList texts = test::visibleTexts(scene.get());
-        QVERIFY2(std::any_of(texts.begin(), texts.end(),
-                             [&](const QString& text) { return text.startsWith(modeName(mode)); }),
+        QVERIFY2(std::any_of(
+                     texts.begin(), texts.end(),
+                     [&](const QString& text) { return text.startsWith(tallimo::modeName(mode)); }),
                  qPrintable(texts.join(QLatin1Char('|'))));
         // The top score band is labelled whole.
         QVERIFY2(texts.contains(QStringLiteral("100")), qPrintable(texts.join(QLatin1Char('|'))));
@@ -259,7 +260,7 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     ClassViewModel* classView = window.classViewModel();
     QCOMPARE(classView->rowCount(), 4); // the three pupils, then Benji
     QCOMPARE(classView->notPlayed(), (QStringList{"Ben Okafor", "Chloé Martin"}));
-    QCOMPARE(classView->struggling(), QStringList{"Aisha Rahman (Addition)"});
+    QCOMPARE(classView->struggling(), QStringList{"Aisha Rahman (Addition Practice)"});
 
     // A pupil's page holds every spelling of the name.
     QString shown;
