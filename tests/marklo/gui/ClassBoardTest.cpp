@@ -314,6 +314,11 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.grab().save(folder.filePath(QStringLiteral("pupil-page.png")));
+        ClassOverviewWindow overview(sample.results);
+        overview.showMode(tallimo::AdditionPractice);
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        overview.grab().save(folder.filePath(QStringLiteral("class-overview.png")));
     }
 }
 

@@ -150,6 +150,24 @@ QVariant ClassViewModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+namespace {
+
+// A mode's name broken at the space nearest its middle, so that five modes fit side by side.
+QString inTwoLines(QString name)
+{
+    const qsizetype middle = name.size() / 2;
+    const qsizetype before = name.lastIndexOf(QLatin1Char(' '), middle);
+    const qsizetype after = name.indexOf(QLatin1Char(' '), middle);
+    qsizetype at = before;
+    if (at < 0 || (after >= 0 && after - middle < middle - before))
+        at = after;
+    if (at >= 0)
+        name[at] = QLatin1Char('\n');
+    return name;
+}
+
+} // namespace
+
 QVariant ClassViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
@@ -157,7 +175,7 @@ QVariant ClassViewModel::headerData(int section, Qt::Orientation orientation, in
     if (section == 0)
         return tr("Pupil");
     if (const int mode = modeOfColumn(section))
-        return modeName(mode);
+        return inTwoLines(modeName(mode));
     if (section == roundsColumn())
         return m_lessonId != 0 ? tr("Rounds in the lesson") : tr("Rounds that day");
     return tr("State");

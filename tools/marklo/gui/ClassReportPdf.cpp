@@ -292,7 +292,10 @@ void paintSummary(ReportPages& pages, const ClassReportContent& content,
     pages.line(tr("Pupils"), fontOf(18, true), 30);
     pages.line(tr("For each mode: average / last / best score in %; \"!\" marks struggling: %1.")
                    .arg(content.rule.describe()),
-               fontOf(10), 20);
+               fontOf(10), kLine);
+    // Said before the table, so that the key never takes a page of its own.
+    if (std::any_of(lines.begin(), lines.end(), [](const SummaryLine& l) { return !l.onList; }))
+        pages.line(tr("\"*\" marks a name that is not on the class list."), fontOf(10), kLine);
     pages.skip(6);
     paintHead();
     for (const SummaryLine& line : lines) {
@@ -319,11 +322,6 @@ void paintSummary(ReportPages& pages, const ClassReportContent& content,
                        Qt::AlignHCenter, struggling ? QColor(176, 0, 0) : QColor(Qt::black));
         }
         pages.skip(kLine);
-    }
-    if (std::any_of(lines.begin(), lines.end(), [](const SummaryLine& l) { return !l.onList; })) {
-        pages.skip(6);
-        pages.needHeight(kLine);
-        pages.line(tr("* not on the class list"), fontOf(10), kLine);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tallimo::marklo {
 
@@ -125,10 +126,12 @@ QWidget* ClassView::buildHeader()
 
 void ClassView::fitColumns()
 {
-    // The names and counts as wide as they need; the modes alike; the state takes what is left.
+    // The names and counts as wide as they need; the modes alike, each wide enough for its
+    // whole name; the state takes what is left.
     m_table->resizeColumnToContents(0);
     for (int column = 1; column < m_model->roundsColumn(); ++column)
-        m_table->setColumnWidth(column, 118);
+        m_table->setColumnWidth(
+            column, std::max(118, m_table->horizontalHeader()->sectionSizeHint(column)));
     m_table->resizeColumnToContents(m_model->roundsColumn());
 }
 
