@@ -69,6 +69,8 @@ make_release_root() {
     # Services that a package's scripts would start stay stopped in the root.
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
     chmod 755 "$root/usr/sbin/policy-rc.d"
+    # A throwaway root need not survive a power cut: dpkg skips its fsync calls.
+    echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
     cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 }
 
