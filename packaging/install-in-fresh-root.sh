@@ -30,11 +30,16 @@ remove_root() {
 trap remove_root EXIT
 in_root() { in_release_root "$root" "$@"; }
 began=$SECONDS
-took() { echo "($((SECONDS - began)) s)"; began=$SECONDS; }
+# Prints the seconds since the last call; call it on its own, as a subshell would not reset it.
+took() {
+    echo "($((SECONDS - began)) s)"
+    began=$SECONDS
+}
 
 echo "== a fresh minimal $release root"
 make_release_root "$release" "$root" "$out/debootstrap.log" || fail "debootstrap"
-echo "$(du -sm --one-file-system "$root" | cut -f1) MB, $(in_root dpkg-query -W | wc -l) packages $(took)"
+echo "$(du -sm --one-file-system "$root" | cut -f1) MB, $(in_root dpkg-query -W | wc -l) packages"
+took
 
 # A package is built for one release; its revision says which (2.2-1~deb13 is Debian 13's).
 tag=$(release_tag "$root/etc/os-release")
@@ -47,7 +52,8 @@ in_root env DEBIAN_FRONTEND=noninteractive sh -c 'apt-get update -qq &&
     cd /tmp && apt-get install -y --no-install-recommends "./$0"' "$(basename "$deb")" \
     >"$out/apt-get-install.log" 2>&1 || { tail -n 30 "$out/apt-get-install.log"; fail "apt-get install"; }
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$out/apt-get-install.log" || true
-echo "root now $(du -sm --one-file-system "$root" | cut -f1) MB $(took)"
+echo "root now $(du -sm --one-file-system "$root" | cut -f1) MB"
+took
 [ "$(in_root dpkg-query -W -f '${Version} ${Status}' vumo-tallimo)" = "$version install ok installed" ] ||
     fail "vumo-tallimo $version is not installed"
 # The key file's place is a link to /etc, where no key file lies: nothing will be sent.
