@@ -3,6 +3,7 @@
 // filters show.
 #include "MarkloWindow.h"
 
+#include "../core/SampleRound.h"
 #include "ClassOverviewChart.h"
 #include "DeletedResultsDialog.h"
 #include "FileDialog.h"
@@ -60,14 +61,8 @@ const QString kReduce = QStringLiteral("Skill Level 3: Reduce Fractions");
 
 StoredResult playedRound(qint64 id, const QString& name, int mode, int score)
 {
-    StoredResult r;
-    r.id = id;
-    r.pupilName = name;
-    r.mode = mode;
-    r.score = score;
-    r.total = 10;
-    r.receivedUtc = QDateTime::currentDateTimeUtc();
-    return r;
+    return test::sampleRound(id, name, mode, score, QStringLiteral("Room 4"),
+                             QDateTime::currentDateTimeUtc());
 }
 
 QStringList chartTexts(QChartView* view)
