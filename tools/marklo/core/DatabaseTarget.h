@@ -32,6 +32,9 @@ public:
 // the few that name a server, is refused with a message in *error.
 std::optional<DatabaseTarget> parseDatabaseTarget(const QString& text, QString* error);
 
+// How long an SQLite connection waits for another program's write before it gives up.
+inline constexpr int kSqliteBusyTimeoutMs = 10000;
+
 // A new connection to the target under this name, not opened yet: SQLite waits for a busy
 // database; PostgreSQL gets the target's options and libpq's own ways to the password.
 QSqlDatabase addDatabaseConnection(const DatabaseTarget& target, const QString& connectionName);

@@ -147,7 +147,12 @@ bool ResultStore::open(const DatabaseTarget& target, int upToVersion)
         QSqlQuery pragma(m_db);
         // A write-ahead log lets a second program (the collector) write while Marklo reads;
         // FULL makes each commit durable before it returns.
-        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (!switchToWriteAheadLog()) {
+            close();
+            return fail(
+                tr("Cannot switch the database %1 to write-ahead logging").arg(target.describe()),
+                {});
+        }
         pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         for (int tries = 0; !m_guard.acquire(target.sqlitePath); ++tries) {
             if (tries == kGuardTries) {
@@ -169,6 +174,27 @@ bool ResultStore::open(const DatabaseTarget& target, int upToVersion)
         return false;
     }
     return true;
+}
+
+bool ResultStore::switchToWriteAheadLog()
+{
+    // A new file is switched by writing its header the old way, which needs the file to itself.
+    // Another program that switched it first holds its guard, so that write could never happen
+    // and, while it waited, would keep every other connection out. So the switch gives way at
+    // once and asks again: by then the other program has switched the file, and asking is a no-op.
+    QSqlQuery pragma(m_db);
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout=0"));
+    bool switched = false;
+    for (int tries = 0; !switched && tries < kGuardTries; ++tries) {
+        switched =
+            pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && pragma.next() &&
+            pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+        pragma.finish();
+        if (!switched)
+            QThread::msleep(kGuardTryMs);
+    }
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kSqliteBusyTimeoutMs));
+    return switched;
 }
 
 int ResultStore::schemaVersion()

@@ -76,6 +76,7 @@ public:
     static QString storable(const QString& text);
 
 private:
+    bool switchToWriteAheadLog();
     bool migrate(int upToVersion);
     bool fail(const QString& what, const QString& error);
     bool failAndRollBack(const QString& what, const QString& error);
