@@ -59,7 +59,7 @@ took
 # The key file's place is a link to /etc, where no key file lies: nothing will be sent.
 in_root test -L /usr/lib/vumo-tallimo/MarkloKeyFile || fail "the key file's link is missing"
 ! in_root test -e /usr/lib/vumo-tallimo/MarkloKeyFile || fail "a key file is present"
-in_root tallimo-collector --help | grep -q -- --key-file || fail "the collector does not run"
+in_release_root_offline "$root" tallimo-collector --help | grep -q -- --key-file || fail "the collector does not run"
 
 echo "== vumo-tallimo on a virtual display, with no network"
 start_desktop
