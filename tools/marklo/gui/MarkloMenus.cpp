@@ -137,10 +137,10 @@ bool MarkloWindow::removeResult(qint64 id)
 
 void MarkloWindow::removeSelectedResult()
 {
-    const QModelIndex current = m_table->currentIndex();
-    if (!current.isValid())
+    const StoredResult* selected = selectedResult();
+    if (!selected)
         return;
-    const StoredResult& result = m_model->resultAt(m_proxy->mapToSource(current).row());
+    const StoredResult& result = *selected;
     const auto answer = QMessageBox::question(
         this, tr("Remove Result"),
         tr("Remove the result of %1 (%2, received %3)? It can be put back from View, Removed "
@@ -178,10 +178,16 @@ void MarkloWindow::showDeletedResults()
 
 void MarkloWindow::openSelectedPupil()
 {
+    if (const StoredResult* selected = selectedResult())
+        showPupilPage(selected->pupilName);
+}
+
+const StoredResult* MarkloWindow::selectedResult() const
+{
     const QModelIndex current = m_table->currentIndex();
     if (!current.isValid())
-        return;
-    showPupilPage(m_model->resultAt(m_proxy->mapToSource(current).row()).pupilName);
+        return nullptr;
+    return &m_model->resultAt(m_proxy->mapToSource(current).row());
 }
 
 void MarkloWindow::exportCsv(const QString& path)

@@ -119,6 +119,8 @@ private:
     void startLesson();
     void endLesson();
     void openSelectedPupil();
+    // The result of the table's current row, or nullptr when no row is current.
+    const StoredResult* selectedResult() const;
     QWidget* buildTabs();
     void updateClassPeriod();
 

@@ -92,10 +92,10 @@ bool MarkloWindow::addNameToClassList(const QString& name, qint64 pupilId)
 
 void MarkloWindow::addSelectedNameToClassList()
 {
-    const QModelIndex current = m_table->currentIndex();
-    if (!current.isValid())
+    const StoredResult* selected = selectedResult();
+    if (!selected)
         return;
-    const StoredResult& result = m_model->resultAt(m_proxy->mapToSource(current).row());
+    const StoredResult& result = *selected;
     if (result.classroom != m_classroom) {
         m_lastError =
             tr("The result is of another classroom, %1.").arg(visibleText(result.classroom, 60));
