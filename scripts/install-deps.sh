@@ -34,6 +34,8 @@ packages=(
     qt6-base-private-dev
     qt6-charts-dev
     qt6-l10n-tools
+    qt6-tools-dev
+    qt6-translations-l10n
     libqt6sql6-sqlite
     libqt6sql6-psql
     libsdl2-mixer-dev

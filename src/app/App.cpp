@@ -9,6 +9,7 @@
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "platform/BundlePaths.h"
+#include "platform/Languages.h"
 #include "platform/LogCategories.h"
 #include "platform/ProductInfo.h"
 #include "platform/SoundPlayer.h"
@@ -48,6 +49,13 @@ bool soundAndPicturesAvailable()
                 .isNull();
 }
 
+// Texts are translated as they are made, so the language is installed before the first menu.
+Menu* menuInTheUsersLanguage(App* app)
+{
+    Languages::install(QStringLiteral("tallimo"), Languages::bundleFolder());
+    return new Menu(app);
+}
+
 void showModalMessage(const QString& message)
 {
     QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok);
@@ -57,9 +65,9 @@ void showModalMessage(const QString& message)
 } // namespace
 
 App::App(int& argc, char** argv, std::unique_ptr<Services> services)
-    : QApplication(argc, argv), m_services(std::move(services)), m_menu(new Menu(this)),
-      m_versionQuery(&systemVersion), m_multimediaCheck(&soundAndPicturesAvailable),
-      m_presenter(&showModalMessage)
+    : QApplication(argc, argv), m_services(std::move(services)),
+      m_menu(menuInTheUsersLanguage(this)), m_versionQuery(&systemVersion),
+      m_multimediaCheck(&soundAndPicturesAvailable), m_presenter(&showModalMessage)
 {
     completeWithProgramServices(*m_services);
     if (!m_services->fatalError)

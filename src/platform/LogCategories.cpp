@@ -7,5 +7,6 @@ Q_LOGGING_CATEGORY(lcNetwork, "tallimo.network")
 Q_LOGGING_CATEGORY(lcStore, "tallimo.store")
 Q_LOGGING_CATEGORY(lcHelp, "tallimo.help")
 Q_LOGGING_CATEGORY(lcStartUp, "tallimo.startup")
+Q_LOGGING_CATEGORY(lcLanguage, "tallimo.language")
 
 } // namespace tallimo

@@ -1,5 +1,6 @@
 #include "Collector.h"
 #include "CollectorOptions.h"
+#include "CollectorTranslations.h"
 #include "TerminalText.h"
 #include "receiver/ProgramIdResolver.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallimo-collector"));
+    installCollectorTranslations();
 
     const ParsedOptions parsed = parseCollectorOptions(QCoreApplication::arguments());
     if (!parsed.options) {

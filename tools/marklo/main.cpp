@@ -34,6 +34,7 @@ int printHelp(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     nameTheApplication();
+    installMarkloTranslations();
     const ParsedMarkloOptions parsed = parseMarkloOptions(QCoreApplication::arguments());
     std::fputs(qPrintable(parsed.message + QLatin1Char('\n')),
                parsed.exitCode == 0 ? stdout : stderr);

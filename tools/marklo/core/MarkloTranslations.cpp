@@ -1,19 +1,13 @@
 #include "MarkloTranslations.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
+#include "platform/Languages.h"
 
 namespace tallimo::marklo {
 
-bool installMarkloTranslations()
+bool installMarkloTranslations(const QStringList& preferred)
 {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral(":/i18n/marklo_en.qm")) ||
-        !QCoreApplication::installTranslator(translator)) {
-        delete translator;
-        return false;
-    }
-    return true;
+    return Languages::install(QStringLiteral("marklo"), QStringLiteral(":/i18n"), preferred)
+        .fromFile;
 }
 
 } // namespace tallimo::marklo
