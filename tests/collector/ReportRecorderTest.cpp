@@ -2,6 +2,7 @@
 // server that the test script started, against PostgreSQL.
 #include "ReportRecorder.h"
 
+#include "CollectorTranslations.h"
 #include "ResultFromRecord.h"
 #include "StoreTestDatabase.h"
 
@@ -105,6 +106,7 @@ private slots:
 
 void ReportRecorderTest::initTestCase()
 {
+    QVERIFY(tallimo::collector::installCollectorTranslations()); // "1 result", "2 results"
     QVERIFY(m_dir.isValid());
     QString error;
     const auto target = tallimo::marklo::test::storeTestTarget(

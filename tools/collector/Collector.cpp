@@ -4,6 +4,8 @@
 #include "protocol/GroupMessage.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <limits>
 
 namespace tallimo::collector {
 
@@ -14,10 +16,10 @@ void printError(const QString& message)
     printLines(stderr, message);
 }
 
-// One of two whole phrases, so that a translation keeps its own word order.
-QString counted(qint64 n, const char* one, const char* many)
+// The count that tr() puts in the language's plural form.
+int countable(qint64 n)
 {
-    return QCoreApplication::translate("tallimo::collector::Collector", n == 1 ? one : many).arg(n);
+    return static_cast<int>(std::min<qint64>(n, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -48,18 +50,15 @@ bool Collector::start(const QString& programId)
 
 void Collector::printSummary() const
 {
-    printError(
-        tr("Received %1; ignored %2.")
-            .arg(counted(reportsReceived(), QT_TR_NOOP("%1 result"), QT_TR_NOOP("%1 results")),
-                 counted(datagramsIgnored(), QT_TR_NOOP("%1 malformed datagram"),
-                         QT_TR_NOOP("%1 malformed datagrams"))));
+    printError(tr("Received %1; ignored %2.")
+                   .arg(tr("%n result(s)", nullptr, countable(reportsReceived())),
+                        tr("%n malformed datagram(s)", nullptr, countable(datagramsIgnored()))));
 }
 
 void Collector::reportRejected(const QString& reason, const QHostAddress& sender, qint64 bytes)
 {
     printError(tr("Ignored a datagram of %1 from %2: %3 (%4 ignored so far).")
-                   .arg(counted(bytes, QT_TR_NOOP("%1 byte"), QT_TR_NOOP("%1 bytes")),
-                        sender.toString(), reason)
+                   .arg(tr("%n byte(s)", nullptr, countable(bytes)), sender.toString(), reason)
                    .arg(datagramsIgnored()));
 }
 

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <limits>
 
 namespace tallimo::collector {
 
@@ -19,10 +21,12 @@ const QStringList kCsvHeader = {QStringLiteral("Name"), QStringLiteral("Product"
 // How long finish() gives a database that answers to take what waits.
 constexpr int kFinishMs = 5000;
 
-// One of two whole phrases, so that a translation keeps its own word order.
+// "1 result", "2 results", in the language's plural forms.
 QString results(qint64 n)
 {
-    return n == 1 ? ReportRecorder::tr("1 result") : ReportRecorder::tr("%1 results").arg(n);
+    return ReportRecorder::tr(
+        "%n result(s)", nullptr,
+        static_cast<int>(std::min<qint64>(n, std::numeric_limits<int>::max())));
 }
 
 } // namespace
