@@ -30,7 +30,9 @@ LoadedIllustration decoded(const QByteArray& png, const QString& description)
     if (picture.isNull())
         return IllustrationError::PictureMissing;
     picture.setDevicePixelRatio(kPictureScale);
-    return {std::move(picture), description};
+    // The store holds the English words; the catalogue has them under this context.
+    return {std::move(picture), QCoreApplication::translate("IllustrationDescription",
+                                                            description.toUtf8().constData())};
 }
 } // namespace
 

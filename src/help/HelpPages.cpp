@@ -1,10 +1,12 @@
 #include "help/HelpPages.h"
 
 #include "platform/BundlePaths.h"
+#include "platform/Languages.h"
 #include "platform/LogCategories.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -23,6 +25,17 @@ QString readPage(const QDir& resources, const QString& fileName)
         return {};
     }
     return readPageFile(resources.filePath(fileName));
+}
+
+// The page in the language the program speaks (Resources/de/<page>) where the bundle holds it,
+// else the English one.
+QString pageInLanguage(const QDir& resources, const QString& fileName)
+{
+    const QString language = Languages::current();
+    if (language == QLatin1String("en"))
+        return fileName;
+    const QString translated = language + QLatin1Char('/') + fileName;
+    return QFileInfo::exists(resources.filePath(translated)) ? translated : fileName;
 }
 } // namespace
 
@@ -47,10 +60,11 @@ QString page(const QString& fileName)
     // Kept by path, so a page is read once per bundle.
     static QHash<QString, CachedPage> cache;
     const QDir resources(BundlePaths::resourcesDir());
-    CachedPage& cached = cache[resources.filePath(fileName)];
+    const QString chosen = pageInLanguage(resources, fileName);
+    CachedPage& cached = cache[resources.filePath(chosen)];
     if (!cached.loaded) {
         cached.loaded = true;
-        cached.text = readPage(resources, fileName);
+        cached.text = readPage(resources, chosen);
     }
     return cached.text;
 }

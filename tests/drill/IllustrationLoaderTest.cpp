@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #ifdef Q_OS_UNIX
@@ -102,6 +103,23 @@ struct CopiedStore {
 };
 
 enum class PictureDamage { Removed, CutInHalf, CutShort, Emptied };
+
+// A catalogue that knows one picture description, in German.
+class DescriptionCatalogue : public QTranslator {
+public:
+    static constexpr char kEnglish[] = "A pie cut into 4 equal pieces; 1 piece is blue.";
+    static constexpr char kGerman[] =
+        "Ein Kuchen in 4 gleich große Stücke geteilt; 1 Stück ist blau.";
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "IllustrationDescription") == 0 &&
+                       qstrcmp(sourceText, kEnglish) == 0
+                   ? QString::fromUtf8(kGerman)
+                   : QString();
+    }
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
@@ -163,6 +181,35 @@ private slots:
         } else {
             QCOMPARE(static_cast<int>(loaded.error()), code);
         }
+    }
+
+    // The store holds English words; the screen reader gets them in the program's language, and
+    // in English where the catalogue has no translation.
+    void describesThePictureInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        const QString english = QString::fromUtf8(DescriptionCatalogue::kEnglish);
+        QTest::newRow("translated") << english << QString::fromUtf8(DescriptionCatalogue::kGerman);
+        QTest::newRow("not in the catalogue") << "Two pies, side by side."
+                                              << "Two pies, side by side.";
+    }
+    void describesThePictureInTheProgramsLanguage()
+    {
+        QFETCH(QString, stored);
+        QTemporaryDir root;
+        const QString resources = root.path() + "/Vumo Tallimo.app/Contents/Resources";
+        QVERIFY(QDir().mkpath(resources));
+        QVERIFY(
+            writePictureStore(resources + "/ProgramResources",
+                              QMap<std::int32_t, StoredPicture>{{147, {pngOf(Qt::blue), stored}}}));
+        DescriptionCatalogue german;
+        QVERIFY(QCoreApplication::installTranslator(&german));
+
+        const LoadedIllustration loaded = loadIllustration(root.path(), 147);
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY(loaded.ok());
+        QTEST(loaded.description(), "read");
     }
 
     void messages_data()
