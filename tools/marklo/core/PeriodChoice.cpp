@@ -1,6 +1,7 @@
 #include "PeriodChoice.h"
 
 #include "DisplayText.h"
+#include "LocalDates.h"
 
 #include <algorithm>
 #include <map>
@@ -41,18 +42,17 @@ std::vector<PeriodChoice> PeriodChoice::listFor(const std::vector<Lesson>& lesso
                            0,
                            tr("Lessons in %1").arg(visibleText(group.front().classroom, 40))});
         for (const Lesson& lesson : group)
-            choices.push_back(
-                {Kind::Lesson,
-                 {},
-                 lesson.id,
-                 tr("Lesson %1 (%2)")
-                     .arg(visibleText(lesson.name, 40), lesson.startedUtc.toLocalTime().toString(
-                                                            QStringLiteral("yyyy-MM-dd HH:mm")))});
+            choices.push_back({Kind::Lesson,
+                               {},
+                               lesson.id,
+                               tr("Lesson %1 (%2)")
+                                   .arg(visibleText(lesson.name, 40),
+                                        shownDateTime(lesson.startedUtc.toLocalTime()))});
     }
     if (!days.empty()) {
         choices.push_back({Kind::Heading, {}, 0, tr("Days")});
         for (auto day = days.rbegin(); day != days.rend(); ++day)
-            choices.push_back({Kind::Day, *day, 0, tr("Day %1").arg(day->toString(Qt::ISODate))});
+            choices.push_back({Kind::Day, *day, 0, tr("Day %1").arg(shownDate(*day))});
     }
     return choices;
 }

@@ -1,6 +1,7 @@
 #include "ResultTableModel.h"
 
 #include "DisplayText.h"
+#include "LocalDates.h"
 #include "ResultFromRecord.h"
 
 #include <QBrush>
@@ -61,7 +62,7 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const
         case Time:
             return visibleText(result.timeText, 40);
         case Received:
-            return result.receivedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return shownDateTime(result.receivedUtc.toLocalTime(), true);
         case Classroom:
             return visibleText(result.classroom, 60);
         }

@@ -2,6 +2,7 @@
 
 #include "ClassOverviewChart.h"
 #include "DisplayText.h"
+#include "LocalDates.h"
 #include "ModeStatistics.h"
 #include "ResultFromRecord.h"
 
@@ -200,8 +201,7 @@ void paintTitlePage(ReportPages& pages, const ClassReportContent& content,
     pages.line(tr("Class report"), fontOf(30, true), 44);
     pages.line(tr("Classroom: %1").arg(visibleText(content.classroom, 80)), fontOf(17), 28);
     pages.line(tr("Period: %1").arg(visibleText(content.period, 80)), fontOf(17), 28);
-    pages.line(tr("Printed %1").arg(content.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-               fontOf(12), 24);
+    pages.line(tr("Printed %1").arg(shownDateTime(content.printedAt)), fontOf(12), 24);
     pages.skip(24);
 
     int onList = 0;
@@ -344,11 +344,11 @@ void paintRounds(ReportPages& pages, const ClassReportContent& content)
     for (const PupilRounds& pupil : roundsPerPupil(content.results, content.classList)) {
         for (const StoredResult& round : pupil.rounds) {
             pages.row(kLine, paintHead);
-            const QStringList cells = {
-                visibleText(round.pupilName, 26), modeName(round.mode),
-                round.hasScore() ? tr("%1 / %2").arg(round.score).arg(round.total)
-                                 : visibleText(round.scoreLine, 10),
-                round.receivedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
+            const QStringList cells = {visibleText(round.pupilName, 26), modeName(round.mode),
+                                       round.hasScore()
+                                           ? tr("%1 / %2").arg(round.score).arg(round.total)
+                                           : visibleText(round.scoreLine, 10),
+                                       shownDateTime(round.receivedUtc.toLocalTime())};
             for (int c = 0; c < cells.size(); ++c)
                 pages.text(cells[c], cell, kLine, columns[c], 180);
             pages.skip(kLine);

@@ -1,6 +1,7 @@
 #include "DeletedResultsDialog.h"
 
 #include "DisplayText.h"
+#include "LocalDates.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -56,8 +57,7 @@ QTableWidget* DeletedResultsDialog::buildTable(const std::vector<DeletedResult>&
                                                 : visibleText(result.scoreLine, 60);
         const QStringList cells = {
             shownPupilName(result.pupilName, 60), score, visibleText(result.classroom, 60),
-            visibleText(entry.deletedBy, 40),
-            entry.deletedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+            visibleText(entry.deletedBy, 40), shownDateTime(entry.deletedUtc.toLocalTime(), true)};
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
         table->item(row, 0)->setData(kIdRole, result.id);

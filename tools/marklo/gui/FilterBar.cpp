@@ -1,6 +1,7 @@
 #include "FilterBar.h"
 
 #include "DisplayText.h"
+#include "LocalDates.h"
 #include "ResultFilterProxy.h"
 #include "ResultFromRecord.h"
 
@@ -92,7 +93,7 @@ QWidget* FilterBar::makeDateRange()
     m_toDate->setObjectName(QStringLiteral("toDate"));
     for (QDateEdit* edit : {m_fromDate, m_toDate}) {
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(dateFieldFormat());
         edit->setEnabled(false);
         connect(edit, &QDateEdit::dateChanged, this, &FilterBar::applyDates);
     }
@@ -179,8 +180,7 @@ QString FilterBar::chosenPeriodText() const
     if (m_period->currentIndex() > 0)
         return m_period->currentText();
     if (m_dateRangeBox->isChecked())
-        return tr("%1 to %2")
-            .arg(m_fromDate->date().toString(Qt::ISODate), m_toDate->date().toString(Qt::ISODate));
+        return tr("%1 to %2").arg(shownDate(m_fromDate->date()), shownDate(m_toDate->date()));
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "FilterBar.h"
 #include "HelpDialogs.h"
 #include "KeyFileDialog.h"
+#include "LocalDates.h"
 #include "MarkloSettings.h"
 #include "MarkloWindow.h"
 #include "OsUserName.h"
@@ -146,7 +147,7 @@ void MarkloWindow::removeSelectedResult()
         tr("Remove the result of %1 (%2, received %3)? It can be put back from View, Removed "
            "Results.")
             .arg(shownPupilName(result.pupilName, 60), modeName(result.mode),
-                 result.receivedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+                 shownDateTime(result.receivedUtc.toLocalTime(), true)));
     if (answer == QMessageBox::Yes)
         removeResult(result.id);
 }

@@ -5,6 +5,7 @@
 #include "ClassViewModel.h"
 #include "DisplayText.h"
 #include "FilterBar.h"
+#include "LocalDates.h"
 #include "MarkloSettings.h"
 #include "MarkloWindow.h"
 
@@ -44,9 +45,8 @@ QWidget* MarkloWindow::buildTabs()
 void MarkloWindow::updateClassPeriod()
 {
     m_classViewModel->setPeriod(m_lesson ? m_lesson->id : 0, QDate::currentDate());
-    m_classView->setPeriodText(
-        m_lesson ? tr("This lesson: %1").arg(visibleText(m_lesson->name, 60))
-                 : tr("Today, %1").arg(QDate::currentDate().toString(Qt::ISODate)));
+    m_classView->setPeriodText(m_lesson ? tr("This lesson: %1").arg(visibleText(m_lesson->name, 60))
+                                        : tr("Today, %1").arg(shownDate(QDate::currentDate())));
 }
 
 void MarkloWindow::reloadClassList()

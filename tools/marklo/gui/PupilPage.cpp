@@ -2,6 +2,7 @@
 
 #include "ClassOverviewChart.h"
 #include "DisplayText.h"
+#include "LocalDates.h"
 #include "ModeStatistics.h"
 #include "ResultFromRecord.h"
 
@@ -101,8 +102,7 @@ void PupilPage::setRounds(const std::vector<StoredResult>& rounds)
     for (int i = 0; i < static_cast<int>(rounds.size()); ++i) {
         const StoredResult& round = rounds[rounds.size() - 1 - i]; // newest first
         fillRow(m_rounds, i,
-                {round.receivedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                 modeName(round.mode),
+                {shownDateTime(round.receivedUtc.toLocalTime()), modeName(round.mode),
                  round.hasScore() ? tr("%1 / %2").arg(round.score).arg(round.total)
                                   : visibleText(round.scoreLine, 60),
                  visibleText(round.classroom, 40)});
