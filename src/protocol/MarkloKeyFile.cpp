@@ -64,9 +64,11 @@ struct LineTwoRead {
     QString refusal;                 // why a damaged file is not read
 };
 
+// lupdate files the texts of a free tr() under the enclosing namespace, so they are looked up
+// there.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MarkloKeyFile", text);
+    return QCoreApplication::translate("tallimo", text);
 }
 
 LineTwoRead refused(const QString& why)

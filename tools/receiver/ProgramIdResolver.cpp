@@ -11,9 +11,11 @@ namespace tallimo {
 
 namespace {
 
+// lupdate files the texts of a free tr() under the enclosing namespace, so they are looked up
+// there.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ProgramIdResolver", text);
+    return QCoreApplication::translate("tallimo", text);
 }
 
 QStringList warningsFor(const QString& programId, const QHostAddress& group)

@@ -8,6 +8,7 @@
 #include "ClassReportPdf.h"
 #include "ClassView.h"
 #include "ClassViewModel.h"
+#include "MarkloTranslations.h"
 #include "MarkloWindow.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
@@ -148,6 +149,8 @@ private slots:
     void reportHoldsEverySummaryLineAndPageNumber();
     void reportChartsShowEveryTextWhole();
     void tableFlagsUnmatchedNamesAndMergesThem();
+    // Last: it leaves Marklo speaking French.
+    void reportInFrenchKeepsItsAccents();
 };
 
 void ClassBoardTest::reportHoldsEverySummaryLineAndPageNumber_data()
@@ -320,6 +323,41 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
         overview.grab().save(folder.filePath(QStringLiteral("class-overview.png")));
     }
+}
+
+void ClassBoardTest::reportInFrenchKeepsItsAccents()
+{
+    QVERIFY(installMarkloTranslations({QStringLiteral("fr-FR")}));
+    if (QCoreApplication::translate("tallimo::marklo", "Class report") ==
+        QLatin1String("Class report"))
+        QSKIP("Marklo's French catalogue does not translate the report yet");
+
+    const QString path = m_dir.filePath(QStringLiteral("report-fr.pdf"));
+    QString error;
+    QVERIFY2(writeClassReportPdf(path, contentOf(sampleClass(), true), &error), qPrintable(error));
+    const QStringList pages = pdfPages(path);
+    QVERIFY(pages.size() >= 4);
+
+    // French sets a no-break space before a colon; the text may come out with either space.
+    const QString colon = QStringLiteral("[ \\x{00A0}]:");
+    // Whole lines, as pdftotext lays them out; the date as French writes it.
+    const QStringList headings = {QStringLiteral("Bilan de classe"),
+                                  QStringLiteral("Classe%1 Room 4").arg(colon),
+                                  QStringLiteral("Séries%1 161").arg(colon),
+                                  QStringLiteral("Imprimé le \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"),
+                                  QStringLiteral("Élèves"),
+                                  QStringLiteral("Élève\\s+Mode\\s+Score\\s+Reçu"),
+                                  QStringLiteral("Page 1 sur %1").arg(pages.size())};
+    const QStringList lines = pages.join(QChar('\n')).split(QChar('\n'));
+    for (const QString& heading : headings) {
+        const QRegularExpression expected(QStringLiteral("^\\s*%1\\s*$").arg(heading));
+        QVERIFY2(expected.isValid(), qPrintable(heading));
+        QVERIFY2(lines.indexOf(expected) >= 0, qPrintable(heading));
+    }
+    for (const QString& page : pages)
+        QVERIFY2(page.contains(
+                     QRegularExpression(QStringLiteral("Bilan de classe%1 Room 4").arg(colon))),
+                 qPrintable(page));
 }
 
 QTEST_MAIN(ClassBoardTest)

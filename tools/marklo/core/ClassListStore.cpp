@@ -12,9 +12,11 @@ namespace tallimo::marklo {
 
 namespace {
 
+// lupdate files the texts of this tr() under the class whose functions use it, so they are looked
+// up there.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("marklo", text);
+    return QCoreApplication::translate("tallimo::marklo::ClassListStore", text);
 }
 
 // A name from the teacher or an import, kept as written but without stray white space.

@@ -21,9 +21,11 @@ namespace tallimo::marklo {
 
 namespace {
 
+// lupdate files the texts of a free tr() under the enclosing namespace, so they are looked up
+// there.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("marklo", text);
+    return QCoreApplication::translate("tallimo::marklo", text);
 }
 
 // The report is laid out in units of 1/96 inch whatever the device's resolution.
@@ -77,6 +79,9 @@ std::vector<SummaryLine> summaryLines(const ClassReportContent& content)
 // Lays the report out page by page. A first pass without a painter only counts the pages, so
 // that the second can number them "n of N".
 class ReportPages {
+    // Its own texts are filed under the class's name.
+    Q_DECLARE_TR_FUNCTIONS(tallimo::marklo::ReportPages)
+
 public:
     ReportPages(QPagedPaintDevice& device, QPainter* painter, const ClassReportContent& content,
                 int pageCount)
