@@ -54,6 +54,18 @@ function(tallimo_release_catalogues_of variable folder)
     set(${variable} ${built} PARENT_SCOPE)
 endfunction()
 
+# tallimo_embed_catalogues(<target> <program> <folder>): builds the program's catalogues into
+# <folder> and into <target> as the resources :/i18n/<program>_<language>.qm.
+function(tallimo_embed_catalogues target program folder)
+    tallimo_release_catalogues(${program} "${folder}" qms)
+    foreach(qm IN LISTS qms)
+        get_filename_component(name "${qm}" NAME)
+        set_source_files_properties("${qm}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
+    endforeach()
+    string(MAKE_C_IDENTIFIER "${program}_catalogues" resource_name)
+    qt_add_resources(${target} ${resource_name} PREFIX /i18n FILES ${qms})
+endfunction()
+
 # tallimo_translate_file(<desktop-entry|metainfo> <in> <out> <program> <folder of its .qm files>):
 # writes <in> again as <out> with its texts in every language (GenericName[de]=…, xml:lang="de").
 function(tallimo_translate_file kind in out program qm_folder)
