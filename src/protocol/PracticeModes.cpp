@@ -45,6 +45,12 @@ QString modeName(int mode)
                  : QCoreApplication::translate("PracticeMode", "Unknown mode");
 }
 
+int skillLevel(int mode)
+{
+    const ModeWords* words = wordsOf(mode);
+    return words ? words->skillLevel : 0;
+}
+
 QString modeLine(int mode)
 {
     const ModeWords* words = wordsOf(mode);

@@ -36,4 +36,8 @@ constexpr bool isPracticeMode(int mode)
 // ("Estimate Fractional Values"); "Unknown mode" for any other number.
 QString modeName(int mode);
 
+// The skill level a mode's line names (Addition Practice is "Skill Level 4"); 0 for any other
+// number.
+int skillLevel(int mode);
+
 } // namespace tallimo

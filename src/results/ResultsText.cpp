@@ -1,5 +1,8 @@
 #include "results/ResultsText.h"
 
+#include "protocol/PracticeModes.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace tallimo {
@@ -16,6 +19,19 @@ QString platformLineEnding()
 QString resultsText(int mode, int score, int total)
 {
     return modeLine(mode) + platformLineEnding() + scoreLine(score, total);
+}
+
+QString shownResultsText(int mode, int score, int total)
+{
+    const QString modeText = isPracticeMode(mode)
+                                 ? QCoreApplication::translate("ResultsText", "Skill Level %1: %2")
+                                       .arg(skillLevel(mode))
+                                       .arg(modeName(mode))
+                                 : QString();
+    return modeText + platformLineEnding() +
+           QCoreApplication::translate("ResultsText", "You scored %1 correct out of %2 questions.")
+               .arg(score)
+               .arg(total);
 }
 
 QString timeAndDateText(const QDateTime& when)

@@ -63,8 +63,10 @@ void wResults::Event_Open()
 {
     playSound(kChime);
     mAppearanceUpdate();
+    m_recordedResults =
+        resultsText(mGlobals::iPracticeMode, mGlobals::iScore, mGlobals::iTotalQuestions);
     m_results->setText(
-        resultsText(mGlobals::iPracticeMode, mGlobals::iScore, mGlobals::iTotalQuestions));
+        shownResultsText(mGlobals::iPracticeMode, mGlobals::iScore, mGlobals::iTotalQuestions));
     growToFitWrappedText(m_results);
 }
 
@@ -113,7 +115,7 @@ void wResults::PushButton2_Action()
 void wResults::Event_Close()
 {
     const QString timeAndDate = timeAndDateText(QDateTime::currentDateTime());
-    const QString record = buildScoreRecord(m_name->text(), m_results->text(), timeAndDate);
+    const QString record = buildScoreRecord(m_name->text(), m_recordedResults, timeAndDate);
     const QString scrambled = mGlobals::mEncodeWordReverse(record);
     if (mGlobals::bMarkloActive)
         services().reportSender->send(mGlobals::sMarkloProgID, scrambled);

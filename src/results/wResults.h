@@ -27,6 +27,7 @@ private:
     QPushButton* m_morePractice;
     QPushButton* m_quit;
     QLabel* m_results;
+    QString m_recordedResults; // the English lines that the score record carries
     QLabel* m_nameLabel;
     QLineEdit* m_name;
     bool m_leaving = false;

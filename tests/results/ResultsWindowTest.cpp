@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace tallimo;
 using tallimo::test::closeEveryWindow;
@@ -91,6 +92,21 @@ QString timeAndDateNow()
 {
     return timeAndDateText(QDateTime::currentDateTime());
 }
+
+// A catalogue with the results window's German lines.
+class GermanResults : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        static const QHash<QByteArray, QString> german = {
+            {"Skill Level %1: %2", QStringLiteral("Stufe %1: %2")},
+            {"Estimate Fractional Values", QStringLiteral("Brüche schätzen")},
+            {"You scored %1 correct out of %2 questions.",
+             QStringLiteral("Du hast %1 von %2 Aufgaben richtig gelöst.")}};
+        return german.value(sourceText);
+    }
+};
 
 enum class Leaving { MorePractice, Close, QuitButton, QuitMenu };
 
@@ -266,6 +282,29 @@ private slots:
         QCOMPARE(label->width(), 400);
         if (base == 12)
             QCOMPARE(label->height(), 51);
+    }
+
+    // The pupil reads the lines in the program's language; the score record carries the English
+    // ones, which the teacher's receivers read.
+    void showsTheLinesInTheLanguageAndSendsThemInEnglish()
+    {
+        GermanResults german;
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QPointer<wResults> window = openResults(5, 8, 10, true);
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY(window);
+        QCOMPARE(
+            resultsShown(window),
+            QStringLiteral("Stufe 2: Brüche schätzen\nDu hast 8 von 10 Aufgaben richtig gelöst."));
+
+        leave(window, Leaving::Close);
+        QTRY_VERIFY(!window);
+        QCOMPARE(sentReports().size(), 1);
+        const QString record = decodeWordReverse(sentReports().first().record);
+        QVERIFY2(
+            record.contains(QStringLiteral(",Vumo Tallimo 2.2,Skill Level 2: Estimate Fractional "
+                                           "Values\nYou scored 8 correct out of 10 questions.,")),
+            qPrintable(record));
     }
 
     void closingReportsOnce_data()
