@@ -5,1205 +5,1211 @@
     <name>AppStream</name>
     <message>
         <source>The teacher&apos;s class board for Vumo Tallimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnistafel der Lehrkraft für Vumo Tallimo</translation>
     </message>
     <message>
         <source>Marklo collects the results of the pupils&apos; Vumo Tallimo rounds on the classroom network as they finish, keeps every one safely in a database, and shows them live, per pupil and per class, with charts, CSV export and a printable class report. Several classrooms can share one PostgreSQL database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo sammelt die Ergebnisse der Vumo-Tallimo-Runden der Schülerinnen und Schüler über das Netzwerk im Klassenraum, sobald sie fertig sind, bewahrt jedes sicher in einer Datenbank auf und zeigt sie sofort an, pro Kind und pro Klasse, mit Diagrammen, CSV-Export und einem druckbaren Klassenbericht. Mehrere Klassenräume können eine PostgreSQL-Datenbank gemeinsam nutzen.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseTarget</name>
     <message>
         <source>The database address is not a valid URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankadresse ist keine gültige URL: %1</translation>
     </message>
     <message>
         <source>A password does not go in the database address. Put it in ~/.pgpass (or a PostgreSQL service file, or PGPASSWORD) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort gehört nicht in die Datenbankadresse. Legen Sie es stattdessen in ~/.pgpass ab (oder in einer PostgreSQL-Dienstdatei oder in PGPASSWORD).</translation>
     </message>
     <message>
         <source>The database port &quot;%1&quot; is not a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbank-Port „%1“ ist keine Portnummer.</translation>
     </message>
     <message>
         <source>The database option &quot;%1&quot; is not one that is passed on to PostgreSQL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankoption „%1“ wird nicht an PostgreSQL weitergegeben.</translation>
     </message>
     <message>
         <source>No database was named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datenbank angegeben.</translation>
     </message>
 </context>
 <context>
     <name>DatagramFault</name>
     <message>
         <source>a score report</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Ergebnismeldung</translation>
     </message>
     <message>
         <source>too short for a message header</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz für einen Nachrichtenkopf</translation>
     </message>
     <message>
         <source>larger than a score report can be</source>
-        <translation type="unfinished"></translation>
+        <translation>größer, als eine Ergebnismeldung sein kann</translation>
     </message>
     <message>
         <source>its length field does not match its size</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Längenfeld passt nicht zu seiner Größe</translation>
     </message>
     <message>
         <source>not a score report (wrong command number)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Ergebnismeldung (falsche Befehlsnummer)</translation>
     </message>
     <message>
         <source>its text is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Text ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnistafel für die Klasse</translation>
     </message>
     <message>
         <source>Collect and follow your pupils&apos; Vumo Tallimo results</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vumo-Tallimo-Ergebnisse Ihrer Klasse sammeln und verfolgen</translation>
     </message>
     <message>
         <source>fractions;results;class;teacher;</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche;Ergebnisse;Klasse;Lehrkraft;Lehrer;Lehrerin;Schule;Noten;</translation>
     </message>
 </context>
 <context>
     <name>DisplayText</name>
     <message>
         <source>(no name given)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Name angegeben)</translation>
     </message>
 </context>
 <context>
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon; eine Schlüsseldatei wird nie überschrieben: Verwenden Sie sie, wie sie ist, oder wählen Sie einen anderen Namen</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>PeriodChoice</name>
     <message>
         <source>Every lesson and day</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stunden und Tage</translation>
     </message>
     <message>
         <source>Lessons in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden in %1</translation>
     </message>
     <message>
         <source>Lesson %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
 </context>
 <context>
     <name>PracticeMode</name>
     <message>
         <source>Simple Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche erkennen</translation>
     </message>
     <message>
         <source>Addition Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche addieren</translation>
     </message>
     <message>
         <source>Subtraction Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche subtrahieren</translation>
     </message>
     <message>
         <source>Reduce Fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche kürzen</translation>
     </message>
     <message>
         <source>Estimate Fractional Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchteile schätzen</translation>
     </message>
     <message>
         <source>Unknown mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Übungsart</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Add to the Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Klassenliste hinzufügen</translation>
     </message>
     <message>
         <source>A new pupil: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Kind: %1</translation>
     </message>
     <message>
         <source>Another spelling of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Schreibweise von %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is on nobody&apos;s class list. It is:</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht auf keiner Klassenliste. Es ist:</translation>
     </message>
     <message>
         <source>Who Is Struggling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer hat Schwierigkeiten?</translation>
     </message>
     <message>
         <source>A pupil is struggling in a mode when the average is below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kind hat in einer Übungsart Schwierigkeiten, wenn sein Durchschnitt unter diesem Wert liegt</translation>
     </message>
     <message>
         <source>over the mode&apos;s last rounds, this many</source>
-        <translation type="unfinished"></translation>
+        <translation>gerechnet über so viele der letzten Runden dieser Übungsart</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>%1: no rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Runden</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Runden, Durchschnitt %3 %</translation>
     </message>
     <message>
         <source>Score (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte (%)</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Trend per mode (score in %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf pro Übungsart (Punkte in %)</translation>
     </message>
 </context>
 <context>
     <name>ResultJournal</name>
     <message>
         <source>Cannot read the journal %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write the journal %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot write the journal %1 to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 kann nicht auf die Festplatte geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>ResultStore</name>
     <message>
         <source>The Qt database driver %1 is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Qt-Datenbanktreiber %1 ist nicht installiert</translation>
     </message>
     <message>
         <source>Cannot open the database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot switch the database %1 to write-ahead logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 kann nicht auf Write-Ahead-Logging umgestellt werden</translation>
     </message>
     <message>
         <source>Another program keeps the database %1 to itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm belegt die Datenbank %1 für sich allein</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Transaktion kann nicht begonnen werden</translation>
     </message>
     <message>
         <source>Cannot lock the database for its upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank kann für ihre Aktualisierung nicht gesperrt werden</translation>
     </message>
     <message>
         <source>Cannot prepare the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>The database was made by a newer Marklo (schema version %1; this Marklo knows up to %2). Please update Marklo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank stammt von einem neueren Marklo (Schemaversion %1; dieses Marklo kennt bis %2). Bitte aktualisieren Sie Marklo.</translation>
     </message>
     <message>
         <source>Cannot upgrade the database to version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank kann nicht auf Version %1 aktualisiert werden</translation>
     </message>
     <message>
         <source>Cannot upgrade the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank kann nicht aktualisiert werden</translation>
     </message>
     <message>
         <source>The database is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist nicht geöffnet</translation>
     </message>
     <message>
         <source>Cannot store a result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ergebnis kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Cannot read the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse können nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot name the classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassenraum kann nicht benannt werden</translation>
     </message>
     <message>
         <source>Cannot move the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis kann nicht verschoben werden</translation>
     </message>
     <message>
         <source>The result is gone, or belongs to another classroom than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist nicht mehr da oder gehört zu einem anderen Klassenraum als %1</translation>
     </message>
     <message>
         <source>Cannot read the removed results</source>
-        <translation type="unfinished"></translation>
+        <translation>Die entfernten Ergebnisse können nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot start the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stunde kann nicht begonnen werden</translation>
     </message>
     <message>
         <source>Cannot end the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stunde kann nicht beendet werden</translation>
     </message>
     <message>
         <source>Cannot read the lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stunden können nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>ScoreReportReceiver</name>
     <message>
         <source>cannot use UDP port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-Port %1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Gruppe %1 kann nicht beigetreten werden (ist dieser Computer mit einem Netzwerk verbunden?): %2</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Ergebnis angezeigt</numerusform>
+            <numerusform>%1 von %n Ergebnissen angezeigt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n malformed datagram(s) ignored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n fehlerhaftes Datagramm ignoriert</numerusform>
+            <numerusform>; %n fehlerhafte Datagramme ignoriert</numerusform>
         </translation>
     </message>
     <message>
         <source>; %1 waiting for the database</source>
-        <translation type="unfinished"></translation>
+        <translation>; auf die Datenbank wartend: %1</translation>
     </message>
     <message>
         <source>The database cannot be reached; trying again in %1 s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist nicht erreichbar; neuer Versuch in %1 s (%2)</translation>
     </message>
     <message>
         <source>The database does not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank antwortet nicht (%1)</translation>
     </message>
     <message>
         <source>The database does not take the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank nimmt die Ergebnisse nicht an (%1)</translation>
     </message>
 </context>
 <context>
     <name>marklo</name>
     <message>
         <source>the last round of a mode below %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzte Runde einer Übungsart unter %1 %</translation>
     </message>
     <message>
         <source>an average below %1 % over the last %2 rounds of a mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Durchschnitt unter %1 % in den letzten %2 Runden einer Übungsart</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>%1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Datei</translation>
     </message>
     <message>
         <source>could not start collecting; see the window&apos;s status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sammeln konnte nicht beginnen; siehe die Statuszeile des Fensters</translation>
     </message>
 </context>
 <context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vumo Tallimo sendet nichts für eine Programm-ID mit 4 oder weniger Zeichen, wie „%1“.</translation>
     </message>
     <message>
         <source>232.0.0.0/8, which is kept for source-specific multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>232.0.0.0/8, das für quellspezifisches Multicast reserviert ist</translation>
     </message>
     <message>
         <source>224.0.0.0/24, which is kept for the network&apos;s own control traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>224.0.0.0/24, das für den Steuerverkehr des Netzwerks selbst reserviert ist</translation>
     </message>
     <message>
         <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programm-ID „%1“ sendet an die Gruppe %2 in %3: Switches und Router im Netzwerk leiten ihre Ergebnisse möglicherweise nicht weiter. Erstellen Sie eine neue Schlüsseldatei für den Klassenraum, wenn keine Ergebnisse ankommen.</translation>
     </message>
     <message>
         <source>the program id is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Programm-ID ist leer</translation>
     </message>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID</translation>
     </message>
     <message>
         <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei %1 mit der neuen Programm-ID „%2“ geschrieben. Kopieren Sie sie, genau MarkloKeyFile genannt, auf jedem Schülercomputer neben Vumo Tallimo.</translation>
     </message>
     <message>
         <source>its first two lines hold a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre ersten zwei Zeilen enthalten ein NUL-Byte</translation>
     </message>
     <message>
         <source>its first two lines do not end within its first %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre ersten zwei Zeilen enden nicht innerhalb der ersten %1 KiB</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo</name>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsart</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit am Schülercomputer</translation>
     </message>
     <message>
         <source>Received (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen (UTC)</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Absender</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht</translation>
     </message>
     <message>
         <source>Classroom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum: %1</translation>
     </message>
     <message>
         <source>Period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum: %1</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am %1</translation>
     </message>
     <message>
         <source>Rounds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden: %1</translation>
     </message>
     <message>
         <source>Pupils: %1 (no class list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinder: %1 (keine Klassenliste)</translation>
     </message>
     <message>
         <source>Pupils on the class list: %1, of whom %2 played</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinder auf der Klassenliste: %1, davon haben %2 geübt</translation>
     </message>
     <message>
         <source>Names on nobody&apos;s class list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen auf keiner Klassenliste: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Not played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geübt:</translation>
     </message>
     <message>
         <source>Struggling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeiten:</translation>
     </message>
     <message>
         <source>Struggling means %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeiten heißt: %1.</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinder</translation>
     </message>
     <message>
         <source>For each mode: average / last / best score in %; &quot;!&quot; marks struggling: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Übungsart: Durchschnitt / letzte / beste Punktzahl in %; „!“ markiert Schwierigkeiten: %1.</translation>
     </message>
     <message>
         <source>&quot;*&quot; marks a name that is not on the class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„*“ markiert einen Namen, der nicht auf der Klassenliste steht.</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Class report: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht: %1, %2</translation>
     </message>
     <message>
         <source>Marklo, the teacher&apos;s class board: collects the pupils&apos; Vumo Tallimo results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo, die Ergebnistafel der Lehrkraft: sammelt die Vumo-Tallimo-Ergebnisse der Klasse.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen.</translation>
     </message>
     <message>
         <source>Collect for the program id of this key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Programm-ID dieser Schlüsseldatei sammeln.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
     <message>
         <source>Keep the results in this SQLite file or PostgreSQL database (postgresql://user@host:port/name; the password comes from ~/.pgpass).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse in dieser SQLite-Datei oder PostgreSQL-Datenbank aufbewahren (postgresql://user@host:port/name; das Passwort kommt aus ~/.pgpass).</translation>
     </message>
     <message>
         <source>DATABASE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATENBANK</translation>
     </message>
     <message>
         <source>The classroom name stored with each result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Klassenraums, der mit jedem Ergebnis gespeichert wird.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenliste: %1</translation>
     </message>
     <message>
         <source>Pupil and other spellings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind und andere Schreibweisen</translation>
     </message>
     <message>
         <source>Add &amp;Pupil...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kind hinzufügen...</translation>
     </message>
     <message>
         <source>Add &amp;Spelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreibweise hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>A received name belongs to a pupil when it matches the pupil&apos;s name or another spelling, whatever its case and spaces. The results themselves are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein empfangener Name gehört zu einem Kind, wenn er mit seinem Namen oder einer anderen Schreibweise übereinstimmt, unabhängig von Groß- und Kleinschreibung und Leerzeichen. Die Ergebnisse selbst werden nie geändert.</translation>
     </message>
     <message>
         <source>Add a Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind hinzufügen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Choose the pupil first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst das Kind aus.</translation>
     </message>
     <message>
         <source>Add a Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise hinzufügen</translation>
     </message>
     <message>
         <source>Another spelling of this pupil&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Schreibweise für den Namen dieses Kindes:</translation>
     </message>
     <message>
         <source>Import a Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenliste importieren</translation>
     </message>
     <message>
         <source>Lists of names (*.csv *.txt);;Every file (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenslisten (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Namen aus %3 hinzugefügt; die anderen standen schon auf der Liste.</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListStore</name>
     <message>
         <source>Cannot read the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klassenliste kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot add the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kind kann nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>A pupil needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kind braucht einen Namen</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Transaktion kann nicht begonnen werden</translation>
     </message>
     <message>
         <source>Cannot add the pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kinder können nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>Cannot remove the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kind kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>An empty name cannot be an alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leerer Name kann keine Schreibweise sein</translation>
     </message>
     <message>
         <source>Cannot add the alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schreibweise kann nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>The pupil is no longer on the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kind steht nicht mehr auf der Klassenliste</translation>
     </message>
     <message>
         <source>Cannot remove the alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schreibweise kann nicht entfernt werden</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassOverviewWindow</name>
     <message>
         <source>Class Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassView</name>
     <message>
         <source>Rule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel...</translation>
     </message>
     <message>
         <source>Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenliste...</translation>
     </message>
     <message>
         <source>Struggling: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeiten heißt: %1.</translation>
     </message>
     <message>
         <source>nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>niemand</translation>
     </message>
     <message>
         <source>No class list for this classroom yet: Class List... adds or imports one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Klassenraum gibt es noch keine Klassenliste: Mit „Klassenliste...“ legen Sie eine an oder importieren eine.</translation>
     </message>
     <message>
         <source>Not played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geübt: %1</translation>
     </message>
     <message>
         <source>Struggling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeiten: %1</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassViewModel</name>
     <message>
         <source>not on the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht auf der Klassenliste</translation>
     </message>
     <message>
         <source>not played</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geübt</translation>
     </message>
     <message>
         <source>struggling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeiten: %1</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Runden, Durchschnitt %3 %</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Rounds in the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden in der Stunde</translation>
     </message>
     <message>
         <source>Rounds that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden an dem Tag</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::DeletedResultsDialog</name>
     <message>
         <source>Removed Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum</translation>
     </message>
     <message>
         <source>Removed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt von</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::FilterBar</name>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Every mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Übungsarten</translation>
     </message>
     <message>
         <source>Every classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Klassenräume</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::KeyFileDialog</name>
     <message>
         <source>Key File</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei</translation>
     </message>
     <message>
         <source>Copy the key file, named exactly MarkloKeyFile, onto every pupil&apos;s computer: into the folder that holds Vumo Tallimo (next to &quot;Vumo Tallimo.app&quot;), or, where Vumo Tallimo was installed as a package, to /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo then sends each result to this Marklo; nothing else needs setting up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie die Schlüsseldatei, genau MarkloKeyFile genannt, auf jeden Schülercomputer: in den Ordner, in dem Vumo Tallimo liegt (neben „Vumo Tallimo.app“), oder, wo Vumo Tallimo als Paket installiert wurde, nach /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo sendet dann jedes Ergebnis an dieses Marklo; sonst ist nichts einzurichten.</translation>
     </message>
     <message>
         <source>&amp;New Key File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Schlüsseldatei...</translation>
     </message>
     <message>
         <source>&amp;Open Key File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Save a &amp;Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopie speichern...</translation>
     </message>
     <message>
         <source>New key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schlüsseldatei</translation>
     </message>
     <message>
         <source>Open a key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei öffnen</translation>
     </message>
     <message>
         <source>Save a copy of the key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie der Schlüsseldatei speichern</translation>
     </message>
     <message>
         <source>No key file yet. Make a new one, or open the one your school already uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Schlüsseldatei. Erstellen Sie eine neue oder öffnen Sie die, die Ihre Schule schon verwendet.</translation>
     </message>
     <message>
         <source>Key file: %1
 Program id: %2
 Group: %3, UDP port 5563</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei: %1
+Programm-ID: %2
+Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>Made a new key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schlüsseldatei erstellt.</translation>
     </message>
     <message>
         <source>%1 is not a key file: it has no program id on its line 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Schlüsseldatei: Sie hat in Zeile 2 keine Programm-ID.</translation>
     </message>
     <message>
         <source>There is no key file to copy yet: make a new one or open the one your school uses first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Schlüsseldatei zum Kopieren: Erstellen Sie zuerst eine neue oder öffnen Sie die, die Ihre Schule verwendet.</translation>
     </message>
     <message>
         <source>Cannot replace %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>Cannot save a copy to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie kann nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Saved a copy to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie unter %1 gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::MarkloGuide</name>
     <message>
         <source>Marklo Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo-Anleitung</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Marklo in five steps&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Key file.&lt;/b&gt; File, Key File, New Key File makes a key file. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer. Marklo then collects every result those computers send.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classroom.&lt;/b&gt; File, Settings names the classroom stored with each result. Until it is named, Marklo uses the computer&apos;s name.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lessons.&lt;/b&gt; Lesson, Start a Lesson groups the results that arrive until Lesson, End the Lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filters.&lt;/b&gt; The row above the table keeps only the results of a pupil, a practice mode, a classroom, a lesson or day, or a range of days. The status line says how many of all the results are shown.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Looking closer.&lt;/b&gt; Double-click a result for the pupil&apos;s page; View, Class Overview shows how the shown results spread. Both follow new results as they arrive. File, Export CSV and Class Report (PDF) write what is shown.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;A result removed by mistake comes back from View, Removed Results. A shared PostgreSQL database is set in File, Settings; its password belongs in ~/.pgpass, never in Marklo.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Marklo in fünf Schritten&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Schlüsseldatei.&lt;/b&gt; Datei, Schlüsseldatei, Neue Schlüsseldatei erstellt eine Schlüsseldatei. Kopieren Sie sie, genau MarkloKeyFile genannt, auf jedem Schülercomputer neben Vumo Tallimo. Marklo sammelt dann jedes Ergebnis, das diese Computer senden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Klassenraum.&lt;/b&gt; Unter Datei, Einstellungen geben Sie dem Klassenraum den Namen, der mit jedem Ergebnis gespeichert wird. Solange er keinen Namen hat, verwendet Marklo den Namen des Computers.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stunden.&lt;/b&gt; Stunde, Stunde beginnen fasst die Ergebnisse zusammen, die bis Stunde, Stunde beenden ankommen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filter.&lt;/b&gt; Die Zeile über der Tabelle zeigt nur die Ergebnisse eines Kindes, einer Übungsart, eines Klassenraums, einer Stunde oder eines Tages oder eines Zeitraums. Die Statuszeile sagt, wie viele aller Ergebnisse angezeigt werden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Genauer hinsehen.&lt;/b&gt; Ein Doppelklick auf ein Ergebnis öffnet die Seite des Kindes; Ansicht, Klassenübersicht zeigt, wie sich die angezeigten Ergebnisse verteilen. Beide folgen neuen Ergebnissen, sobald sie ankommen. Datei, CSV exportieren und Klassenbericht (PDF) schreiben, was angezeigt wird.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Ein versehentlich entferntes Ergebnis holen Sie über Ansicht, Entfernte Ergebnisse zurück. Eine gemeinsame PostgreSQL-Datenbank stellen Sie unter Datei, Einstellungen ein; ihr Passwort gehört in ~/.pgpass, nie in Marklo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Marklo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Marklo</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The teacher&apos;s class board for Vumo Tallimo: it collects the pupils&apos; results on the school&apos;s network, keeps them and shows them per pupil and per class.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Ergebnistafel der Lehrkraft für Vumo Tallimo: Sie sammelt die Ergebnisse der Kinder über das Schulnetzwerk, bewahrt sie auf und zeigt sie pro Kind und pro Klasse.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::MarkloWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Key File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schlüsseldatei...</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV exportieren...</translation>
     </message>
     <message>
         <source>Export the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Class &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassenliste...</translation>
     </message>
     <message>
         <source>&amp;Print Class Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht &amp;drucken...</translation>
     </message>
     <message>
         <source>Class Report with Every R&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht mit &amp;allen Runden</translation>
     </message>
     <message>
         <source>Class &amp;Report (PDF)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht (&amp;PDF)...</translation>
     </message>
     <message>
         <source>Save the class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stunde</translation>
     </message>
     <message>
         <source>&amp;Start a Lesson...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde &amp;beginnen...</translation>
     </message>
     <message>
         <source>&amp;End the Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde b&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Pupil&apos;s Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seite des Kindes</translation>
     </message>
     <message>
         <source>Class &amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen&amp;übersicht</translation>
     </message>
     <message>
         <source>&amp;Removed Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernte Ergebnisse...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Marklo &amp;Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo-&amp;Anleitung</translation>
     </message>
     <message>
         <source>&amp;About Marklo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Marklo</translation>
     </message>
     <message>
         <source>&amp;Remove Result...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis &amp;entfernen...</translation>
     </message>
     <message>
         <source>&amp;Add Name to the Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Name zur Klassenliste &amp;hinzufügen...</translation>
     </message>
     <message>
         <source>Start a Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde beginnen</translation>
     </message>
     <message>
         <source>Lesson name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Stunde:</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ergebnis entfernt; Ansicht, Entfernte Ergebnisse kann es zurückholen.</translation>
     </message>
     <message>
         <source>Remove Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis entfernen</translation>
     </message>
     <message>
         <source>Remove the result of %1 (%2, received %3)? It can be put back from View, Removed Results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis von %1 entfernen (%2, empfangen %3)? Es lässt sich über Ansicht, Entfernte Ergebnisse zurückholen.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n result(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ergebnis nach %1 exportiert</numerusform>
+            <numerusform>%n Ergebnisse nach %1 exportiert</numerusform>
         </translation>
     </message>
     <message>
         <source>Wrote the class report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht %1 geschrieben</translation>
     </message>
     <message>
         <source>Marklo</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo</translation>
     </message>
     <message>
         <source>Copy the Results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse kopieren?</translation>
     </message>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das %n Ergebnis von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+            <numerusform>Die %n Ergebnisse von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Do Not Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kopieren</translation>
     </message>
     <message numerus="yes">
         <source>Copying %n result(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kopiere %n Ergebnis aus %1.</numerusform>
+            <numerusform>Kopiere %n Ergebnisse aus %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID.</translation>
     </message>
     <message>
         <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhaftes Datagramm von %1 ignoriert: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nicht gesammelt: Wählen oder erstellen Sie eine Schlüsseldatei (Datei, Schlüsseldatei...).</translation>
     </message>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammle für die Programm-ID „%1“ (Gruppe %2, UDP-Port %3).</translation>
     </message>
     <message>
         <source>Classroom: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum: %1.</translation>
     </message>
     <message>
         <source>Classroom: %1 (not named yet: File, Settings).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum: %1 (noch ohne Namen: Datei, Einstellungen).</translation>
     </message>
     <message>
         <source>Database: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank: %1.</translation>
     </message>
     <message>
         <source>Lesson: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde: %1.</translation>
     </message>
     <message>
         <source>Results Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse warten</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s) are waiting for the database.
 
 They are kept in %1 and stored when Marklo next starts and reaches the database.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ergebnis wartet auf die Datenbank.
+
+Es wird in %1 aufbewahrt und gespeichert, wenn Marklo das nächste Mal startet und die Datenbank erreicht.</numerusform>
+            <numerusform>%n Ergebnisse warten auf die Datenbank.
+
+Sie werden in %1 aufbewahrt und gespeichert, wenn Marklo das nächste Mal startet und die Datenbank erreicht.</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter warten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasse</translation>
     </message>
     <message>
         <source>This lesson: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stunde: %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute, %1</translation>
     </message>
     <message>
         <source>The result is of another classroom, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis gehört zu einem anderen Klassenraum, %1.</translation>
     </message>
     <message>
         <source>Every result</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisse</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::PupilPage</name>
     <message>
         <source>Pupil: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind: %1</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsart</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ReportPages</name>
     <message>
         <source>Class report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenbericht: %1</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1211,69 +1217,70 @@ They are kept in %1 and stored when Marklo next starts and reaches the database.
     <message>
         <source>%1
 Not on the class list of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Nicht auf der Klassenliste von %2</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsart</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit am Schülercomputer</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Leave the database empty to keep the results on this computer. For a school&apos;s shared PostgreSQL server, write postgresql://user@server/database; put the password in ~/.pgpass, never here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie die Datenbank leer, um die Ergebnisse auf diesem Computer aufzubewahren. Für den gemeinsamen PostgreSQL-Server einer Schule schreiben Sie postgresql://user@server/database; das Passwort gehört in ~/.pgpass, nie hierher.</translation>
     </message>
     <message>
         <source>Classroom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenraum:</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank:</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Every journal next to %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Journal neben %1 wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort seit %1 s</translation>
     </message>
 </context>
 </TS>
