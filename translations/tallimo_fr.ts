@@ -336,7 +336,7 @@ Une fraction irréductible s&apos;écrit avec les plus petits nombres possibles�
         <source>• Estimate Fractional Values
 How much of the circle remains? How much charge is left in the battery? Here the parts are not marked off, so you estimate and choose the fraction that comes closest.</source>
         <translation>• Estimer des fractions
-Combien reste-t-il du disque ? Combien de charge reste-t-il dans la batterie ? Ici, les parts ne sont pas marquées : tu estimes, et tu choisis la fraction la plus proche.</translation>
+Quelle part du disque reste-t-il ? Combien de charge reste-t-il dans la batterie ? Ici, les parts ne sont pas marquées : tu estimes, et tu choisis la fraction la plus proche.</translation>
     </message>
     <message>
         <source>Scoring</source>
