@@ -281,12 +281,12 @@
 4. A right answer scores a point, and the next problem follows at once.
 5. After a wrong answer the program shows you the correct answer. Look at it, then click OK or press Enter to go on.
 6. A round has ten problems. At the end you see your score out of ten. Click &quot;More Practice&quot; for another round, or &quot;Quit&quot; to stop.</source>
-        <translation>1. Dans la première fenêtre, choisis un mode d&apos;entraînement, par exemple « Reconnaissance simple », et clique sur Commencer.
+        <translation>1. Dans la première fenêtre, choisis un mode d&apos;entraînement, par exemple « Reconnaissance simple », et clique sur Démarrer.
 2. Regarde l&apos;image et lis la question.
 3. Clique sur la réponse que tu crois juste, puis appuie sur Entrée (ou Retour).
 4. Une bonne réponse rapporte un point, et le problème suivant arrive tout de suite.
 5. Après une mauvaise réponse, le programme te montre la bonne réponse. Regarde-la, puis clique sur OK ou appuie sur Entrée pour continuer.
-6. Une série compte dix problèmes. À la fin, tu vois ton score sur dix. Clique sur « Encore une série » pour une nouvelle série, ou sur « Quitter » pour t&apos;arrêter.</translation>
+6. Une série compte dix problèmes. À la fin, tu vois ton score sur dix. Clique sur « Nouvelle série » pour recommencer, ou sur « Quitter » pour t&apos;arrêter.</translation>
     </message>
     <message>
         <source>Every round picks ten problems at random, and no problem comes twice in the same round, so each round is a little different.</source>
@@ -460,7 +460,7 @@ Les résultats peuvent être envoyés par le réseau de la classe à l&apos;ordi
 1. Sur l&apos;ordinateur de l&apos;enseignant, lancez le programme collecteur « tallimo-collector » et faites-lui créer un fichier clé : tallimo-collector --new-key-file MarkloKeyFile
 2. Copiez ce fichier, nommé exactement « MarkloKeyFile », dans le dossier qui contient « Vumo Tallimo.app » sur l&apos;ordinateur de chaque élève, juste à côté du paquet du programme.
 3. Laissez le collecteur tourner sur l&apos;ordinateur de l&apos;enseignant pendant que la classe s&apos;entraîne : tallimo-collector --key-file MarkloKeyFile --append-to results.csv
-Quand le fichier clé est en place, la fenêtre « À propos » indique « La compatibilité Vumo Marklo est active. » À la fin de chaque série, les élèves tapent leur nom dans la fenêtre des résultats, et le résultat arrive au collecteur quand ils cliquent sur « Encore une série » ou « Quitter ». Tous les ordinateurs doivent être sur le même réseau local. Lancez « tallimo-collector --help » pour en savoir plus.</translation>
+Quand le fichier clé est en place, la fenêtre « À propos » indique « La compatibilité Vumo Marklo est active. » À la fin de chaque série, les élèves tapent leur nom dans la fenêtre des résultats, et le résultat arrive au collecteur quand ils cliquent sur « Nouvelle série » ou « Quitter ». Tous les ordinateurs doivent être sur le même réseau local. Lancez « tallimo-collector --help » pour en savoir plus.</translation>
     </message>
     <message>
         <source>A result did not arrive at the collector.
@@ -1254,11 +1254,11 @@ Vumo Tallimo est un logiciel libre : vous pouvez le redistribuer et/ou le modif
     </message>
     <message>
         <source>Please send questions or comments to</source>
-        <translation>Questions ou remarques : écrire à</translation>
+        <translation>Pour toute question ou remarque, écrire à</translation>
     </message>
     <message>
         <source>Find info and any available updates on the web at</source>
-        <translation>Infos et mises à jour sur le web :</translation>
+        <translation>Informations et mises à jour éventuelles sur le web :</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1304,7 +1304,7 @@ Vumo Tallimo est un logiciel libre : vous pouvez le redistribuer et/ou le modif
     </message>
     <message>
         <source>Begin</source>
-        <translation>Commencer</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1323,7 +1323,7 @@ Vumo Tallimo est un logiciel libre : vous pouvez le redistribuer et/ou le modif
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation>Quoi de neuf dans cette version ?</translation>
+        <translation>Quoi de neuf ?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
@@ -1350,7 +1350,7 @@ Vumo Tallimo est un logiciel libre : vous pouvez le redistribuer et/ou le modif
     <name>tallimo::wResults</name>
     <message>
         <source>More Practice</source>
-        <translation>Encore une série</translation>
+        <translation>Nouvelle série</translation>
     </message>
     <message>
         <source>Quit</source>
