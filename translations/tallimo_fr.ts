@@ -404,7 +404,7 @@ Quelle part du disque reste-t-il ? Combien de charge reste-t-il dans la batteri
 • Works without sound. On a computer without speakers or a sound device the program simply runs silently.
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
-        <translation>• Fonctionne sous Linux, macOS et Windows. La version 2.2 est construite avec Qt 6 et se sent chez elle sur chaque système, avec la police du système.
+        <translation>• Fonctionne sous Linux, macOS et Windows. La version 2.2 est construite avec Qt 6 et s&apos;intègre à chaque système, avec la police du système.
 • De nouvelles images et de nouveaux sons. Chaque illustration, chaque image de titre et chaque son a été refait, et tous peuvent être partagés librement (voir « Utilisation et diffusion »).
 • Fonctionne sans son. Sur un ordinateur sans haut-parleurs ni carte son, le programme tourne simplement en silence.
 • Collecte des scores avec Vumo Marklo. Dans une classe où l&apos;enseignant fait tourner le collecteur, la fenêtre des résultats demande le nom de l&apos;élève et envoie le résultat à l&apos;ordinateur de l&apos;enseignant quand elle se ferme. La fenêtre « À propos » indique si la collecte est activée.
