@@ -5,1205 +5,1211 @@
     <name>AppStream</name>
     <message>
         <source>The teacher&apos;s class board for Vumo Tallimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau de bord de la classe pour Vumo Tallimo</translation>
     </message>
     <message>
         <source>Marklo collects the results of the pupils&apos; Vumo Tallimo rounds on the classroom network as they finish, keeps every one safely in a database, and shows them live, per pupil and per class, with charts, CSV export and a printable class report. Several classrooms can share one PostgreSQL database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo recueille sur le réseau de la classe les résultats des séries de Vumo Tallimo dès que les élèves les terminent, garde chacun en sécurité dans une base de données et les affiche en direct, par élève et par classe, avec des graphiques, un export CSV et un bilan de classe imprimable. Plusieurs classes peuvent partager une même base de données PostgreSQL.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseTarget</name>
     <message>
         <source>The database address is not a valid URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de la base de données n&apos;est pas une URL valide : %1</translation>
     </message>
     <message>
         <source>A password does not go in the database address. Put it in ~/.pgpass (or a PostgreSQL service file, or PGPASSWORD) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot de passe ne se met pas dans l&apos;adresse de la base de données. Mettez-le plutôt dans ~/.pgpass (ou dans un fichier de service PostgreSQL, ou dans PGPASSWORD).</translation>
     </message>
     <message>
         <source>The database port &quot;%1&quot; is not a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port de base de données « %1 » n&apos;est pas un numéro de port.</translation>
     </message>
     <message>
         <source>The database option &quot;%1&quot; is not one that is passed on to PostgreSQL.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option de base de données « %1 » ne fait pas partie de celles qui sont transmises à PostgreSQL.</translation>
     </message>
     <message>
         <source>No database was named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données n&apos;a été indiquée.</translation>
     </message>
 </context>
 <context>
     <name>DatagramFault</name>
     <message>
         <source>a score report</source>
-        <translation type="unfinished"></translation>
+        <translation>un rapport de score</translation>
     </message>
     <message>
         <source>too short for a message header</source>
-        <translation type="unfinished"></translation>
+        <translation>trop court pour un en-tête de message</translation>
     </message>
     <message>
         <source>larger than a score report can be</source>
-        <translation type="unfinished"></translation>
+        <translation>plus grand qu&apos;un rapport de score ne peut l&apos;être</translation>
     </message>
     <message>
         <source>its length field does not match its size</source>
-        <translation type="unfinished"></translation>
+        <translation>son champ de longueur ne correspond pas à sa taille</translation>
     </message>
     <message>
         <source>not a score report (wrong command number)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un rapport de score (mauvais numéro de commande)</translation>
     </message>
     <message>
         <source>its text is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>son texte n&apos;est pas de l&apos;UTF-8 valide</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord de la classe</translation>
     </message>
     <message>
         <source>Collect and follow your pupils&apos; Vumo Tallimo results</source>
-        <translation type="unfinished"></translation>
+        <translation>Recueillir et suivre les résultats Vumo Tallimo de vos élèves</translation>
     </message>
     <message>
         <source>fractions;results;class;teacher;</source>
-        <translation type="unfinished"></translation>
+        <translation>fractions;résultats;classe;enseignant;professeur;école;results;class;teacher;</translation>
     </message>
 </context>
 <context>
     <name>DisplayText</name>
     <message>
         <source>(no name given)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun nom indiqué)</translation>
     </message>
 </context>
 <context>
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà ; un fichier clé n&apos;est jamais écrasé : utilisez-le tel quel, ou choisissez un autre nom</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer %1 : %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>PeriodChoice</name>
     <message>
         <source>Every lesson and day</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les séances et tous les jours</translation>
     </message>
     <message>
         <source>Lessons in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Séances de %1</translation>
     </message>
     <message>
         <source>Lesson %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Séance %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1</translation>
     </message>
 </context>
 <context>
     <name>PracticeMode</name>
     <message>
         <source>Simple Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance simple</translation>
     </message>
     <message>
         <source>Addition Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Additions</translation>
     </message>
     <message>
         <source>Subtraction Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustractions</translation>
     </message>
     <message>
         <source>Reduce Fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifier des fractions</translation>
     </message>
     <message>
         <source>Estimate Fractional Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimer des fractions</translation>
     </message>
     <message>
         <source>Unknown mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode inconnu</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Add to the Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de la classe</translation>
     </message>
     <message>
         <source>A new pupil: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouvel élève : %1</translation>
     </message>
     <message>
         <source>Another spelling of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre orthographe de %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is on nobody&apos;s class list. It is:</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne figure sur aucune liste de classe. C&apos;est :</translation>
     </message>
     <message>
         <source>Who Is Struggling</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui est en difficulté</translation>
     </message>
     <message>
         <source>A pupil is struggling in a mode when the average is below</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élève est en difficulté dans un mode quand la moyenne est inférieure à</translation>
     </message>
     <message>
         <source>over the mode&apos;s last rounds, this many</source>
-        <translation type="unfinished"></translation>
+        <translation>sur les dernières séries du mode, au nombre de</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>%1: no rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune série</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : séries %2, moyenne %3 %</translation>
     </message>
     <message>
         <source>Score (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Score (%)</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Trend per mode (score in %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution par mode (score en %)</translation>
     </message>
 </context>
 <context>
     <name>ResultJournal</name>
     <message>
         <source>Cannot read the journal %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le journal %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write the journal %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le journal %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write the journal %1 to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le journal %1 sur le disque</translation>
     </message>
 </context>
 <context>
     <name>ResultStore</name>
     <message>
         <source>The Qt database driver %1 is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote de base de données Qt %1 n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Cannot open the database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données %1</translation>
     </message>
     <message>
         <source>Cannot switch the database %1 to write-ahead logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de passer la base de données %1 en journalisation anticipée (WAL)</translation>
     </message>
     <message>
         <source>Another program keeps the database %1 to itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme garde la base de données %1 pour lui seul</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer une transaction</translation>
     </message>
     <message>
         <source>Cannot lock the database for its upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller la base de données pour sa mise à niveau</translation>
     </message>
     <message>
         <source>Cannot prepare the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la base de données</translation>
     </message>
     <message>
         <source>The database was made by a newer Marklo (schema version %1; this Marklo knows up to %2). Please update Marklo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données a été créée par un Marklo plus récent (version de schéma %1 ; ce Marklo connaît jusqu&apos;à la version %2). Veuillez mettre Marklo à jour.</translation>
     </message>
     <message>
         <source>Cannot upgrade the database to version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre la base de données à niveau vers la version %1</translation>
     </message>
     <message>
         <source>Cannot upgrade the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre la base de données à niveau</translation>
     </message>
     <message>
         <source>The database is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;est pas ouverte</translation>
     </message>
     <message>
         <source>Cannot store a result</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer un résultat</translation>
     </message>
     <message>
         <source>Cannot read the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les résultats</translation>
     </message>
     <message>
         <source>Cannot name the classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de nommer la classe</translation>
     </message>
     <message>
         <source>Cannot move the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le résultat</translation>
     </message>
     <message>
         <source>The result is gone, or belongs to another classroom than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat n&apos;existe plus, ou appartient à une autre classe que %1</translation>
     </message>
     <message>
         <source>Cannot read the removed results</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les résultats supprimés</translation>
     </message>
     <message>
         <source>Cannot start the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de commencer la séance</translation>
     </message>
     <message>
         <source>Cannot end the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer la séance</translation>
     </message>
     <message>
         <source>Cannot read the lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les séances</translation>
     </message>
 </context>
 <context>
     <name>ScoreReportReceiver</name>
     <message>
         <source>cannot use UDP port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;utiliser le port UDP %1 : %2</translation>
     </message>
     <message>
         <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau ?) : %2</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n résultat affiché</numerusform>
+            <numerusform>%1 sur %n résultats affichés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n malformed datagram(s) ignored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ; %n datagramme mal formé ignoré</numerusform>
+            <numerusform> ; %n datagrammes mal formés ignorés</numerusform>
         </translation>
     </message>
     <message>
         <source>; %1 waiting for the database</source>
-        <translation type="unfinished"></translation>
+        <translation> ; %1 en attente de la base de données</translation>
     </message>
     <message>
         <source>The database cannot be reached; trying again in %1 s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est injoignable ; nouvel essai dans %1 s (%2)</translation>
     </message>
     <message>
         <source>The database does not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données ne répond pas (%1)</translation>
     </message>
     <message>
         <source>The database does not take the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;accepte pas les résultats (%1)</translation>
     </message>
 </context>
 <context>
     <name>marklo</name>
     <message>
         <source>the last round of a mode below %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>la dernière série d&apos;un mode en dessous de %1 %</translation>
     </message>
     <message>
         <source>an average below %1 % over the last %2 rounds of a mode</source>
-        <translation type="unfinished"></translation>
+        <translation>une moyenne inférieure à %1 % sur les %2 dernières séries d&apos;un mode</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>%1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1</translation>
     </message>
     <message>
         <source>could not start collecting; see the window&apos;s status line</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de commencer la collecte ; voir la ligne d&apos;état de la fenêtre</translation>
     </message>
 </context>
 <context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vumo Tallimo n&apos;envoie rien pour un identifiant de programme de 4 caractères ou moins, comme « %1 ».</translation>
     </message>
     <message>
         <source>232.0.0.0/8, which is kept for source-specific multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>232.0.0.0/8, réservé au multicast spécifique à la source</translation>
     </message>
     <message>
         <source>224.0.0.0/24, which is kept for the network&apos;s own control traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>224.0.0.0/24, réservé au trafic de contrôle du réseau lui-même</translation>
     </message>
     <message>
         <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identifiant de programme « %1 » envoie au groupe %2, dans %3 : les commutateurs et routeurs du réseau risquent de ne pas transmettre ses résultats. Créez un nouveau fichier clé pour la classe si les résultats n&apos;arrivent pas.</translation>
     </message>
     <message>
         <source>the program id is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;identifiant de programme est vide</translation>
     </message>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2</translation>
     </message>
     <message>
         <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier clé %1 écrit avec le nouvel identifiant de programme « %2 ». Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève.</translation>
     </message>
     <message>
         <source>its first two lines hold a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>ses deux premières lignes contiennent un octet NUL</translation>
     </message>
     <message>
         <source>its first two lines do not end within its first %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ses deux premières lignes ne se terminent pas dans ses premiers %1 Kio</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est abîmé : %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo</name>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pupil&apos;s time</translation>
     </message>
     <message>
         <source>Received (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Received (UTC)</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Classroom</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de classe</translation>
     </message>
     <message>
         <source>Classroom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe : %1</translation>
     </message>
     <message>
         <source>Period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période : %1</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1</translation>
     </message>
     <message>
         <source>Rounds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries : %1</translation>
     </message>
     <message>
         <source>Pupils: %1 (no class list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves : %1 (pas de liste de classe)</translation>
     </message>
     <message>
         <source>Pupils on the class list: %1, of whom %2 played</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sur la liste de la classe : %1, dont %2 ont joué</translation>
     </message>
     <message>
         <source>Names on nobody&apos;s class list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms absents de toute liste de classe : %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Not played:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;ont pas joué :</translation>
     </message>
     <message>
         <source>Struggling:</source>
-        <translation type="unfinished"></translation>
+        <translation>En difficulté :</translation>
     </message>
     <message>
         <source>Struggling means %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En difficulté signifie : %1.</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves</translation>
     </message>
     <message>
         <source>For each mode: average / last / best score in %; &quot;!&quot; marks struggling: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour chaque mode : score moyen / dernier / meilleur en % ; « ! » signale une difficulté : %1.</translation>
     </message>
     <message>
         <source>&quot;*&quot; marks a name that is not on the class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>« * » signale un nom qui n&apos;est pas sur la liste de la classe.</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Class report: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de classe : %1, %2</translation>
     </message>
     <message>
         <source>Marklo, the teacher&apos;s class board: collects the pupils&apos; Vumo Tallimo results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo, le tableau de bord de la classe : recueille les résultats Vumo Tallimo des élèves.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide.</translation>
     </message>
     <message>
         <source>Collect for the program id of this key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recueillir pour l&apos;identifiant de programme de ce fichier clé.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>Keep the results in this SQLite file or PostgreSQL database (postgresql://user@host:port/name; the password comes from ~/.pgpass).</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les résultats dans ce fichier SQLite ou cette base de données PostgreSQL (postgresql://utilisateur@serveur:port/nom ; le mot de passe vient de ~/.pgpass).</translation>
     </message>
     <message>
         <source>DATABASE</source>
-        <translation type="unfinished"></translation>
+        <translation>BASE</translation>
     </message>
     <message>
         <source>The classroom name stored with each result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la classe enregistré avec chaque résultat.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu : %1</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de la classe : %1</translation>
     </message>
     <message>
         <source>Pupil and other spellings</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève et autres orthographes</translation>
     </message>
     <message>
         <source>Add &amp;Pupil...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un élève...</translation>
     </message>
     <message>
         <source>Add &amp;Spelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;orthographe...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>A received name belongs to a pupil when it matches the pupil&apos;s name or another spelling, whatever its case and spaces. The results themselves are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom reçu appartient à un élève quand il correspond au nom de l&apos;élève ou à une autre orthographe, quelles que soient les majuscules et les espaces. Les résultats eux-mêmes ne sont jamais modifiés.</translation>
     </message>
     <message>
         <source>Add a Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un élève</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Choose the pupil first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord l&apos;élève.</translation>
     </message>
     <message>
         <source>Add a Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une orthographe</translation>
     </message>
     <message>
         <source>Another spelling of this pupil&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre orthographe du nom de cet élève :</translation>
     </message>
     <message>
         <source>Import a Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une liste de classe</translation>
     </message>
     <message>
         <source>Lists of names (*.csv *.txt);;Every file (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de noms (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 noms de %3 ajoutés ; les autres étaient déjà sur la liste.</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListStore</name>
     <message>
         <source>Cannot read the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste de la classe</translation>
     </message>
     <message>
         <source>Cannot add the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter l&apos;élève</translation>
     </message>
     <message>
         <source>A pupil needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élève doit avoir un nom</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer une transaction</translation>
     </message>
     <message>
         <source>Cannot add the pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter les élèves</translation>
     </message>
     <message>
         <source>Cannot remove the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer l&apos;élève</translation>
     </message>
     <message>
         <source>An empty name cannot be an alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom vide ne peut pas être une autre orthographe</translation>
     </message>
     <message>
         <source>Cannot add the alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter l&apos;autre orthographe</translation>
     </message>
     <message>
         <source>The pupil is no longer on the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élève n&apos;est plus sur la liste de la classe</translation>
     </message>
     <message>
         <source>Cannot remove the alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer l&apos;autre orthographe</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassOverviewWindow</name>
     <message>
         <source>Class Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble de la classe</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassView</name>
     <message>
         <source>Rule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle...</translation>
     </message>
     <message>
         <source>Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de la classe...</translation>
     </message>
     <message>
         <source>Struggling: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En difficulté : %1.</translation>
     </message>
     <message>
         <source>nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>personne</translation>
     </message>
     <message>
         <source>No class list for this classroom yet: Class List... adds or imports one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de liste de classe pour cette classe : « Liste de la classe... » permet d&apos;en ajouter ou d&apos;en importer une.</translation>
     </message>
     <message>
         <source>Not played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;ont pas joué : %1</translation>
     </message>
     <message>
         <source>Struggling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En difficulté : %1</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassViewModel</name>
     <message>
         <source>not on the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>pas sur la liste de la classe</translation>
     </message>
     <message>
         <source>not played</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas joué</translation>
     </message>
     <message>
         <source>struggling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en difficulté : %1</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : séries %2, moyenne %3 %</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Rounds in the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries de la séance</translation>
     </message>
     <message>
         <source>Rounds that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries du jour</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::DeletedResultsDialog</name>
     <message>
         <source>Removed Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats supprimés</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Removed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé par</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé le</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::FilterBar</name>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Every mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les modes</translation>
     </message>
     <message>
         <source>Every classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les classes</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::KeyFileDialog</name>
     <message>
         <source>Key File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier clé</translation>
     </message>
     <message>
         <source>Copy the key file, named exactly MarkloKeyFile, onto every pupil&apos;s computer: into the folder that holds Vumo Tallimo (next to &quot;Vumo Tallimo.app&quot;), or, where Vumo Tallimo was installed as a package, to /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo then sends each result to this Marklo; nothing else needs setting up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez le fichier clé, nommé exactement MarkloKeyFile, sur l&apos;ordinateur de chaque élève : dans le dossier qui contient Vumo Tallimo (à côté de « Vumo Tallimo.app »), ou, si Vumo Tallimo a été installé sous forme de paquet, dans /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo envoie alors chaque résultat à ce Marklo ; il n&apos;y a rien d&apos;autre à régler.</translation>
     </message>
     <message>
         <source>&amp;New Key File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau fichier clé...</translation>
     </message>
     <message>
         <source>&amp;Open Key File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un fichier clé...</translation>
     </message>
     <message>
         <source>Save a &amp;Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une &amp;copie...</translation>
     </message>
     <message>
         <source>New key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier clé</translation>
     </message>
     <message>
         <source>Open a key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier clé</translation>
     </message>
     <message>
         <source>Save a copy of the key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie du fichier clé</translation>
     </message>
     <message>
         <source>No key file yet. Make a new one, or open the one your school already uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de fichier clé. Créez-en un nouveau, ou ouvrez celui que votre école utilise déjà.</translation>
     </message>
     <message>
         <source>Key file: %1
 Program id: %2
 Group: %3, UDP port 5563</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier clé : %1
+Identifiant de programme : %2
+Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>Made a new key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier clé créé.</translation>
     </message>
     <message>
         <source>%1 is not a key file: it has no program id on its line 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier clé : il n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
     </message>
     <message>
         <source>There is no key file to copy yet: make a new one or open the one your school uses first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de fichier clé à copier : créez-en un nouveau ou ouvrez d&apos;abord celui que votre école utilise.</translation>
     </message>
     <message>
         <source>Cannot replace %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer %1.</translation>
     </message>
     <message>
         <source>Cannot save a copy to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer une copie dans %1.</translation>
     </message>
     <message>
         <source>Saved a copy to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie enregistrée dans %1.</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::MarkloGuide</name>
     <message>
         <source>Marklo Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de Marklo</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Marklo in five steps&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Key file.&lt;/b&gt; File, Key File, New Key File makes a key file. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer. Marklo then collects every result those computers send.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classroom.&lt;/b&gt; File, Settings names the classroom stored with each result. Until it is named, Marklo uses the computer&apos;s name.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lessons.&lt;/b&gt; Lesson, Start a Lesson groups the results that arrive until Lesson, End the Lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filters.&lt;/b&gt; The row above the table keeps only the results of a pupil, a practice mode, a classroom, a lesson or day, or a range of days. The status line says how many of all the results are shown.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Looking closer.&lt;/b&gt; Double-click a result for the pupil&apos;s page; View, Class Overview shows how the shown results spread. Both follow new results as they arrive. File, Export CSV and Class Report (PDF) write what is shown.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;A result removed by mistake comes back from View, Removed Results. A shared PostgreSQL database is set in File, Settings; its password belongs in ~/.pgpass, never in Marklo.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Marklo en cinq étapes&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Fichier clé.&lt;/b&gt; Fichier, Fichier clé, Nouveau fichier clé crée un fichier clé. Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève. Marklo recueille alors tous les résultats que ces ordinateurs envoient.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classe.&lt;/b&gt; Fichier, Paramètres donne le nom de la classe enregistré avec chaque résultat. Tant qu&apos;il n&apos;est pas donné, Marklo utilise le nom de l&apos;ordinateur.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Séances.&lt;/b&gt; Séance, Commencer une séance regroupe les résultats qui arrivent jusqu&apos;à Séance, Terminer la séance.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filtres.&lt;/b&gt; La ligne au-dessus du tableau ne garde que les résultats d&apos;un élève, d&apos;un mode d&apos;entraînement, d&apos;une classe, d&apos;une séance ou d&apos;un jour, ou d&apos;une plage de jours. La ligne d&apos;état indique combien de résultats sont affichés sur le total.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regarder de plus près.&lt;/b&gt; Double-cliquez sur un résultat pour ouvrir la fiche de l&apos;élève ; Affichage, Vue d&apos;ensemble de la classe montre comment se répartissent les résultats affichés. Les deux suivent les nouveaux résultats dès leur arrivée. Fichier, Exporter en CSV et Bilan de classe (PDF) écrivent ce qui est affiché.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Un résultat supprimé par erreur revient par Affichage, Résultats supprimés. Une base de données PostgreSQL partagée se règle dans Fichier, Paramètres ; son mot de passe se met dans ~/.pgpass, jamais dans Marklo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Marklo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Marklo</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The teacher&apos;s class board for Vumo Tallimo: it collects the pupils&apos; results on the school&apos;s network, keeps them and shows them per pupil and per class.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Le tableau de bord de la classe pour Vumo Tallimo : il recueille les résultats des élèves sur le réseau de l&apos;école, les garde et les affiche par élève et par classe.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::MarkloWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Key File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &amp;clé...</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres...</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les résultats</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Class &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste de la classe...</translation>
     </message>
     <message>
         <source>&amp;Print Class Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le bilan de classe...</translation>
     </message>
     <message>
         <source>Class Report with Every R&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de classe avec &amp;toutes les séries</translation>
     </message>
     <message>
         <source>Class &amp;Report (PDF)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilan de classe (PDF)...</translation>
     </message>
     <message>
         <source>Save the class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le bilan de classe</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Séance</translation>
     </message>
     <message>
         <source>&amp;Start a Lesson...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer une séance...</translation>
     </message>
     <message>
         <source>&amp;End the Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer la séance</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Pupil&apos;s Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiche de l&apos;élève</translation>
     </message>
     <message>
         <source>Class &amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue d&apos;ensemble de la classe</translation>
     </message>
     <message>
         <source>&amp;Removed Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats supprimés...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Marklo &amp;Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide de Marklo</translation>
     </message>
     <message>
         <source>&amp;About Marklo</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Marklo</translation>
     </message>
     <message>
         <source>&amp;Remove Result...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le résultat...</translation>
     </message>
     <message>
         <source>&amp;Add Name to the Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter le nom à la liste de la classe...</translation>
     </message>
     <message>
         <source>Start a Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une séance</translation>
     </message>
     <message>
         <source>Lesson name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la séance :</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat supprimé ; Affichage, Résultats supprimés permet de le remettre.</translation>
     </message>
     <message>
         <source>Remove Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le résultat</translation>
     </message>
     <message>
         <source>Remove the result of %1 (%2, received %3)? It can be put back from View, Removed Results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le résultat de %1 (%2, reçu le %3) ? Il pourra être remis depuis Affichage, Résultats supprimés.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n result(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat exporté vers %1</numerusform>
+            <numerusform>%n résultats exportés vers %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Wrote the class report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de classe écrit : %1</translation>
     </message>
     <message>
         <source>Marklo</source>
-        <translation type="unfinished"></translation>
+        <translation>Marklo</translation>
     </message>
     <message>
         <source>Copy the Results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les résultats ?</translation>
     </message>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copier %n résultat de %1 dans %2 ? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
+            <numerusform>Copier les %n résultats de %1 dans %2 ? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Do Not Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas copier</translation>
     </message>
     <message numerus="yes">
         <source>Copying %n result(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copie de %n résultat depuis %1.</numerusform>
+            <numerusform>Copie de %n résultats depuis %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
     </message>
     <message>
         <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datagramme mal formé venant de %1 ignoré : %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de collecte : choisissez ou créez un fichier clé (Fichier, Fichier clé...).</translation>
     </message>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Collecte pour l&apos;identifiant de programme « %1 » (groupe %2, port UDP %3).</translation>
     </message>
     <message>
         <source>Classroom: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe : %1.</translation>
     </message>
     <message>
         <source>Classroom: %1 (not named yet: File, Settings).</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe : %1 (pas encore nommée : Fichier, Paramètres).</translation>
     </message>
     <message>
         <source>Database: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données : %1.</translation>
     </message>
     <message>
         <source>Lesson: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séance : %1.</translation>
     </message>
     <message>
         <source>Results Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats en attente</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s) are waiting for the database.
 
 They are kept in %1 and stored when Marklo next starts and reaches the database.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat attend la base de données.
+
+Il est gardé dans %1 et sera enregistré quand Marklo redémarrera et atteindra la base de données.</numerusform>
+            <numerusform>%n résultats attendent la base de données.
+
+Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et atteindra la base de données.</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer d&apos;attendre</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats</translation>
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classe</translation>
     </message>
     <message>
         <source>This lesson: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette séance : %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, %1</translation>
     </message>
     <message>
         <source>The result is of another classroom, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat vient d&apos;une autre classe, %1.</translation>
     </message>
     <message>
         <source>Every result</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les résultats</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de classe</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::PupilPage</name>
     <message>
         <source>Pupil: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève : %1</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ReportPages</name>
     <message>
         <source>Class report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de classe : %1</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1211,69 +1217,70 @@ They are kept in %1 and stored when Marklo next starts and reaches the database.
     <message>
         <source>%1
 Not on the class list of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Pas sur la liste de la classe de %2</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;élève</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Leave the database empty to keep the results on this computer. For a school&apos;s shared PostgreSQL server, write postgresql://user@server/database; put the password in ~/.pgpass, never here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez la base de données vide pour garder les résultats sur cet ordinateur. Pour le serveur PostgreSQL partagé d&apos;une école, écrivez postgresql://utilisateur@serveur/base ; mettez le mot de passe dans ~/.pgpass, jamais ici.</translation>
     </message>
     <message>
         <source>Classroom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe :</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données :</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le journal %1</translation>
     </message>
     <message>
         <source>Every journal next to %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les journaux à côté de %1 sont utilisés par un autre programme.</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse depuis %1 s</translation>
     </message>
 </context>
 </TS>
