@@ -286,7 +286,7 @@
 3. Haz clic en la respuesta que creas correcta y luego pulsa la tecla Enter (o Intro).
 4. Cada respuesta correcta suma un punto, y enseguida llega el problema siguiente.
 5. Después de una respuesta incorrecta, el programa te muestra la respuesta correcta. Mírala y luego haz clic en Aceptar o pulsa Enter para seguir.
-6. Una ronda tiene diez problemas. Al final ves cuántos puntos has sacado de diez. Haz clic en &quot;Practicar más&quot; para jugar otra ronda, o en &quot;Salir&quot; para terminar.</translation>
+6. Una ronda tiene diez problemas. Al final ves tus puntos de un total de diez. Haz clic en &quot;Practicar más&quot; para jugar otra ronda, o en &quot;Salir&quot; para terminar.</translation>
     </message>
     <message>
         <source>Every round picks ten problems at random, and no problem comes twice in the same round, so each round is a little different.</source>
@@ -379,7 +379,7 @@ How much of the circle remains? How much charge is left in the battery? Here the
 • A mouse or touchpad, and a keyboard.
 • A few megabytes of disk space for the program with its pictures and sounds, and room for Qt 6 where it is not installed already.</source>
         <translation>• Una pantalla de al menos 800 × 600 píxeles.
-• Un ratón o un panel táctil, y un teclado.
+• Un ratón (mouse) o un panel táctil, y un teclado.
 • Unos pocos megabytes de espacio en disco para el programa con sus dibujos y sonidos, y espacio para Qt 6 si aún no está instalado.</translation>
     </message>
     <message>
