@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
+#include "app/TextFit.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "platform/ResourceNames.h"
@@ -66,6 +67,7 @@ void wResults::Event_Open()
     m_results->setText(
         resultsText(mGlobals::iPracticeMode, mGlobals::iScore, mGlobals::iTotalQuestions));
     growToFitWrappedText(m_results);
+    fitTexts(content());
 }
 
 void wResults::mAppearanceUpdate()
