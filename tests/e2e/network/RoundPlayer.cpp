@@ -10,7 +10,8 @@
 // the bank: the answers as the bank has them, the question as CATALOGUE translates it (or the
 // bank's English without one). Exits 0 when every problem was shown as expected and the results
 // window closed and reported.
-#include "TestNamespace.h"
+#include "AppTest.h"
+#include "PupilHarness.h"
 #include "app/App.h"
 #include "app/Services.h"
 #include "app/WindowHandOver.h"
@@ -19,7 +20,6 @@
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
 #include "drill/ProblemSelection.h"
-#include "platform/BundlePaths.h"
 #include "platform/SilentSoundPlayer.h"
 #include "program/ProgramWindows.h"
 #include "results/wResults.h"
@@ -34,21 +34,10 @@
 #include <cstdio>
 
 using namespace tallimo;
+using test::control;
+using test::openWindow;
 
 namespace {
-template <class W> W* shownWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<W*>(window); found && found->isVisible())
-            return found;
-    return nullptr;
-}
-
-template <class T> T* control(QWidget* window, const char* name)
-{
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -85,8 +74,7 @@ public:
         QStringList answers;
         for (int i = 0; i < 4; ++i) {
             const QString answer =
-                control<QRadioButton>(drill, QStringLiteral("RadioButton%1").arg(i + 1).toLatin1())
-                    ->text();
+                control<QRadioButton>(drill, QStringLiteral("RadioButton%1").arg(i + 1))->text();
             answers.append(answer);
             right = right && answer == fromView(arrangement.answers[i]);
         }
@@ -131,18 +119,9 @@ int main(int argc, char* argv[])
     services->fullSpeedAnimations = true;
     App app(argc, argv, std::move(services));
     installProgramWindows();
-    if (!test::inTestNetworkNamespace()) {
-        std::fprintf(stderr, "round-player: refusing to run outside the namespace named by "
-                             "TALLIMO_SENDER_NETNS\n");
+    if (!test::insideTestNamespace("round-player"))
         return 4;
-    }
-    BundlePaths::setExecutableDir(qEnvironmentVariable("TALLIMO_TEST_BUNDLE") +
-                                  QStringLiteral("/Contents/MacOS"));
-    app.setMessagePresenter([](const QString& message) {
-        std::fprintf(stderr, "round-player: message: %s\n", qPrintable(message));
-    });
-    app.setSystemVersionQuery([] { return std::nullopt; });
-    app.mCheckMacSystemRequirements();
+    test::startLikeTheProgram(app, "round-player");
     mGlobals::bMarkloActive = true;
     mGlobals::sMarkloProgID = args[0];
 
@@ -162,7 +141,7 @@ int main(int argc, char* argv[])
         if (acting)
             return;
         acting = true;
-        if (auto* results = shownWindow<wResults>()) {
+        if (auto* results = openWindow<wResults>()) {
             player.stop();
             std::printf("results: %s\n",
                         qPrintable(control<QLabel>(results, "StaticText1")
@@ -171,7 +150,7 @@ int main(int argc, char* argv[])
             control<QLineEdit>(results, "efName")->setText(args[1]);
             std::fflush(stdout);
             control<QPushButton>(results, "PushButton2")->click(); // Quit: reports as it closes
-        } else if (auto* drill = shownWindow<DrillWindow>()) {
+        } else if (auto* drill = openWindow<DrillWindow>()) {
             auto* enter = control<QPushButton>(drill, "PushButton1");
             auto* ok = control<QPushButton>(drill, "PushButton2");
             if (ok->isVisible() && ok->isEnabled()) {
@@ -182,7 +161,7 @@ int main(int argc, char* argv[])
                 control<QRadioButton>(drill, "RadioButton1")->click();
                 enter->click();
             }
-        } else if (auto* chooser = shownWindow<wChooseLevel>(); chooser && !begun) {
+        } else if (auto* chooser = openWindow<wChooseLevel>(); chooser && !begun) {
             begun = true;
             control<QRadioButton>(chooser, "RadioButton1")->click();
             control<QPushButton>(chooser, "PushButton1")->click();
