@@ -4,6 +4,7 @@
 #include "app/Canvas.h"
 #include "app/Platform.h"
 #include "app/SoundWait.h"
+#include "app/TextFit.h"
 #include "platform/ResourceNames.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ wAlertPractMode::wAlertPractMode()
 void wAlertPractMode::Event_Open()
 {
     mAppearanceUpdate();
+    fitTexts(content());
 }
 
 void wAlertPractMode::mAppearanceUpdate()

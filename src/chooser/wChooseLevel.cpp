@@ -6,6 +6,7 @@
 #include "app/Platform.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
+#include "app/TextFit.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "chooser/wAlertPractMode.h"
@@ -86,6 +87,7 @@ void wChooseLevel::Event_Open()
     if (modeChosen)
         m_modeButtons[mGlobals::iPracticeMode - 1]->setChecked(true);
     m_modeButtons[modeChosen ? mGlobals::iPracticeMode - 1 : 0]->setFocus();
+    fitTexts(content());
 }
 
 void wChooseLevel::mAppearanceUpdate()

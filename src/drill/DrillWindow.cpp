@@ -8,6 +8,7 @@
 #include "app/FixedLayout.h"
 #include "app/Services.h"
 #include "app/SoundWait.h"
+#include "app/TextFit.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
@@ -170,6 +171,7 @@ void DrillWindow::mSelectProblem()
         m_answers[i]->setText(sAns[i]);
     sCorrectAnswerString = tr("The correct answer was %1.").arg(sAns[iCorrectAnswerIs - 1]);
     m_selector.markAsked(drawn.problemNumber);
+    fitTexts(content());
     // Each new problem starts the keyboard at its first answer.
     m_answers[0]->setFocus();
 }
@@ -210,6 +212,7 @@ void DrillWindow::PushButton1_Action()
     m_bottomDivider->hide();
     setAnswersEnabled(false);
     m_feedback->setText(sCorrectAnswerString);
+    fitText(m_feedback);
     m_ok->setEnabled(true);
     m_feedback->show();
     announceAlert(m_feedback);
@@ -290,12 +293,14 @@ void DrillWindow::clearAnswers()
 void DrillWindow::showScore()
 {
     m_score->setText(tr("Score: %1").arg(mGlobals::iScore));
+    fitText(m_score);
     announceChange(m_score);
 }
 
 void DrillWindow::showRemaining()
 {
     m_remaining->setText(tr("Questions Remaining: %1").arg(mGlobals::iQuestionsRemaining));
+    fitText(m_remaining);
     announceChange(m_remaining);
 }
 

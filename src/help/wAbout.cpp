@@ -3,6 +3,7 @@
 #include "app/Appearance.h"
 #include "app/Canvas.h"
 #include "app/FixedLayout.h"
+#include "app/TextFit.h"
 #include "app/mGlobals.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
@@ -82,6 +83,7 @@ void wAbout::Event_Open()
                               QLatin1Char('\n') + ProductAddresses::collectorPage());
     }
     growToFitWrappedText(m_markloInfo);
+    fitTexts(content());
 }
 
 void wAbout::mAppearanceUpdate()

@@ -1,6 +1,7 @@
 #include "help/wHelp.h"
 
 #include "app/Appearance.h"
+#include "app/TextFit.h"
 #include "help/HelpPages.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
@@ -83,6 +84,7 @@ void wHelp::Event_Open()
 {
     mAppearanceUpdate();
     m_page->setPlainText(HelpPages::page(kOpeningPage));
+    fitTexts(content());
 }
 
 void wHelp::mAppearanceUpdate()

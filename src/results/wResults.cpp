@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "app/SingleInstance.h"
 #include "app/SoundWait.h"
+#include "app/TextFit.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "platform/ResourceNames.h"
@@ -68,6 +69,7 @@ void wResults::Event_Open()
     m_results->setText(
         shownResultsText(mGlobals::iPracticeMode, mGlobals::iScore, mGlobals::iTotalQuestions));
     growToFitWrappedText(m_results);
+    fitTexts(content());
 }
 
 void wResults::mAppearanceUpdate()

@@ -6,12 +6,11 @@
 //
 // Prints "closed after N ms" (from the click until the window has closed and its report is
 // handled) and exits 0 when the window closed and the program ended normally within 5 s.
-#include "TestNamespace.h"
+#include "PupilHarness.h"
 #include "app/App.h"
 #include "app/Services.h"
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
-#include "platform/BundlePaths.h"
 #include "platform/SilentSoundPlayer.h"
 #include "program/ProgramWindows.h"
 #include "results/wResults.h"
@@ -31,24 +30,15 @@ int main(int argc, char* argv[])
     services->sound = std::make_unique<SilentSoundPlayer>();
     App app(argc, argv, std::move(services));
     installProgramWindows();
-    if (!test::inTestNetworkNamespace()) {
-        std::fprintf(stderr, "results-leaver: refusing to run outside the namespace named by "
-                             "TALLIMO_SENDER_NETNS\n");
+    if (!test::insideTestNamespace("results-leaver"))
         return 4;
-    }
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() != 3 ||
         (args[2] != QLatin1String("more") && args[2] != QLatin1String("quit"))) {
         std::fprintf(stderr, "usage: results-leaver PROGRAM-ID NAME more|quit\n");
         return 2;
     }
-    BundlePaths::setExecutableDir(qEnvironmentVariable("TALLIMO_TEST_BUNDLE") +
-                                  QStringLiteral("/Contents/MacOS"));
-    app.setMessagePresenter([](const QString& message) {
-        std::fprintf(stderr, "results-leaver: message: %s\n", qPrintable(message));
-    });
-    app.setSystemVersionQuery([] { return std::nullopt; });
-    app.mCheckMacSystemRequirements();
+    test::startLikeTheProgram(app, "results-leaver");
     mGlobals::iPracticeMode = 4;
     mGlobals::iScore = 7;
     mGlobals::iTotalQuestions = 10;
