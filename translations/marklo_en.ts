@@ -1,7 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Marklo speaks English; this file holds only the English singular and plural of the
-     texts that count something (tr() with %n). -->
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>StatusLine</name>

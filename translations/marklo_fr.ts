@@ -16,7 +16,7 @@
     <name>DatabaseTarget</name>
     <message>
         <source>The database address is not a valid URL: %1</source>
-        <translation>L&apos;adresse de la base de données n&apos;est pas une URL valide : %1</translation>
+        <translation>L&apos;adresse de la base de données n&apos;est pas une URL valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>A password does not go in the database address. Put it in ~/.pgpass (or a PostgreSQL service file, or PGPASSWORD) instead.</source>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>The database port &quot;%1&quot; is not a port number.</source>
-        <translation>Le port de base de données « %1 » n&apos;est pas un numéro de port.</translation>
+        <translation>Le port de base de données «&#xa0;%1&#xa0;» n&apos;est pas un numéro de port.</translation>
     </message>
     <message>
         <source>The database option &quot;%1&quot; is not one that is passed on to PostgreSQL.</source>
-        <translation>L&apos;option de base de données « %1 » ne fait pas partie de celles qui sont transmises à PostgreSQL.</translation>
+        <translation>L&apos;option de base de données «&#xa0;%1&#xa0;» ne fait pas partie de celles qui sont transmises à PostgreSQL.</translation>
     </message>
     <message>
         <source>No database was named.</source>
@@ -88,15 +88,15 @@
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
-        <translation>%1 existe déjà ; un fichier clé n&apos;est jamais écrasé : utilisez-le tel quel, ou choisissez un autre nom</translation>
+        <translation>%1 existe déjà&#xa0;; un fichier clé n&apos;est jamais écrasé&#xa0;: utilisez-le tel quel, ou choisissez un autre nom</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation>impossible de créer %1 : %2</translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>A new pupil: %1</source>
-        <translation>Un nouvel élève : %1</translation>
+        <translation>Un nouvel élève&#xa0;: %1</translation>
     </message>
     <message>
         <source>Another spelling of %1</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is on nobody&apos;s class list. It is:</source>
-        <translation>« %1 » ne figure sur aucune liste de classe. C&apos;est :</translation>
+        <translation>«&#xa0;%1&#xa0;» ne figure sur aucune liste de classe. C&apos;est&#xa0;:</translation>
     </message>
     <message>
         <source>Who Is Struggling</source>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>%1: no rounds</source>
-        <translation>%1 : aucune série</translation>
+        <translation>%1&#xa0;: aucune série</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1 : séries %2, moyenne %3 %</translation>
+        <translation>%1&#xa0;: séries %2, moyenne %3&#xa0;%</translation>
     </message>
     <message>
         <source>Score (%)</source>
@@ -211,11 +211,11 @@
     <name>ResultJournal</name>
     <message>
         <source>Cannot read the journal %1: %2</source>
-        <translation>Impossible de lire le journal %1 : %2</translation>
+        <translation>Impossible de lire le journal %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write the journal %1: %2</source>
-        <translation>Impossible d&apos;écrire le journal %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le journal %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write the journal %1 to the disk</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>The database was made by a newer Marklo (schema version %1; this Marklo knows up to %2). Please update Marklo.</source>
-        <translation>La base de données a été créée par un Marklo plus récent (version de schéma %1 ; ce Marklo connaît jusqu&apos;à la version %2). Veuillez mettre Marklo à jour.</translation>
+        <translation>La base de données a été créée par un Marklo plus récent (version de schéma %1&#xa0;; ce Marklo connaît jusqu&apos;à la version %2). Veuillez mettre Marklo à jour.</translation>
     </message>
     <message>
         <source>Cannot upgrade the database to version %1</source>
@@ -309,11 +309,11 @@
     <name>ScoreReportReceiver</name>
     <message>
         <source>cannot use UDP port %1: %2</source>
-        <translation>impossible d&apos;utiliser le port UDP %1 : %2</translation>
+        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau ?) : %2</translation>
+        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -328,17 +328,17 @@
     <message numerus="yes">
         <source>; %n malformed datagram(s) ignored</source>
         <translation>
-            <numerusform> ; %n datagramme mal formé ignoré</numerusform>
-            <numerusform> ; %n datagrammes mal formés ignorés</numerusform>
+            <numerusform>&#xa0;; %n datagramme mal formé ignoré</numerusform>
+            <numerusform>&#xa0;; %n datagrammes mal formés ignorés</numerusform>
         </translation>
     </message>
     <message>
         <source>; %1 waiting for the database</source>
-        <translation> ; %1 en attente de la base de données</translation>
+        <translation>&#xa0;; %1 en attente de la base de données</translation>
     </message>
     <message>
         <source>The database cannot be reached; trying again in %1 s (%2)</source>
-        <translation>La base de données est injoignable ; nouvel essai dans %1 s (%2)</translation>
+        <translation>La base de données est injoignable&#xa0;; nouvel essai dans %1&#xa0;s (%2)</translation>
     </message>
     <message>
         <source>The database does not answer (%1)</source>
@@ -353,11 +353,11 @@
     <name>marklo</name>
     <message>
         <source>the last round of a mode below %1 %</source>
-        <translation>la dernière série d&apos;un mode en dessous de %1 %</translation>
+        <translation>la dernière série d&apos;un mode en dessous de %1&#xa0;%</translation>
     </message>
     <message>
         <source>an average below %1 % over the last %2 rounds of a mode</source>
-        <translation>une moyenne inférieure à %1 % sur les %2 dernières séries d&apos;un mode</translation>
+        <translation>une moyenne inférieure à %1&#xa0;% sur les %2 dernières séries d&apos;un mode</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -373,14 +373,14 @@
     </message>
     <message>
         <source>could not start collecting; see the window&apos;s status line</source>
-        <translation>impossible de commencer la collecte ; voir la ligne d&apos;état de la fenêtre</translation>
+        <translation>impossible de commencer la collecte&#xa0;; voir la ligne d&apos;état de la fenêtre</translation>
     </message>
 </context>
 <context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
-        <translation>Vumo Tallimo n&apos;envoie rien pour un identifiant de programme de 4 caractères ou moins, comme « %1 ».</translation>
+        <translation>Vumo Tallimo n&apos;envoie rien pour un identifiant de programme de 4 caractères ou moins, comme «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>232.0.0.0/8, which is kept for source-specific multicast</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
-        <translation>L&apos;identifiant de programme « %1 » envoie au groupe %2, dans %3 : les commutateurs et routeurs du réseau risquent de ne pas transmettre ses résultats. Créez un nouveau fichier clé pour la classe si les résultats n&apos;arrivent pas.</translation>
+        <translation>L&apos;identifiant de programme «&#xa0;%1&#xa0;» envoie au groupe %2, dans %3&#xa0;: les commutateurs et routeurs du réseau risquent de ne pas transmettre ses résultats. Créez un nouveau fichier clé pour la classe si les résultats n&apos;arrivent pas.</translation>
     </message>
     <message>
         <source>the program id is empty</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
-        <translation>Fichier clé %1 écrit avec le nouvel identifiant de programme « %2 ». Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève.</translation>
+        <translation>Fichier clé %1 écrit avec le nouvel identifiant de programme «&#xa0;%2&#xa0;». Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève.</translation>
     </message>
     <message>
         <source>its first two lines hold a NUL byte</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation>%1 est abîmé : %2</translation>
+        <translation>%1 est abîmé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -439,19 +439,19 @@
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation>Pupil&apos;s time</translation>
+        <translation>Heure de l&apos;élève</translation>
     </message>
     <message>
         <source>Received (UTC)</source>
-        <translation>Received (UTC)</translation>
+        <translation>Reçu (UTC)</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation>Sender</translation>
+        <translation>Expéditeur</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation>Classroom</translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Class report</source>
@@ -459,11 +459,11 @@
     </message>
     <message>
         <source>Classroom: %1</source>
-        <translation>Classe : %1</translation>
+        <translation>Classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Period: %1</source>
-        <translation>Période : %1</translation>
+        <translation>Période&#xa0;: %1</translation>
     </message>
     <message>
         <source>Printed %1</source>
@@ -471,19 +471,19 @@
     </message>
     <message>
         <source>Rounds: %1</source>
-        <translation>Séries : %1</translation>
+        <translation>Séries&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pupils: %1 (no class list)</source>
-        <translation>Élèves : %1 (pas de liste de classe)</translation>
+        <translation>Élèves&#xa0;: %1 (pas de liste de classe)</translation>
     </message>
     <message>
         <source>Pupils on the class list: %1, of whom %2 played</source>
-        <translation>Élèves sur la liste de la classe : %1, dont %2 ont joué</translation>
+        <translation>Élèves sur la liste de la classe&#xa0;: %1, dont %2 ont joué</translation>
     </message>
     <message>
         <source>Names on nobody&apos;s class list: %1</source>
-        <translation>Noms absents de toute liste de classe : %1</translation>
+        <translation>Noms absents de toute liste de classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -491,15 +491,15 @@
     </message>
     <message>
         <source>Not played:</source>
-        <translation>N&apos;ont pas joué :</translation>
+        <translation>N&apos;ont pas joué&#xa0;:</translation>
     </message>
     <message>
         <source>Struggling:</source>
-        <translation>En difficulté :</translation>
+        <translation>En difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>Struggling means %1.</source>
-        <translation>En difficulté signifie : %1.</translation>
+        <translation>En difficulté signifie&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Rounds</source>
@@ -511,11 +511,11 @@
     </message>
     <message>
         <source>For each mode: average / last / best score in %; &quot;!&quot; marks struggling: %1.</source>
-        <translation>Pour chaque mode : score moyen / dernier / meilleur en % ; « ! » signale une difficulté : %1.</translation>
+        <translation>Pour chaque mode&#xa0;: score moyen / dernier / meilleur en %&#xa0;; «&#xa0;!&#xa0;» signale une difficulté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&quot;*&quot; marks a name that is not on the class list.</source>
-        <translation>« * » signale un nom qui n&apos;est pas sur la liste de la classe.</translation>
+        <translation>«&#xa0;*&#xa0;» signale un nom qui n&apos;est pas sur la liste de la classe.</translation>
     </message>
     <message>
         <source>Received</source>
@@ -527,15 +527,15 @@
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Class report: %1, %2</source>
-        <translation>Bilan de classe : %1, %2</translation>
+        <translation>Bilan de classe&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Marklo, the teacher&apos;s class board: collects the pupils&apos; Vumo Tallimo results.</source>
-        <translation>Marklo, le tableau de bord de la classe : recueille les résultats Vumo Tallimo des élèves.</translation>
+        <translation>Marklo, le tableau de bord de la classe&#xa0;: recueille les résultats Vumo Tallimo des élèves.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Keep the results in this SQLite file or PostgreSQL database (postgresql://user@host:port/name; the password comes from ~/.pgpass).</source>
-        <translation>Garder les résultats dans ce fichier SQLite ou cette base de données PostgreSQL (postgresql://utilisateur@serveur:port/nom ; le mot de passe vient de ~/.pgpass).</translation>
+        <translation>Garder les résultats dans ce fichier SQLite ou cette base de données PostgreSQL (postgresql://utilisateur@serveur:port/nom&#xa0;; le mot de passe vient de ~/.pgpass).</translation>
     </message>
     <message>
         <source>DATABASE</source>
@@ -567,14 +567,14 @@
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation>Argument inattendu : %1</translation>
+        <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
-        <translation>Liste de la classe : %1</translation>
+        <translation>Liste de la classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pupil and other spellings</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Choose the pupil first.</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Another spelling of this pupil&apos;s name:</source>
-        <translation>Autre orthographe du nom de cet élève :</translation>
+        <translation>Autre orthographe du nom de cet élève&#xa0;:</translation>
     </message>
     <message>
         <source>Import a Class List</source>
@@ -630,11 +630,11 @@
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
-        <translation>%1 des %2 noms de %3 ajoutés ; les autres étaient déjà sur la liste.</translation>
+        <translation>%1 des %2 noms de %3 ajoutés&#xa0;; les autres étaient déjà sur la liste.</translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Struggling: %1.</source>
-        <translation>En difficulté : %1.</translation>
+        <translation>En difficulté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>nobody</source>
@@ -707,15 +707,15 @@
     </message>
     <message>
         <source>No class list for this classroom yet: Class List... adds or imports one.</source>
-        <translation>Pas encore de liste de classe pour cette classe : « Liste de la classe... » permet d&apos;en ajouter ou d&apos;en importer une.</translation>
+        <translation>Pas encore de liste de classe pour cette classe&#xa0;: «&#xa0;Liste de la classe...&#xa0;» permet d&apos;en ajouter ou d&apos;en importer une.</translation>
     </message>
     <message>
         <source>Not played: %1</source>
-        <translation>N&apos;ont pas joué : %1</translation>
+        <translation>N&apos;ont pas joué&#xa0;: %1</translation>
     </message>
     <message>
         <source>Struggling: %1</source>
-        <translation>En difficulté : %1</translation>
+        <translation>En difficulté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -730,11 +730,11 @@
     </message>
     <message>
         <source>struggling: %1</source>
-        <translation>en difficulté : %1</translation>
+        <translation>en difficulté&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1 : séries %2, moyenne %3 %</translation>
+        <translation>%1&#xa0;: séries %2, moyenne %3&#xa0;%</translation>
     </message>
     <message>
         <source>Pupil</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Copy the key file, named exactly MarkloKeyFile, onto every pupil&apos;s computer: into the folder that holds Vumo Tallimo (next to &quot;Vumo Tallimo.app&quot;), or, where Vumo Tallimo was installed as a package, to /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo then sends each result to this Marklo; nothing else needs setting up.</source>
-        <translation>Copiez le fichier clé, nommé exactement MarkloKeyFile, sur l&apos;ordinateur de chaque élève : dans le dossier qui contient Vumo Tallimo (à côté de « Vumo Tallimo.app »), ou, si Vumo Tallimo a été installé sous forme de paquet, dans /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo envoie alors chaque résultat à ce Marklo ; il n&apos;y a rien d&apos;autre à régler.</translation>
+        <translation>Copiez le fichier clé, nommé exactement MarkloKeyFile, sur l&apos;ordinateur de chaque élève&#xa0;: dans le dossier qui contient Vumo Tallimo (à côté de «&#xa0;Vumo Tallimo.app&#xa0;»), ou, si Vumo Tallimo a été installé sous forme de paquet, dans /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo envoie alors chaque résultat à ce Marklo&#xa0;; il n&apos;y a rien d&apos;autre à régler.</translation>
     </message>
     <message>
         <source>&amp;New Key File...</source>
@@ -857,9 +857,9 @@
         <source>Key file: %1
 Program id: %2
 Group: %3, UDP port 5563</source>
-        <translation>Fichier clé : %1
-Identifiant de programme : %2
-Groupe : %3, port UDP 5563</translation>
+        <translation>Fichier clé&#xa0;: %1
+Identifiant de programme&#xa0;: %2
+Groupe&#xa0;: %3, port UDP 5563</translation>
     </message>
     <message>
         <source>Made a new key file.</source>
@@ -867,11 +867,11 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>%1 is not a key file: it has no program id on its line 2.</source>
-        <translation>%1 n&apos;est pas un fichier clé : il n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
+        <translation>%1 n&apos;est pas un fichier clé&#xa0;: il n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
     </message>
     <message>
         <source>There is no key file to copy yet: make a new one or open the one your school uses first.</source>
-        <translation>Il n&apos;y a pas encore de fichier clé à copier : créez-en un nouveau ou ouvrez d&apos;abord celui que votre école utilise.</translation>
+        <translation>Il n&apos;y a pas encore de fichier clé à copier&#xa0;: créez-en un nouveau ou ouvrez d&apos;abord celui que votre école utilise.</translation>
     </message>
     <message>
         <source>Cannot replace %1.</source>
@@ -894,7 +894,7 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Marklo in five steps&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Key file.&lt;/b&gt; File, Key File, New Key File makes a key file. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer. Marklo then collects every result those computers send.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classroom.&lt;/b&gt; File, Settings names the classroom stored with each result. Until it is named, Marklo uses the computer&apos;s name.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lessons.&lt;/b&gt; Lesson, Start a Lesson groups the results that arrive until Lesson, End the Lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filters.&lt;/b&gt; The row above the table keeps only the results of a pupil, a practice mode, a classroom, a lesson or day, or a range of days. The status line says how many of all the results are shown.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Looking closer.&lt;/b&gt; Double-click a result for the pupil&apos;s page; View, Class Overview shows how the shown results spread. Both follow new results as they arrive. File, Export CSV and Class Report (PDF) write what is shown.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;A result removed by mistake comes back from View, Removed Results. A shared PostgreSQL database is set in File, Settings; its password belongs in ~/.pgpass, never in Marklo.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Marklo en cinq étapes&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Fichier clé.&lt;/b&gt; Fichier, Fichier clé, Nouveau fichier clé crée un fichier clé. Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève. Marklo recueille alors tous les résultats que ces ordinateurs envoient.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classe.&lt;/b&gt; Fichier, Paramètres donne le nom de la classe enregistré avec chaque résultat. Tant qu&apos;il n&apos;est pas donné, Marklo utilise le nom de l&apos;ordinateur.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Séances.&lt;/b&gt; Séance, Commencer une séance regroupe les résultats qui arrivent jusqu&apos;à Séance, Terminer la séance.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filtres.&lt;/b&gt; La ligne au-dessus du tableau ne garde que les résultats d&apos;un élève, d&apos;un mode d&apos;entraînement, d&apos;une classe, d&apos;une séance ou d&apos;un jour, ou d&apos;une plage de jours. La ligne d&apos;état indique combien de résultats sont affichés sur le total.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regarder de plus près.&lt;/b&gt; Double-cliquez sur un résultat pour ouvrir la fiche de l&apos;élève ; Affichage, Vue d&apos;ensemble de la classe montre comment se répartissent les résultats affichés. Les deux suivent les nouveaux résultats dès leur arrivée. Fichier, Exporter en CSV et Bilan de classe (PDF) écrivent ce qui est affiché.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Un résultat supprimé par erreur revient par Affichage, Résultats supprimés. Une base de données PostgreSQL partagée se règle dans Fichier, Paramètres ; son mot de passe se met dans ~/.pgpass, jamais dans Marklo.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Marklo en cinq étapes&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Fichier clé.&lt;/b&gt; Fichier, Fichier clé, Nouveau fichier clé crée un fichier clé. Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève. Marklo recueille alors tous les résultats que ces ordinateurs envoient.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classe.&lt;/b&gt; Fichier, Paramètres donne le nom de la classe enregistré avec chaque résultat. Tant qu&apos;il n&apos;est pas donné, Marklo utilise le nom de l&apos;ordinateur.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Séances.&lt;/b&gt; Séance, Commencer une séance regroupe les résultats qui arrivent jusqu&apos;à Séance, Terminer la séance.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filtres.&lt;/b&gt; La ligne au-dessus du tableau ne garde que les résultats d&apos;un élève, d&apos;un mode d&apos;entraînement, d&apos;une classe, d&apos;une séance ou d&apos;un jour, ou d&apos;une plage de jours. La ligne d&apos;état indique combien de résultats sont affichés sur le total.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regarder de plus près.&lt;/b&gt; Double-cliquez sur un résultat pour ouvrir la fiche de l&apos;élève&#xa0;; Affichage, Vue d&apos;ensemble de la classe montre comment se répartissent les résultats affichés. Les deux suivent les nouveaux résultats dès leur arrivée. Fichier, Exporter en CSV et Bilan de classe (PDF) écrivent ce qui est affiché.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Un résultat supprimé par erreur revient par Affichage, Résultats supprimés. Une base de données PostgreSQL partagée se règle dans Fichier, Paramètres&#xa0;; son mot de passe se met dans ~/.pgpass, jamais dans Marklo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Marklo</source>
@@ -902,7 +902,7 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The teacher&apos;s class board for Vumo Tallimo: it collects the pupils&apos; results on the school&apos;s network, keeps them and shows them per pupil and per class.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Le tableau de bord de la classe pour Vumo Tallimo : il recueille les résultats des élèves sur le réseau de l&apos;école, les garde et les affiche par élève et par classe.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Le tableau de bord de la classe pour Vumo Tallimo&#xa0;: il recueille les résultats des élèves sur le réseau de l&apos;école, les garde et les affiche par élève et par classe.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1013,11 +1013,11 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>Lesson name:</source>
-        <translation>Nom de la séance :</translation>
+        <translation>Nom de la séance&#xa0;:</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Résultat supprimé ; Affichage, Résultats supprimés permet de le remettre.</translation>
+        <translation>Résultat supprimé&#xa0;; Affichage, Résultats supprimés permet de le remettre.</translation>
     </message>
     <message>
         <source>Remove Result</source>
@@ -1025,11 +1025,11 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>Remove the result of %1 (%2, received %3)? It can be put back from View, Removed Results.</source>
-        <translation>Supprimer le résultat de %1 (%2, reçu le %3) ? Il pourra être remis depuis Affichage, Résultats supprimés.</translation>
+        <translation>Supprimer le résultat de %1 (%2, reçu le %3)&#xa0;? Il pourra être remis depuis Affichage, Résultats supprimés.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n result(s) to %1</source>
@@ -1040,7 +1040,7 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>Wrote the class report %1</source>
-        <translation>Bilan de classe écrit : %1</translation>
+        <translation>Bilan de classe écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Marklo</source>
@@ -1048,13 +1048,13 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>Copy the Results?</source>
-        <translation>Copier les résultats ?</translation>
+        <translation>Copier les résultats&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
         <translation>
-            <numerusform>Copier %n résultat de %1 dans %2 ? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
-            <numerusform>Copier les %n résultats de %1 dans %2 ? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
+            <numerusform>Copier %n résultat de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
+            <numerusform>Copier les %n résultats de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
         </translation>
     </message>
     <message>
@@ -1078,31 +1078,31 @@ Groupe : %3, port UDP 5563</translation>
     </message>
     <message>
         <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Datagramme mal formé venant de %1 ignoré : %2.</translation>
+        <translation>Datagramme mal formé venant de %1 ignoré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
-        <translation>Pas de collecte : choisissez ou créez un fichier clé (Fichier, Fichier clé...).</translation>
+        <translation>Pas de collecte&#xa0;: choisissez ou créez un fichier clé (Fichier, Fichier clé...).</translation>
     </message>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3).</source>
-        <translation>Collecte pour l&apos;identifiant de programme « %1 » (groupe %2, port UDP %3).</translation>
+        <translation>Collecte pour l&apos;identifiant de programme «&#xa0;%1&#xa0;» (groupe %2, port UDP %3).</translation>
     </message>
     <message>
         <source>Classroom: %1.</source>
-        <translation>Classe : %1.</translation>
+        <translation>Classe&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Classroom: %1 (not named yet: File, Settings).</source>
-        <translation>Classe : %1 (pas encore nommée : Fichier, Paramètres).</translation>
+        <translation>Classe&#xa0;: %1 (pas encore nommée&#xa0;: Fichier, Paramètres).</translation>
     </message>
     <message>
         <source>Database: %1.</source>
-        <translation>Base de données : %1.</translation>
+        <translation>Base de données&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Lesson: %1.</source>
-        <translation>Séance : %1.</translation>
+        <translation>Séance&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Results Waiting</source>
@@ -1139,7 +1139,7 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
     </message>
     <message>
         <source>This lesson: %1</source>
-        <translation>Cette séance : %1</translation>
+        <translation>Cette séance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
@@ -1162,7 +1162,7 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
     <name>tallimo::marklo::PupilPage</name>
     <message>
         <source>Pupil: %1</source>
-        <translation>Élève : %1</translation>
+        <translation>Élève&#xa0;: %1</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1205,7 +1205,7 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
     <name>tallimo::marklo::ReportPages</name>
     <message>
         <source>Class report: %1</source>
-        <translation>Bilan de classe : %1</translation>
+        <translation>Bilan de classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1257,15 +1257,15 @@ Pas sur la liste de la classe de %2</translation>
     </message>
     <message>
         <source>Leave the database empty to keep the results on this computer. For a school&apos;s shared PostgreSQL server, write postgresql://user@server/database; put the password in ~/.pgpass, never here.</source>
-        <translation>Laissez la base de données vide pour garder les résultats sur cet ordinateur. Pour le serveur PostgreSQL partagé d&apos;une école, écrivez postgresql://utilisateur@serveur/base ; mettez le mot de passe dans ~/.pgpass, jamais ici.</translation>
+        <translation>Laissez la base de données vide pour garder les résultats sur cet ordinateur. Pour le serveur PostgreSQL partagé d&apos;une école, écrivez postgresql://utilisateur@serveur/base&#xa0;; mettez le mot de passe dans ~/.pgpass, jamais ici.</translation>
     </message>
     <message>
         <source>Classroom:</source>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation>Base de données :</translation>
+        <translation>Base de données&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1280,7 +1280,7 @@ Pas sur la liste de la classe de %2</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation>pas de réponse depuis %1 s</translation>
+        <translation>pas de réponse depuis %1&#xa0;s</translation>
     </message>
 </context>
 </TS>

@@ -285,44 +285,33 @@ Mehr dazu: &apos;tallimo-collector --help&apos;.</translation>
         <translation>Empfangen: %1; ignoriert: %2.</translation>
     </message>
     <message>
-        <source>%1 result</source>
-        <translation>%1 Ergebnis</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 Ergebnisse</translation>
-    </message>
-    <message>
-        <source>%1 malformed datagram</source>
-        <translation>%1 fehlerhaftes Datagramm</translation>
-    </message>
-    <message>
-        <source>%1 malformed datagrams</source>
-        <translation>%1 fehlerhafte Datagramme</translation>
-    </message>
-    <message>
         <source>Ignored a datagram of %1 from %2: %3 (%4 ignored so far).</source>
         <translation>Datagramm mit %1 von %2 ignoriert: %3 (bisher %4 ignoriert).</translation>
     </message>
-    <message>
-        <source>%1 byte</source>
-        <translation>%1 Byte</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
+    <message numerus="yes">
+        <source>%n malformed datagram(s)</source>
+        <translation>
+            <numerusform>%n fehlerhaftes Datagramm</numerusform>
+            <numerusform>%n fehlerhafte Datagramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tallimo::collector::ReportRecorder</name>
-    <message>
-        <source>1 result</source>
-        <translation>1 Ergebnis</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 Ergebnisse</translation>
-    </message>
     <message>
         <source>cannot open %1: %2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
@@ -358,6 +347,13 @@ Sie stehen in der Ausgabe oben und bleiben in %4, um beim nächsten Start gespei
     <message>
         <source>could not append to %1: %2</source>
         <translation>%1 kann nicht ergänzt werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

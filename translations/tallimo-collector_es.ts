@@ -288,44 +288,33 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
         <translation>Recibidos: %1; ignorados: %2.</translation>
     </message>
     <message>
-        <source>%1 result</source>
-        <translation>%1 resultado</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
-    </message>
-    <message>
-        <source>%1 malformed datagram</source>
-        <translation>%1 datagrama mal formado</translation>
-    </message>
-    <message>
-        <source>%1 malformed datagrams</source>
-        <translation>%1 datagramas mal formados</translation>
-    </message>
-    <message>
         <source>Ignored a datagram of %1 from %2: %3 (%4 ignored so far).</source>
         <translation>Se ignoró un datagrama de %1 procedente de %2: %3 (%4 ignorados hasta ahora).</translation>
     </message>
-    <message>
-        <source>%1 byte</source>
-        <translation>%1 byte</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
+    <message numerus="yes">
+        <source>%n malformed datagram(s)</source>
+        <translation>
+            <numerusform>%n datagrama mal formado</numerusform>
+            <numerusform>%n datagramas mal formados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tallimo::collector::ReportRecorder</name>
-    <message>
-        <source>1 result</source>
-        <translation>1 resultado</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
-    </message>
     <message>
         <source>cannot open %1: %2</source>
         <translation>no se puede abrir %1: %2</translation>
@@ -361,6 +350,13 @@ Todo está en la salida de arriba y se conserva en %4 para guardarlo en el próx
     <message>
         <source>could not append to %1: %2</source>
         <translation>no se pudo añadir a %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -30,34 +30,34 @@ allowed in by the teacher&apos;s firewall. Results sent while the collector is n
 running are lost; nothing is sent again.</source>
         <translation>
 Recueille les résultats que Vumo Tallimo envoie par le réseau de la classe à la
-fin d&apos;une série, et affiche chacun sous forme d&apos;une ligne CSV :
+fin d&apos;une série, et affiche chacun sous forme d&apos;une ligne CSV&#xa0;:
   nom, produit, niveau, score, heure et date
 
-Mise en place dans une classe :
-  1. Créez une fois un fichier clé (il contient un identifiant aléatoire) :
+Mise en place dans une classe&#xa0;:
+  1. Créez une fois un fichier clé (il contient un identifiant aléatoire)&#xa0;:
        tallimo-collector --new-key-file MarkloKeyFile
   2. Copiez ce fichier, nommé exactement MarkloKeyFile, dans le dossier de
      Vumo Tallimo sur l&apos;ordinateur de chaque élève. Vumo Tallimo demande alors
      le nom de l&apos;élève à la fin d&apos;une série et envoie le résultat.
-  3. Sur le poste de l&apos;enseignant, lancez la collecte et laissez-la tourner :
+  3. Sur le poste de l&apos;enseignant, lancez la collecte et laissez-la tourner&#xa0;:
        tallimo-collector --key-file MarkloKeyFile --append-to results.csv
      Arrêtez-la avec Ctrl+C. Le fichier CSV s&apos;ouvre dans tout tableur.
 
 Sur une machine sans écran, le collecteur peut aussi ranger les résultats dans
-la base de Marklo, un fichier SQLite ou le serveur PostgreSQL de l&apos;école :
+la base de Marklo, un fichier SQLite ou le serveur PostgreSQL de l&apos;école&#xa0;:
   tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot;       --database &apos;postgresql://teacher@db.school.example/marklo&apos;
-Un mot de passe PostgreSQL n&apos;est jamais donné sur la ligne de commande :
+Un mot de passe PostgreSQL n&apos;est jamais donné sur la ligne de commande&#xa0;:
 il vient de ~/.pgpass, d&apos;un fichier de service (PGSERVICE) ou de PGPASSWORD.
 
 Tous les ordinateurs doivent être sur le même réseau local, et le pare-feu de
 l&apos;enseignant doit laisser entrer le port UDP 5563. Les résultats envoyés quand
-le collecteur ne tourne pas sont perdus ; rien n&apos;est renvoyé.</translation>
+le collecteur ne tourne pas sont perdus&#xa0;; rien n&apos;est renvoyé.</translation>
     </message>
     <message>
         <source>tallimo-collector: %1
 Try &apos;tallimo-collector --help&apos;.</source>
-        <translation>tallimo-collector : %1
-Essayez « tallimo-collector --help ».</translation>
+        <translation>tallimo-collector&#xa0;: %1
+Essayez «&#xa0;tallimo-collector --help&#xa0;».</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -81,7 +81,7 @@ Essayez « tallimo-collector --help ».</translation>
     </message>
     <message>
         <source>Store every result in this database before printing it, as Marklo does: an SQLite file (a path, or sqlite:PATH) or postgresql://USER@HOST:PORT/DATABASE (?host=/socket/folder, ?sslmode=..., ?service=... also work).</source>
-        <translation>Enregistrer chaque résultat dans cette base de données avant de l&apos;afficher, comme le fait Marklo : un fichier SQLite (un chemin, ou sqlite:CHEMIN) ou postgresql://UTILISATEUR@SERVEUR:PORT/BASE (?host=/socket/folder, ?sslmode=..., ?service=... fonctionnent aussi).</translation>
+        <translation>Enregistrer chaque résultat dans cette base de données avant de l&apos;afficher, comme le fait Marklo&#xa0;: un fichier SQLite (un chemin, ou sqlite:CHEMIN) ou postgresql://UTILISATEUR@SERVEUR:PORT/BASE (?host=/socket/folder, ?sslmode=..., ?service=... fonctionnent aussi).</translation>
     </message>
     <message>
         <source>target</source>
@@ -89,7 +89,7 @@ Essayez « tallimo-collector --help ».</translation>
     </message>
     <message>
         <source>The classroom that the stored results come from (with --database; default: this computer&apos;s name).</source>
-        <translation>La classe d&apos;où viennent les résultats enregistrés (avec --database ; par défaut : le nom de cet ordinateur).</translation>
+        <translation>La classe d&apos;où viennent les résultats enregistrés (avec --database&#xa0;; par défaut&#xa0;: le nom de cet ordinateur).</translation>
     </message>
     <message>
         <source>name</source>
@@ -105,7 +105,7 @@ Essayez « tallimo-collector --help ».</translation>
     </message>
     <message>
         <source>Stop after this many seconds (with --count: exit status 3 if fewer results arrived).</source>
-        <translation>S&apos;arrêter après ce nombre de secondes (avec --count : code de sortie 3 si moins de résultats sont arrivés).</translation>
+        <translation>S&apos;arrêter après ce nombre de secondes (avec --count&#xa0;: code de sortie 3 si moins de résultats sont arrivés).</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -121,7 +121,7 @@ Essayez « tallimo-collector --help ».</translation>
     </message>
     <message>
         <source>give exactly one of: a program id, --key-file or --new-key-file</source>
-        <translation>donnez exactement un seul des éléments suivants : un identifiant de programme, --key-file ou --new-key-file</translation>
+        <translation>donnez exactement un seul des éléments suivants&#xa0;: un identifiant de programme, --key-file ou --new-key-file</translation>
     </message>
     <message>
         <source>the program id is empty</source>
@@ -171,15 +171,15 @@ Essayez « tallimo-collector --help ».</translation>
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
-        <translation>%1 existe déjà ; un fichier clé n&apos;est jamais écrasé : utilisez-le tel quel, ou choisissez un autre nom</translation>
+        <translation>%1 existe déjà&#xa0;; un fichier clé n&apos;est jamais écrasé&#xa0;: utilisez-le tel quel, ou choisissez un autre nom</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation>impossible de créer %1 : %2</translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -213,18 +213,18 @@ Essayez « tallimo-collector --help ».</translation>
     <name>ScoreReportReceiver</name>
     <message>
         <source>cannot use UDP port %1: %2</source>
-        <translation>impossible d&apos;utiliser le port UDP %1 : %2</translation>
+        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau ?) : %2</translation>
+        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
-        <translation>Vumo Tallimo n&apos;envoie rien pour un identifiant de programme de 4 caractères ou moins, comme « %1 ».</translation>
+        <translation>Vumo Tallimo n&apos;envoie rien pour un identifiant de programme de 4 caractères ou moins, comme «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>232.0.0.0/8, which is kept for source-specific multicast</source>
@@ -236,7 +236,7 @@ Essayez « tallimo-collector --help ».</translation>
     </message>
     <message>
         <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
-        <translation>L&apos;identifiant de programme « %1 » envoie au groupe %2, dans %3 : les commutateurs et routeurs du réseau risquent de ne pas transmettre ses résultats. Créez un nouveau fichier clé pour la classe si les résultats n&apos;arrivent pas.</translation>
+        <translation>L&apos;identifiant de programme «&#xa0;%1&#xa0;» envoie au groupe %2, dans %3&#xa0;: les commutateurs et routeurs du réseau risquent de ne pas transmettre ses résultats. Créez un nouveau fichier clé pour la classe si les résultats n&apos;arrivent pas.</translation>
     </message>
     <message>
         <source>the program id is empty</source>
@@ -248,7 +248,7 @@ Essayez « tallimo-collector --help ».</translation>
     </message>
     <message>
         <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
-        <translation>Fichier clé %1 écrit avec le nouvel identifiant de programme « %2 ». Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève.</translation>
+        <translation>Fichier clé %1 écrit avec le nouvel identifiant de programme «&#xa0;%2&#xa0;». Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève.</translation>
     </message>
     <message>
         <source>its first two lines hold a NUL byte</source>
@@ -260,72 +260,61 @@ Essayez « tallimo-collector --help ».</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation>%1 est abîmé : %2</translation>
+        <translation>%1 est abîmé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo-collector</name>
     <message>
         <source>Warning: %1</source>
-        <translation>Avertissement : %1</translation>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Storing the results in %1 (classroom &quot;%2&quot;).</source>
-        <translation>Enregistrement des résultats dans %1 (classe « %2 »).</translation>
+        <translation>Enregistrement des résultats dans %1 (classe «&#xa0;%2&#xa0;»).</translation>
     </message>
 </context>
 <context>
     <name>tallimo::collector::Collector</name>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3). Waiting for results...</source>
-        <translation>Collecte pour l&apos;identifiant de programme « %1 » (groupe %2, port UDP %3). En attente de résultats...</translation>
+        <translation>Collecte pour l&apos;identifiant de programme «&#xa0;%1&#xa0;» (groupe %2, port UDP %3). En attente de résultats...</translation>
     </message>
     <message>
         <source>Received %1; ignored %2.</source>
-        <translation>Reçu : %1 ; ignoré : %2.</translation>
-    </message>
-    <message>
-        <source>%1 result</source>
-        <translation>%1 résultat</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 résultats</translation>
-    </message>
-    <message>
-        <source>%1 malformed datagram</source>
-        <translation>%1 datagramme mal formé</translation>
-    </message>
-    <message>
-        <source>%1 malformed datagrams</source>
-        <translation>%1 datagrammes mal formés</translation>
+        <translation>Reçu&#xa0;: %1&#xa0;; ignoré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Ignored a datagram of %1 from %2: %3 (%4 ignored so far).</source>
-        <translation>Datagramme de %1 venant de %2 ignoré : %3 (total ignoré : %4).</translation>
+        <translation>Datagramme de %1 venant de %2 ignoré&#xa0;: %3 (total ignoré&#xa0;: %4).</translation>
     </message>
-    <message>
-        <source>%1 byte</source>
-        <translation>%1 octet</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+    <message numerus="yes">
+        <source>%n malformed datagram(s)</source>
+        <translation>
+            <numerusform>%n datagramme mal formé</numerusform>
+            <numerusform>%n datagrammes mal formés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tallimo::collector::ReportRecorder</name>
     <message>
-        <source>1 result</source>
-        <translation>1 résultat</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 résultats</translation>
-    </message>
-    <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>storing the %1 that waited in %2 when it last stopped.</source>
@@ -334,16 +323,16 @@ Essayez « tallimo-collector --help ».</translation>
     <message>
         <source>could not store a result in the database %1: %2
 The results are still printed and kept in %3; they will be stored when the database takes them again (trying again in %4 s).</source>
-        <translation>impossible d&apos;enregistrer un résultat dans la base de données %1 : %2
-Les résultats sont toujours affichés et gardés dans %3 ; ils seront enregistrés quand la base de données les acceptera de nouveau (nouvel essai dans %4 s).</translation>
+        <translation>impossible d&apos;enregistrer un résultat dans la base de données %1&#xa0;: %2
+Les résultats sont toujours affichés et gardés dans %3&#xa0;; ils seront enregistrés quand la base de données les acceptera de nouveau (nouvel essai dans %4&#xa0;s).</translation>
     </message>
     <message>
         <source>the database %1 refuses the results: %2 (%3 waiting).</source>
-        <translation>la base de données %1 refuse les résultats : %2 (%3 en attente).</translation>
+        <translation>la base de données %1 refuse les résultats&#xa0;: %2 (%3 en attente).</translation>
     </message>
     <message>
         <source>the database %1 does not answer (%2); the results are still printed and kept in %3 (%4 waiting).</source>
-        <translation>la base de données %1 ne répond pas (%2) ; les résultats sont toujours affichés et gardés dans %3 (%4 en attente).</translation>
+        <translation>la base de données %1 ne répond pas (%2)&#xa0;; les résultats sont toujours affichés et gardés dans %3 (%4 en attente).</translation>
     </message>
     <message>
         <source>the database %1 took the %2 that had waited for it.</source>
@@ -352,12 +341,19 @@ Les résultats sont toujours affichés et gardés dans %3 ; ils seront enregist
     <message>
         <source>%1 could not be stored in the database %2: %3
 They are in the output above, and kept in %4 to be stored at the next start.</source>
-        <translation>impossible d&apos;enregistrer %1 dans la base de données %2 : %3
-Voir la sortie ci-dessus ; tout est gardé dans %4 et sera enregistré au prochain démarrage.</translation>
+        <translation>impossible d&apos;enregistrer %1 dans la base de données %2&#xa0;: %3
+Voir la sortie ci-dessus&#xa0;; tout est gardé dans %4 et sera enregistré au prochain démarrage.</translation>
     </message>
     <message>
         <source>could not append to %1: %2</source>
-        <translation>impossible d&apos;ajouter à %1 : %2</translation>
+        <translation>impossible d&apos;ajouter à %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1147,6 +1147,17 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
 </context>
 <context>
+    <name>ResultsText</name>
+    <message>
+        <source>Skill Level %1: %2</source>
+        <translation>Stufe %1: %2</translation>
+    </message>
+    <message>
+        <source>You scored %1 correct out of %2 questions.</source>
+        <translation>Du hast %1 von %2 Fragen richtig beantwortet.</translation>
+    </message>
+</context>
+<context>
     <name>tallimo</name>
     <message>
         <source>its first two lines hold a NUL byte</source>
@@ -1323,7 +1334,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation>Was ist neu in dieser Version?</translation>
+        <translation>Neu in dieser Version</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>

@@ -1147,6 +1147,17 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
     </message>
 </context>
 <context>
+    <name>ResultsText</name>
+    <message>
+        <source>Skill Level %1: %2</source>
+        <translation>Nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>You scored %1 correct out of %2 questions.</source>
+        <translation>Acertaste %1 de %2 preguntas.</translation>
+    </message>
+</context>
+<context>
     <name>tallimo</name>
     <message>
         <source>its first two lines hold a NUL byte</source>
@@ -1323,7 +1334,7 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation>¿Qué hay de nuevo en esta versión?</translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>

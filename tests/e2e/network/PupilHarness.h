@@ -6,6 +6,7 @@
 #include "TestNamespace.h"
 #include "app/App.h"
 #include "platform/BundlePaths.h"
+#include "platform/Languages.h"
 
 #include <cstdio>
 
@@ -21,11 +22,13 @@ inline bool insideTestNamespace(const char* tool)
     return false;
 }
 
-// The program's checks at start, on the built bundle (TALLIMO_TEST_BUNDLE).
+// The program's checks at start, on the built bundle (TALLIMO_TEST_BUNDLE), in the user's
+// language as that bundle's catalogues offer it.
 inline void startLikeTheProgram(App& app, const char* tool)
 {
     BundlePaths::setExecutableDir(qEnvironmentVariable("TALLIMO_TEST_BUNDLE") +
                                   QStringLiteral("/Contents/MacOS"));
+    Languages::install(QStringLiteral("tallimo"), Languages::bundleFolder());
     app.setMessagePresenter([tool](const QString& message) {
         std::fprintf(stderr, "%s: message: %s\n", tool, qPrintable(message));
     });
