@@ -34,7 +34,7 @@ packages=(
     qt6-charts-dev
     libqt6sql6-sqlite
     libqt6sql6-psql
-    libsdl2-mixer-dev
+    libsdl2-dev
     libsqlite3-dev
     sqlite3
     fonts-dejavu-core

@@ -30,14 +30,14 @@ private slots:
     {
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("needs /proc to see which libraries are loaded");
-        QVERIFY(!libraryMapped("libSDL2_mixer"));
+        QVERIFY(!libraryMapped("libSDL2-2.0"));
 
         // The multimedia check finds the library without loading it.
         QVERIFY(App::instance()->Event_Open());
-        QVERIFY(!libraryMapped("libSDL2_mixer"));
+        QVERIFY(!libraryMapped("libSDL2-2.0"));
 
         openChooser();
-        QTRY_VERIFY(libraryMapped("libSDL2_mixer"));
+        QTRY_VERIFY(libraryMapped("libSDL2-2.0"));
         test::closeEveryWindow();
     }
 

@@ -87,7 +87,7 @@ release=$(. /etc/os-release && if [ "$ID" = debian ]; then echo "deb$VERSION_ID"
 [ "$(dpkg-deb --field "$deb" Version)" = "2.2-1~$release" ] || fail "package version"
 [ "$(basename "$deb")" = "vumo-tallimo_2.2-1~${release}_amd64.deb" ] || fail "package file name"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-dejavu-core \
+for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsqlite3-0 fonts-dejavu-core \
     libqt6sql6-sqlite libqt6sql6-psql; do
     grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed"
 done
