@@ -25,6 +25,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 bundle="$prefix/lib/vumo-tallimo/Vumo Tallimo.app"
 expect_file "$bundle/Contents/MacOS/VumoTallimo"
+expect_file "$bundle/Contents/MacOS/libtallimo_report_sender.so"
 for resource in ProgramResources sChime.wav TallimoTitlePict ReadMeFirstMac0.txt; do
     expect_file "$bundle/Contents/Resources/$resource"
 done
@@ -96,6 +97,7 @@ done
 dpkg-deb --contents "$deb" >"$work/contents.txt"
 contents_has() { grep -qF -- "$1" "$work/contents.txt" || fail "the package lacks: $1"; }
 contents_has "./usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/VumoTallimo"
+contents_has "./usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/libtallimo_report_sender.so"
 contents_has "./usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/Resources/ProgramResources"
 contents_has "./usr/bin/vumo-tallimo -> ../lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/VumoTallimo"
 contents_has "./usr/lib/vumo-tallimo/MarkloKeyFile -> /etc/vumo-tallimo/MarkloKeyFile"
@@ -114,6 +116,7 @@ contents_has "./usr/share/doc/vumo-tallimo/changelog.Debian.gz"
 unpacked=$work/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
 for binary in "$unpacked/usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/VumoTallimo" \
+    "$unpacked/usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/libtallimo_report_sender.so" \
     "$unpacked/usr/bin/tallimo-collector"; do
     ! readelf -S "$binary" | grep -qE '\.debug_|\.symtab' || fail "not stripped: $binary"
 done
