@@ -26,7 +26,8 @@ class StartUpLoadTest : public QObject {
 private slots:
     void initTestCase() { test::useBuiltBundle(); }
 
-    void soundLibraryLoadsOnlyOnceTheFirstWindowIsPainted()
+    // The first test: nothing may have opened the sound device before it.
+    void soundNetworkAndCodecsLoadOnlyOnceTheFirstWindowIsPainted()
     {
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("needs /proc to see which libraries are loaded");
@@ -37,6 +38,21 @@ private slots:
         QVERIFY(!libraryMapped("libSDL2-2.0"));
 
         openChooser();
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::current();
+        QVERIFY(chooser);
+        // Painted here and now: what waits for the first paint has not run yet. The sound
+        // device (whose audio server client maps a sound file library and its codecs) opens
+        // after it, Qt Network with the first score report.
+        chooser->grab();
+        QStringList mapped;
+        for (const char* library :
+             {"libQt6Network", "libtallimo_report_sender", "libSDL2", "libpulse", "libsndfile",
+              "libFLAC", "libvorbis", "libogg", "libopus", "libmpg123", "libmp3lame",
+              "libfluidsynth", "libmodplug", "libxmp", "libwavpack"})
+            if (libraryMapped(library))
+                mapped << QString::fromLatin1(library);
+        QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(QLatin1String(", "))));
+
         QTRY_VERIFY(libraryMapped("libSDL2-2.0"));
         test::closeEveryWindow();
     }
