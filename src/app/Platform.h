@@ -21,4 +21,8 @@ QString platformFontFamily();
 // again whenever Qt may have written it.
 void keepTitleTextEmpty(QWidget* window);
 
+// Hands the heap's free pages back to the system where the C library can (glibc), so a lesson's
+// closed windows do not stay in the program's resident memory.
+void giveFreedHeapBack();
+
 } // namespace tallimo
