@@ -15,6 +15,7 @@ install | --list | --check) ;;
     ;;
 esac
 
+# TALLIMO_OS_RELEASE=file: choose the names for the release that file describes (for --list).
 os_release=${TALLIMO_OS_RELEASE:-/etc/os-release}
 release=$( (
     . "$os_release"
@@ -32,6 +33,7 @@ packages=(
     qt6-base-dev
     qt6-base-private-dev
     qt6-charts-dev
+    qt6-l10n-tools
     libqt6sql6-sqlite
     libqt6sql6-psql
     libsdl2-dev
@@ -42,6 +44,7 @@ packages=(
     xdotool
     x11-utils
     imagemagick
+    poppler-utils
     pulseaudio
     pulseaudio-utils
     sox
@@ -62,12 +65,15 @@ packages=(
     dbus-daemon
 )
 # Where the releases differ. Qt 6.8's qt6-base-dev holds the OpenGL module's files, which Qt 6.4
-# packages apart.
+# (Debian 12, Ubuntu 24.04) packages apart. The clang that "clang" installs there names the
+# runtime package of another release's list (TALLIMO_OS_RELEASE); on the running system the
+# installed clang does.
 known=1
 case "$release" in
-debian-12 | ubuntu-24.04) packages+=(libqt6opengl6-dev) ;;
-debian-13) ;;
-*) known=0 ;;
+debian-12) packages+=(libqt6opengl6-dev) release_clang=14 ;;
+ubuntu-24.04) packages+=(libqt6opengl6-dev) release_clang=18 ;;
+debian-13) release_clang=19 ;;
+*) known=0 release_clang= ;;
 esac
 
 apt_update_done=0
@@ -80,6 +86,10 @@ apt_update() {
 # libFuzzer and the sanitizers' runtime come with the clang version that "clang" installs.
 clang_major() {
     local clang
+    if [ -n "${TALLIMO_OS_RELEASE:-}" ]; then
+        echo "$release_clang"
+        return
+    fi
     clang=$(command -v clang 2>/dev/null) && [ -n "$clang" ] && {
         "$clang" -dumpversion | cut -d. -f1
         return
@@ -119,6 +129,8 @@ if [ -n "$major" ]; then
 fi
 
 if [ "$mode" = --list ]; then
+    [ "$known" = 1 ] ||
+        echo "$release is not a release this project knows (Debian 12 or 13, Ubuntu 24.04); Debian's names:" >&2
     printf '%s\n' "${packages[@]}"
     [ -n "$major" ] || echo "(the clang runtime, libclang-rt-<version>-dev, once apt knows clang's version)"
     exit 0

@@ -5,7 +5,9 @@
 # and runs the stages in the root, in a network namespace of its own that has only loopback.
 #   scripts/test-in-release-root.sh RELEASE [STAGE...]    e.g. trixie plain
 # TALLIMO_RELEASE_ROOT=folder keeps the root there (made when missing, used again when present);
-# without it the root is a temporary folder, removed at the end. Needs root.
+# without it the root is a temporary folder, removed at the end. TALLIMO_PACKAGE_OUTPUT=folder
+# copies the Debian package that the stages built and checked (plain or package) into folder.
+# TALLIMO_DEBOOTSTRAP_CACHE: see scripts/lib/release-root.sh. Needs root.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 RELEASE [STAGE...]" >&2; exit 2; }
 [ "$(id -u)" = 0 ] || { echo "$0: run as root (debootstrap and chroot need it)" >&2; exit 2; }
@@ -43,5 +45,11 @@ mv "$root/src.new" "$root/src"
 echo "== the packages $release needs (scripts/install-deps.sh)"
 in_release_root "$root" /src/scripts/install-deps.sh
 took
+rm -rf --one-file-system "$root/packages"
 in_release_root_offline "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    TERM=dumb /src/scripts/test.sh "$@"
+    TERM=dumb TALLIMO_PACKAGE_OUTPUT=/packages /src/scripts/test.sh "$@"
+if [ -n "${TALLIMO_PACKAGE_OUTPUT:-}" ]; then
+    [ -d "$root/packages" ] || { echo "$0: the stages $* build no package" >&2; exit 1; }
+    mkdir -p "$TALLIMO_PACKAGE_OUTPUT"
+    cp "$root"/packages/*.deb "$TALLIMO_PACKAGE_OUTPUT/"
+fi

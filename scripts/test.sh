@@ -5,7 +5,8 @@
 #                                 package: the plain build of what the package holds, and the
 #                                 package check alone
 # The end-to-end tests start their own X server, audio server and network namespaces; the network
-# tests need root.
+# tests need root. TALLIMO_PACKAGE_OUTPUT=folder: plain and package copy the Debian package that
+# the package check built (and ran lintian on) into folder.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 stages=("$@")
@@ -28,6 +29,15 @@ run_suite() {
     (cd "$build" && ctest --output-on-failure --timeout 600)
 }
 
+copy_package() {
+    [ -n "${TALLIMO_PACKAGE_OUTPUT:-}" ] || return 0
+    local packages=("$top"/build/tests/packaging/package-check/cpack/vumo-tallimo_*.deb)
+    [ -f "${packages[0]}" ] || { echo "$0: the package check left no package" >&2; exit 1; }
+    mkdir -p "$TALLIMO_PACKAGE_OUTPUT"
+    cp "${packages[@]}" "$TALLIMO_PACKAGE_OUTPUT/"
+    echo "package: $TALLIMO_PACKAGE_OUTPUT/$(basename "${packages[0]}")"
+}
+
 stage_started=$SECONDS
 stage() {
     echo "== $* (at ${SECONDS} s; the last stage took $((SECONDS - stage_started)) s) =="
@@ -39,6 +49,7 @@ for name in "${stages[@]}"; do
     plain)
         stage "Build and test ($(. /etc/os-release && echo "$PRETTY_NAME"))"
         run_suite "$top/build"
+        copy_package
         ;;
     sanitize)
         stage "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -54,6 +65,7 @@ for name in "${stages[@]}"; do
         TALLIMO_BUILD_TARGETS="VumoTallimo tallimo-collector marklo tallimo_resources tallimo_icon tallimo_package_documents" \
             "$top/scripts/build.sh" "$top/build"
         (cd "$top/build" && ctest --output-on-failure --timeout 600 -R '^packaging_')
+        copy_package
         ;;
     esac
 done

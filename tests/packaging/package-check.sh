@@ -13,6 +13,7 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work"
 source "$(dirname "$0")/../e2e/lib/desktop.sh"
+source "$(dirname "$0")/../../scripts/lib/release-root.sh"
 # The installed trees hold the key file's link beside a bundle: they go when the check ends, and
 # only the package and the logs stay.
 remove_installed_trees() { rm -rf "$work/prefix" "$work/unpacked" "$work/cpack/_CPack_Packages"; }
@@ -84,7 +85,7 @@ deb=$(ls "$work"/cpack/vumo-tallimo_2.2-1~*_amd64.deb)
 dpkg-deb --field "$deb" Package Version Depends Installed-Size Section
 [ "$(dpkg-deb --field "$deb" Package)" = vumo-tallimo ] || fail "package name"
 # The revision names the release whose libraries the dependencies are: this machine's.
-release=$(. /etc/os-release && if [ "$ID" = debian ]; then echo "deb$VERSION_ID"; else echo "$ID$VERSION_ID"; fi)
+release=$(release_tag)
 [ "$(dpkg-deb --field "$deb" Version)" = "2.2-1~$release" ] || fail "package version"
 [ "$(basename "$deb")" = "vumo-tallimo_2.2-1~${release}_amd64.deb" ] || fail "package file name"
 depends=$(dpkg-deb --field "$deb" Depends)

@@ -1,19 +1,54 @@
 #include "DatabaseTarget.h"
 #include "MarkloOptions.h"
+#include "MarkloSettings.h"
+#include "MarkloTranslations.h"
 #include "MarkloWindow.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 using namespace tallimo::marklo;
 
+namespace {
+
+void nameTheApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Vumo Tallimo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Marklo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MARKLO_VERSION));
+}
+
+// The help is text: it needs no display, so it is given before the windowing starts.
+bool asksForHelp(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0)
+            return true;
+    }
+    return false;
+}
+
+int printHelp(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    nameTheApplication();
+    const ParsedMarkloOptions parsed = parseMarkloOptions(QCoreApplication::arguments());
+    std::fputs(qPrintable(parsed.message + QLatin1Char('\n')),
+               parsed.exitCode == 0 ? stdout : stderr);
+    return parsed.exitCode;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (asksForHelp(argc, argv))
+        return printHelp(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vumo Tallimo"));
-    QApplication::setApplicationName(QStringLiteral("Marklo"));
+    nameTheApplication();
+    installMarkloTranslations();
     QApplication::setDesktopFileName(QStringLiteral(MARKLO_APP_ID));
 
     const ParsedMarkloOptions parsed = parseMarkloOptions(QApplication::arguments());
@@ -22,13 +57,11 @@ int main(int argc, char* argv[])
                    parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
-    QSettings settings;
+    MarkloSettings settings;
     const MarkloOptions& options = *parsed.options;
     if (!options.classroom.isEmpty())
-        settings.setValue(QStringLiteral("classroom"), options.classroom);
-    const QString database = options.database.isEmpty()
-                                 ? settings.value(QStringLiteral("database")).toString()
-                                 : options.database;
+        settings.setClassroom(options.classroom);
+    const QString database = options.database.isEmpty() ? settings.database() : options.database;
     QString error;
     const std::optional<DatabaseTarget> target =
         database.isEmpty() ? defaultDatabaseTarget() : parseDatabaseTarget(database, &error);
@@ -41,18 +74,21 @@ int main(int argc, char* argv[])
     if (!window.openDatabase(*target))
         std::fputs(qPrintable(QStringLiteral("marklo: ") + window.lastError() + QLatin1Char('\n')),
                    stderr);
-    const QString keyFile = options.keyFile.isEmpty()
-                                ? settings.value(QStringLiteral("keyFile")).toString()
-                                : options.keyFile;
     window.show();
-    if (keyFile.isEmpty())
+    // A key file named on the command line is for this run only; the one chosen in the window
+    // is kept for the next start.
+    if (!options.keyFile.isEmpty()) {
+        if (!window.collectFor(options.keyFile, MarkloWindow::Remember::No))
+            std::fputs(qPrintable(QStringLiteral("marklo: ") +
+                                  QCoreApplication::translate(
+                                      "marklo",
+                                      "could not start collecting; see the window's status line") +
+                                  QLatin1Char('\n')),
+                       stderr);
+    } else if (const QString remembered = settings.keyFile(); !remembered.isEmpty()) {
+        window.collectFor(remembered);
+    } else {
         QTimer::singleShot(0, &window, &MarkloWindow::showKeyFileDialog);
-    else if (!window.collectFor(keyFile) && !options.keyFile.isEmpty())
-        std::fputs(
-            qPrintable(QStringLiteral("marklo: ") +
-                       QCoreApplication::translate(
-                           "marklo", "could not start collecting; see the window's status line") +
-                       QLatin1Char('\n')),
-            stderr);
+    }
     return QApplication::exec();
 }

@@ -40,6 +40,13 @@ case_rounds_reach_marklo_and_survive_sigkill() {
         rm -rf "$WORK/pupil-machine"
     done
     wait_for_shown 2 || return 1
+    # A key file named on the command line is for that run only; the classroom is kept.
+    local settings="$WORK/teacher-home/config/Vumo Tallimo/Marklo.conf"
+    if ! grep -q "classroom=Room 4" "$settings" || grep -q "keyFile" "$settings"; then
+        echo "Marklo's settings, expected the classroom and no key file:"
+        cat "$settings"
+        return 1
+    fi
 
     # Hostile names are stored as sent; a malformed datagram is only counted.
     local long

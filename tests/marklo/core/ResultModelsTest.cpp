@@ -1,14 +1,19 @@
 // The live table's model and its filters, and the figures and export built on the results.
 #include "CsvExport.h"
+#include "MarkloTranslations.h"
 #include "ModeStatistics.h"
+#include "PeriodChoice.h"
 #include "ResultFilterProxy.h"
 #include "ResultFromRecord.h"
 #include "ResultTableModel.h"
+#include "SampleRound.h"
+#include "StatusLine.h"
 
 #include <QBuffer>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace tallimo::marklo;
@@ -18,18 +23,7 @@ namespace {
 StoredResult result(qint64 id, const QString& name, int mode, int score, const QString& classroom,
                     const QDateTime& received, qint64 lessonId = 0)
 {
-    StoredResult r;
-    r.id = id;
-    r.pupilName = name;
-    r.mode = mode;
-    r.score = score;
-    r.total = 10;
-    r.classroom = classroom;
-    r.receivedUtc = received;
-    r.lessonId = lessonId;
-    r.timeText = QStringLiteral("9:41 AM 3/14/26");
-    r.sender = QStringLiteral("10.0.0.1");
-    return r;
+    return test::sampleRound(id, name, mode, score, classroom, received, lessonId);
 }
 
 const QDateTime kMonday(QDate(2026, 3, 9), QTime(10, 0));
@@ -58,6 +52,7 @@ class ResultModelsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(installMarkloTranslations()); }
     void readsModeAndScoreFromTheRecord_data();
     void readsModeAndScoreFromTheRecord();
     void filtersCombine_data();
@@ -69,6 +64,9 @@ private slots:
     void csvIsUtf8WithBomAndNeutralised();
     void controlCharactersShowInAFormTheFontDraws_data();
     void controlCharactersShowInAFormTheFontDraws();
+    void periodsListLessonsNewestFirstByClassroomThenDays();
+    void statusLineCountsInWholeWords_data();
+    void statusLineCountsInWholeWords();
 };
 
 void ResultModelsTest::readsModeAndScoreFromTheRecord_data()
@@ -260,6 +258,13 @@ void ResultModelsTest::controlCharactersShowInAFormTheFontDraws_data()
         << QStringLiteral("\x1b[31mRed\x07") << QStringLiteral("\\x1b[31mRed\\x07");
     QTest::newRow("DEL and C1") << QString::fromUtf16(u"a\u007fb\u009bc")
                                 << QStringLiteral("a\\x7fb\\u009bc");
+    // Characters that reorder the text would show "evil" as "live".
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf16(u"\u202Elive") << QStringLiteral("\\u202elive");
+    QTest::newRow("isolates and marks") << QString::fromUtf16(u"a\u2067b\u2069c\u200Fd\u061Ce")
+                                        << QStringLiteral("a\\u2067b\\u2069c\\u200fd\\u061ce");
+    QTest::newRow("empty name") << QString() << QStringLiteral("(no name given)");
+    QTest::newRow("only spaces") << QStringLiteral("  ") << QStringLiteral("(no name given)");
     QTest::newRow("NUL as stored")
         << QString::fromUtf16(u"a\uFFFDb") << QString::fromUtf16(u"a\uFFFDb");
     // The table cuts names at 60 characters, never in the middle of an escape.
@@ -284,6 +289,69 @@ void ResultModelsTest::controlCharactersShowInAFormTheFontDraws()
     const QRawFont raw = QRawFont::fromFont(font);
     for (const QChar c : text)
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QString::number(c.unicode(), 16)));
+}
+
+void ResultModelsTest::periodsListLessonsNewestFirstByClassroomThenDays()
+{
+    const auto at = [](int day, int hour) {
+        return QDateTime(QDate(2026, 3, day), QTime(hour, 0), QTimeZone::utc());
+    };
+    const std::vector<Lesson> lessons = {
+        {1, QStringLiteral("Halves"), QStringLiteral("Room 5"), at(2, 9), at(2, 10)},
+        {2, QStringLiteral("Thirds"), QStringLiteral("Room 4"), at(3, 9), at(3, 10)},
+        {3, QStringLiteral("Quarters"), QStringLiteral("Room 5"), at(9, 9), {}},
+        {4, QStringLiteral("Fifths"), QStringLiteral("Room 4"), at(4, 9), {}},
+        {5, QStringLiteral("Sixths"), QStringLiteral("Room 6"), at(5, 9), {}},
+    };
+    const std::set<QDate> days = {QDate(2026, 3, 2), QDate(2026, 3, 9), QDate(2026, 3, 3)};
+    QStringList listed;
+    for (const PeriodChoice& choice :
+         PeriodChoice::listFor(lessons, days, QStringLiteral("Room 4"))) {
+        switch (choice.kind) {
+        case PeriodChoice::Kind::Everything:
+            listed << QStringLiteral("every");
+            break;
+        case PeriodChoice::Kind::Heading:
+            listed << QStringLiteral("# ") + choice.text;
+            break;
+        case PeriodChoice::Kind::Lesson:
+            listed << QString::number(choice.lessonId);
+            break;
+        case PeriodChoice::Kind::Day:
+            listed << choice.day.toString(Qt::ISODate);
+            break;
+        }
+    }
+    // This classroom's lessons first, then the others by their latest lesson; each newest first.
+    QCOMPARE(listed, (QStringList{QStringLiteral("every"), QStringLiteral("# Lessons in Room 4"),
+                                  QStringLiteral("4"), QStringLiteral("2"),
+                                  QStringLiteral("# Lessons in Room 5"), QStringLiteral("3"),
+                                  QStringLiteral("1"), QStringLiteral("# Lessons in Room 6"),
+                                  QStringLiteral("5"), QStringLiteral("# Days"),
+                                  QStringLiteral("2026-03-09"), QStringLiteral("2026-03-03"),
+                                  QStringLiteral("2026-03-02")}));
+}
+
+void ResultModelsTest::statusLineCountsInWholeWords_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("rejected");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << 0 << 0 << "0 of 0 results shown; 0 malformed datagrams ignored";
+    QTest::newRow("one of one") << 1 << 1 << 1
+                                << "1 of 1 result shown; 1 malformed datagram ignored";
+    QTest::newRow("filtered") << 0 << 317 << 2
+                              << "0 of 317 results shown; 2 malformed datagrams ignored";
+}
+
+void ResultModelsTest::statusLineCountsInWholeWords()
+{
+    QFETCH(int, shown);
+    QFETCH(int, total);
+    QFETCH(int, rejected);
+    QFETCH(QString, text);
+    QCOMPARE(StatusLine::text({shown, total, rejected, {}, {}}), text);
 }
 
 QTEST_MAIN(ResultModelsTest)

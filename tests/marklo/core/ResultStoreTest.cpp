@@ -2,6 +2,8 @@
 // script started, against PostgreSQL.
 #include "ResultStore.h"
 
+#include "ClassFigures.h"
+#include "ClassListStore.h"
 #include "ResultFromRecord.h"
 #include "StoreTestDatabase.h"
 
@@ -68,6 +70,8 @@ private slots:
     void upgradeKeepsDuplicatesStoredBefore();
     void removesOnlyItsOwnClassroomsResultsAndRestoresThem_data();
     void removesOnlyItsOwnClassroomsResultsAndRestoresThem();
+    void namingTheClassroomMovesOnlyTheGivenResultsOfTheOldName();
+    void classListMergesNamesAsAViewAndUnmergesThem();
 };
 
 QString ResultStoreTest::modeLineFor(int mode)
@@ -420,6 +424,118 @@ void ResultStoreTest::removesOnlyItsOwnClassroomsResultsAndRestoresThem()
     StoredResult later = sample(QStringLiteral("Later"));
     QVERIFY2(store.addResult(later), qPrintable(store.lastError()));
     QVERIFY(later.id > wrong.id);
+}
+
+// Results received before the classroom was named take its name; another classroom's result,
+// or one not given, keeps its own.
+void ResultStoreTest::namingTheClassroomMovesOnlyTheGivenResultsOfTheOldName()
+{
+    ResultStore store;
+    QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
+    StoredResult unnamed = sample(QStringLiteral("Ann"));
+    unnamed.classroom = QStringLiteral("teacher-pc");
+    StoredResult notGiven = sample(QStringLiteral("Bob"), 3);
+    notGiven.classroom = QStringLiteral("teacher-pc");
+    StoredResult other = sample(QStringLiteral("Cy"), 4);
+    other.classroom = QStringLiteral("Room 5");
+    for (StoredResult* result : {&unnamed, &notGiven, &other})
+        QVERIFY2(store.addResult(*result), qPrintable(store.lastError()));
+
+    QVERIFY2(store.moveToClassroom({unnamed.id, other.id}, QStringLiteral("teacher-pc"),
+                                   QStringLiteral("Room 7")),
+             qPrintable(store.lastError()));
+    QStringList classrooms;
+    for (const StoredResult& result : store.results())
+        classrooms << result.classroom;
+    QCOMPARE(classrooms, (QStringList{QStringLiteral("Room 7"), QStringLiteral("teacher-pc"),
+                                      QStringLiteral("Room 5")}));
+    const std::vector<StoredResult> moved = store.resultsWithIds({unnamed.id, other.id});
+    QCOMPARE(moved.size(), size_t(2));
+    QCOMPARE(moved[0].pupilName, QStringLiteral("Ann"));
+    QCOMPARE(moved[0].classroom, QStringLiteral("Room 7"));
+}
+
+namespace {
+
+// Who has which rounds: "name: ids", the list's pupils first, then the names on nobody's list.
+QStringList roundsByPupil(const std::vector<StoredResult>& results, const ClassList& list)
+{
+    QStringList lines;
+    for (const PupilRounds& pupil : roundsPerPupil(results, list)) {
+        QStringList ids;
+        for (const StoredResult& round : pupil.rounds)
+            ids << QString::number(round.id);
+        lines << (pupil.pupilId == 0 ? QStringLiteral("unmatched ") : QString()) + pupil.name +
+                     QStringLiteral(": ") + ids.join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
+QStringList rowsOf(const std::vector<StoredResult>& results)
+{
+    QStringList lines;
+    for (const StoredResult& r : results)
+        lines << QStringLiteral("%1|%2|%3|%4").arg(r.id).arg(r.pupilName, r.classroom).arg(r.score);
+    return lines;
+}
+
+} // namespace
+
+void ResultStoreTest::classListMergesNamesAsAViewAndUnmergesThem()
+{
+    ResultStore store;
+    QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
+    const QString room = QStringLiteral("Room 4");
+    int score = 0;
+    for (const QString& name :
+         {QStringLiteral("Aisha"), QStringLiteral(" aisha "), QStringLiteral("Aisha R"),
+          QStringLiteral("AISHA  R"), QStringLiteral("Ben")}) {
+        StoredResult result = sample(name, 2, ++score);
+        QVERIFY2(store.addResult(result), qPrintable(store.lastError()));
+    }
+    const std::vector<StoredResult> results = store.results();
+    const QStringList storedRows = rowsOf(results);
+
+    ClassListStore lists(store);
+    const QString hostile = QStringLiteral("x'); DROP TABLE pupils; --");
+    const std::optional<int> imported =
+        lists.addPupils(room, {QStringLiteral("Aisha"), QStringLiteral("AISHA"), hostile});
+    QVERIFY2(imported, qPrintable(lists.lastError()));
+    QCOMPARE(*imported, 2); // the second spelling of Aisha is left out
+    QVERIFY(lists.addPupil(QStringLiteral("Room 7"), QStringLiteral("Aisha R")));
+    std::optional<ClassList> list = lists.classList(room);
+    QVERIFY2(list, qPrintable(lists.lastError()));
+    QCOMPARE(list->pupils().size(), size_t(2));
+    QCOMPARE(list->pupils()[1].name, hostile);
+    const qint64 aisha = list->pupils()[0].id;
+    const QStringList before = roundsByPupil(results, *list);
+    QCOMPARE(before, (QStringList{"Aisha: 1 2", hostile + ": ", "unmatched Aisha R: 3 4",
+                                  "unmatched Ben: 5"}));
+
+    // "Aisha R" becomes an alias of Aisha: her past rounds under that name are hers now.
+    QVERIFY2(lists.addAlias(aisha, QStringLiteral(" Aisha R")), qPrintable(lists.lastError()));
+    list = lists.classList(room);
+    QCOMPARE(list->pupils()[0].aliases, QStringList{"Aisha R"});
+    QCOMPARE(roundsByPupil(results, *list),
+             (QStringList{"Aisha: 1 2 3 4", hostile + ": ", "unmatched Ben: 5"}));
+    // Ben becomes a pupil of his own.
+    const std::optional<qint64> ben = lists.addPupil(room, QStringLiteral("Ben"));
+    QVERIFY2(ben, qPrintable(lists.lastError()));
+    list = lists.classList(room);
+    QCOMPARE(roundsByPupil(store.results(), *list),
+             (QStringList{"Aisha: 1 2 3 4", hostile + ": ", "Ben: 5"}));
+    QCOMPARE(rowsOf(store.results()), storedRows);
+
+    // Undone, every round is where it was, and the stored rows never changed.
+    QVERIFY(lists.removeAlias(aisha, QStringLiteral("Aisha R")));
+    QVERIFY(lists.removePupil(*ben));
+    list = lists.classList(room);
+    QCOMPARE(roundsByPupil(store.results(), *list), before);
+    QCOMPARE(rowsOf(store.results()), storedRows);
+    // Another classroom's list is its own; an alias needs a pupil, a pupil a name.
+    QCOMPARE(lists.classList(QStringLiteral("Room 7"))->pupils().size(), size_t(1));
+    QVERIFY(!lists.addAlias(*ben, QStringLiteral("Benny")));
+    QVERIFY(!lists.addPupil(room, QStringLiteral(" \u202E ")));
 }
 
 QTEST_GUILESS_MAIN(ResultStoreTest)

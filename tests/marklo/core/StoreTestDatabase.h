@@ -23,6 +23,6 @@ inline std::optional<DatabaseTarget> storeTestTarget(const QDir& folder, const Q
 
 // Empties a PostgreSQL test database between tests: every table Marklo's schema makes.
 inline const char kDropEveryTable[] = "DROP TABLE IF EXISTS results, lessons, marklo_schema, "
-                                      "report_claims, deleted_results";
+                                      "report_claims, deleted_results, pupils, pupil_aliases";
 
 } // namespace tallimo::marklo::test

@@ -3,30 +3,40 @@
 // filters show.
 #include "MarkloWindow.h"
 
+#include "../core/SampleRound.h"
 #include "ClassOverviewChart.h"
 #include "DeletedResultsDialog.h"
 #include "FileDialog.h"
+#include "HelpDialogs.h"
 #include "KeyFileDialog.h"
+#include "MarkloTranslations.h"
 #include "OsUserName.h"
 #include "PupilPage.h"
 #include "ResultFromRecord.h"
+#include "SceneTexts.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReport.h"
 
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimeZone>
+#include <QValueAxis>
 #include <QtTest>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -48,6 +58,48 @@ tallimo::ScoreReport report(const QString& name, const QString& modeLine, int sc
 
 const QString kAddition = QStringLiteral("Skill Level 4: Addition Practice");
 const QString kReduce = QStringLiteral("Skill Level 3: Reduce Fractions");
+
+StoredResult playedRound(qint64 id, const QString& name, int mode, int score)
+{
+    return test::sampleRound(id, name, mode, score, QStringLiteral("Room 4"),
+                             QDateTime::currentDateTimeUtc());
+}
+
+QStringList chartTexts(QChartView* view)
+{
+    return test::visibleTexts(view->scene());
+}
+
+bool cutShort(const QStringList& texts)
+{
+    return std::any_of(texts.begin(), texts.end(), test::isCut);
+}
+
+// The values the axis draws a tick (and its label) at.
+QList<double> tickValues(const QValueAxis* axis)
+{
+    QList<double> ticks;
+    if (axis->tickType() == QValueAxis::TicksFixed) {
+        const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        for (int i = 0; i < axis->tickCount(); ++i)
+            ticks << axis->min() + i * step;
+        return ticks;
+    }
+    const double interval = axis->tickInterval();
+    const double first = axis->tickAnchor() +
+                         std::ceil((axis->min() - axis->tickAnchor()) / interval - 1e-9) * interval;
+    for (double tick = first; tick <= axis->max() + 1e-9; tick += interval)
+        ticks << tick;
+    return ticks;
+}
+
+QStringList comboEntries(const QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 1; i < box->count(); ++i)
+        entries << box->itemText(i);
+    return entries;
+}
 } // namespace
 
 class MarkloWindowTest : public QObject {
@@ -68,6 +120,7 @@ private slots:
         // The journal of results waiting for the database lives in the data folder.
         qputenv("HOME", QFile::encodeName(m_dir.path()));
         QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(installMarkloTranslations());
     }
     void storesEachResultBeforeShowingIt();
     void keepsResultsUntilTheDatabaseTakesThem();
@@ -76,6 +129,20 @@ private slots:
     void exportsWhatTheFiltersShow();
     void pupilPageAndOverviewShowTheFigures();
     void trendChartShowsEveryTextWhole();
+    void countAxisTicksAreWholeAndBarsEndOnTheirCount_data();
+    void countAxisTicksAreWholeAndBarsEndOnTheirCount();
+    void trendShowsRoundsOnWholeTicksAndASingleRoundWhole_data();
+    void trendShowsRoundsOnWholeTicksAndASingleRoundWhole();
+    void pupilPageAndOverviewFollowNewResults();
+    void statusLineCountsTheRowsShown();
+    void searchBoxKeepsAUsableWidth();
+    void everyLessonAndDayClearsTheDateRange();
+    void switchingDatabaseRefillsTheFilters();
+    void switchingDatabaseCopiesTheResultsOnce();
+    void resultsBeforeTheClassroomIsNamedMoveToIt();
+    void closedDatabaseWarnsNothing();
+    void helpMenuOpensTheGuideAndAbout();
+    void savingACopyWithoutAKeyFileSaysWhy();
     void keyFileDialogMakesOpensAndCopies();
     void keyFileIsReadOrRefusedWithItsReason_data();
     void keyFileIsReadOrRefusedWithItsReason();
@@ -286,20 +353,350 @@ void MarkloWindowTest::trendChartShowsEveryTextWhole()
     QVERIFY(view);
     QCoreApplication::processEvents();
 
-    QStringList texts;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        if (!item->isVisible())
-            continue;
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            texts << text->toPlainText();
-        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            texts << simple->text();
-    }
+    const QStringList texts = chartTexts(view);
     for (int mode = 1; mode <= 5; ++mode)
         QVERIFY2(texts.contains(tallimo::modeName(mode)), qPrintable(texts.join(QLatin1Char('|'))));
-    for (const QString& text : texts)
-        QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)),
-                 qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(!cutShort(texts), qPrintable(texts.join(QLatin1Char('|'))));
+}
+
+void MarkloWindowTest::countAxisTicksAreWholeAndBarsEndOnTheirCount_data()
+{
+    QTest::addColumn<int>("rounds"); // all in the same tenth, so one bar holds them all
+    for (int rounds : {1, 3, 8, 10, 11, 37})
+        QTest::addRow("%d rounds", rounds) << rounds;
+}
+
+void MarkloWindowTest::countAxisTicksAreWholeAndBarsEndOnTheirCount()
+{
+    QFETCH(int, rounds);
+    std::vector<StoredResult> results;
+    for (int i = 1; i <= rounds; ++i)
+        results.push_back(playedRound(i, QStringLiteral("Ann"), 2, 7));
+    results.push_back(playedRound(rounds + 1, QStringLiteral("Bob"), 2, 10)); // a bar of 1 at 100
+    ClassOverviewWindow overview(results);
+    overview.showMode(2);
+    overview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&overview));
+    QCoreApplication::processEvents();
+    QChart* chart = overview.chartView()->chart();
+    auto* count = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(count);
+    const QList<double> ticks = tickValues(count);
+    QVERIFY2(ticks.size() >= 2, qPrintable(QString::number(ticks.size())));
+    for (double tick : ticks)
+        QCOMPARE(tick, std::round(tick));
+    QVERIFY(ticks.contains(count->max())); // the top gridline is labelled
+
+    // The tallest bar's top is where the count axis puts its count.
+    auto* series = qobject_cast<QBarSeries*>(chart->series().value(0));
+    QVERIFY(series);
+    QCOMPARE(series->barSets().value(0)->at(7), double(rounds));
+    qreal tallestTop = 1e9;
+    for (QGraphicsItem* item : overview.chartView()->scene()->items()) {
+        if (auto* bar = dynamic_cast<QGraphicsRectItem*>(item);
+            bar && bar->isVisible() && bar->rect().width() < 100)
+            tallestTop = std::min(tallestTop, bar->mapToScene(bar->rect().topLeft()).y());
+    }
+    const qreal countTop = chart->mapToPosition(QPointF(7, rounds), series).y();
+    QVERIFY2(std::abs(tallestTop - countTop) < 1.5,
+             qPrintable(QStringLiteral("%1 vs %2").arg(tallestTop).arg(countTop)));
+    const QStringList texts = chartTexts(overview.chartView());
+    QVERIFY2(texts.contains(QStringLiteral("100")) && !cutShort(texts),
+             qPrintable(texts.join(QLatin1Char('|'))));
+}
+
+void MarkloWindowTest::trendShowsRoundsOnWholeTicksAndASingleRoundWhole_data()
+{
+    QTest::addColumn<int>("played"); // rounds of Addition, beside one round of another mode
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("one round") << 1 << QList<double>{1};
+    QTest::newRow("four rounds") << 4 << QList<double>{1, 2, 3, 4};
+    QTest::newRow("a term") << 23 << QList<double>{5, 10, 15, 20};
+}
+
+void MarkloWindowTest::trendShowsRoundsOnWholeTicksAndASingleRoundWhole()
+{
+    QFETCH(int, played);
+    QFETCH(QList<double>, ticks);
+    std::vector<StoredResult> rounds = {playedRound(1, QStringLiteral("Ann"), 1, 10)};
+    for (int i = 1; i <= played; ++i)
+        rounds.push_back(playedRound(i + 1, QStringLiteral("Ann"), 2, i % 11));
+    PupilPage page(QStringLiteral("Ann"), rounds);
+    QChart* chart = page.trendView()->chart();
+    auto* roundAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+    QVERIFY(roundAxis);
+    QCOMPARE(tickValues(roundAxis), ticks);
+    // Round 1 (the only one of its mode, at 100 %) and the last lie inside the plot, not on
+    // its edge.
+    auto* percentAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(roundAxis->min() < 1 && roundAxis->max() > played);
+    QVERIFY(percentAxis->min() < 0 && percentAxis->max() > 100);
+    QVERIFY(tickValues(percentAxis).contains(100));
+}
+
+void MarkloWindowTest::pupilPageAndOverviewFollowNewResults()
+{
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(sqlite(QStringLiteral("live.sqlite"))));
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 4));
+    QTRY_COMPARE(window.model()->rowCount(), 1);
+    QPointer<PupilPage> page = window.showPupilPage(QStringLiteral("Ann"));
+    QPointer<ClassOverviewWindow> overview = window.showClassOverview();
+    QCOMPARE(page->roundsTable()->rowCount(), 1);
+    QVERIFY(overview->chartView()->chart()->title().contains(QStringLiteral("rounds 1")));
+
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 8));
+    window.acceptReport(report(QStringLiteral("Bob"), kAddition, 6));
+    QTRY_COMPARE(window.model()->rowCount(), 3);
+    QTRY_COMPARE(page->roundsTable()->rowCount(), 2);
+    QCOMPARE(page->roundsTable()->item(0, 2)->text(), QStringLiteral("8 / 10"));
+    QCOMPARE(page->figuresTable()->item(0, 4)->text(), QStringLiteral("60%"));
+    QVERIFY2(overview->chartView()->chart()->title().contains(QStringLiteral("rounds 3")),
+             qPrintable(overview->chartView()->chart()->title()));
+    page->close();
+    overview->close();
+    QTRY_VERIFY(!page && !overview);
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 9)); // nothing left to update
+    QTRY_COMPARE(window.model()->rowCount(), 4);
+}
+
+void MarkloWindowTest::statusLineCountsTheRowsShown()
+{
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(sqlite(QStringLiteral("status.sqlite"))));
+    for (const char* name : {"Ann", "Bob", "Ann"})
+        window.acceptReport(report(QString::fromLatin1(name), kAddition, 5));
+    QTRY_COMPARE(window.model()->rowCount(), 3);
+    auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+    auto* pupil = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
+    QVERIFY2(status->text().startsWith(QStringLiteral("3 of 3 results shown")),
+             qPrintable(status->text()));
+    pupil->setText(QStringLiteral("ann"));
+    QVERIFY2(status->text().startsWith(QStringLiteral("2 of 3 results shown")),
+             qPrintable(status->text()));
+    pupil->setText(QStringLiteral("nobody"));
+    QVERIFY2(status->text().startsWith(QStringLiteral("0 of 3 results shown")),
+             qPrintable(status->text()));
+}
+
+void MarkloWindowTest::searchBoxKeepsAUsableWidth()
+{
+    const DatabaseTarget target = sqlite(QStringLiteral("search-width.sqlite"));
+    {
+        ResultStore store;
+        QVERIFY(store.open(target));
+        QVERIFY(store.startLesson(QStringLiteral("Equivalent fractions with the whole class, "
+                                                 "second half of the term"),
+                                  QStringLiteral("Room 4"), QDateTime::currentDateTimeUtc()));
+    }
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(target));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* pupil = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
+    const int usable = pupil->fontMetrics().horizontalAdvance(QStringLiteral("Pupil name"));
+    QVERIFY2(pupil->width() >= usable,
+             qPrintable(QStringLiteral("%1 < %2").arg(pupil->width()).arg(usable)));
+}
+
+void MarkloWindowTest::everyLessonAndDayClearsTheDateRange()
+{
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(sqlite(QStringLiteral("every-day.sqlite"))));
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
+    QTRY_COMPARE(window.model()->rowCount(), 1);
+    auto* lessons = window.findChild<QComboBox*>(QStringLiteral("lessonFilter"));
+    auto* range = window.findChild<QCheckBox*>(QStringLiteral("dateRangeBox"));
+    const int today =
+        lessons->findText(QStringLiteral("Day ") + QDate::currentDate().toString(Qt::ISODate));
+    QVERIFY(today > 0);
+    lessons->setCurrentIndex(today);
+    QVERIFY(range->isChecked());
+    lessons->setCurrentIndex(0);
+    QVERIFY(!range->isChecked());
+    QCOMPARE(window.proxy()->rowCount(), 1);
+}
+
+void MarkloWindowTest::switchingDatabaseRefillsTheFilters()
+{
+    const DatabaseTarget first = sqlite(QStringLiteral("switch-first.sqlite"));
+    const DatabaseTarget second = sqlite(QStringLiteral("switch-second.sqlite"));
+    const auto fill = [&](const DatabaseTarget& target, const QString& classroom,
+                          const QString& lessonName, const QDate& day) {
+        ResultStore store;
+        QVERIFY(store.open(target));
+        const std::optional<Lesson> lesson =
+            store.startLesson(lessonName, classroom, QDateTime(day, QTime(9, 0), QTimeZone::utc()));
+        QVERIFY(lesson);
+        StoredResult result =
+            resultFromReport(report(QStringLiteral("Ann"), kAddition, 5), classroom);
+        result.lessonId = lesson->id;
+        result.receivedUtc = QDateTime(day, QTime(12, 0), QTimeZone::utc());
+        QVERIFY(store.addResult(result));
+    };
+    fill(first, QStringLiteral("Room 1"), QStringLiteral("Halves"), QDate(2026, 2, 2));
+    fill(first, QStringLiteral("Room 1"), QStringLiteral("Halves"), QDate(2026, 2, 2));
+    fill(second, QStringLiteral("Room 2"), QStringLiteral("Thirds"), QDate(2026, 2, 3));
+
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(first));
+    auto* classrooms = window.findChild<QComboBox*>(QStringLiteral("classroomFilter"));
+    auto* lessons = window.findChild<QComboBox*>(QStringLiteral("lessonFilter"));
+    lessons->setCurrentIndex(lessons->findText(QStringLiteral("Halves"), Qt::MatchContains));
+    QCOMPARE(window.proxy()->rowCount(), 1);
+    // The first database's second row has an id the second database does not use.
+    // A read of the first database still on its way when the second one opens.
+    window.storeQueue()->readAfter(0);
+    QSignalSpy copyOffered(window.storeQueue(), &StoreQueue::stored);
+    QTimer::singleShot(0, this, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->findChild<QPushButton*>(QStringLiteral("skipCopyButton"))->click();
+    });
+    QVERIFY(window.switchDatabase(second));
+    QTest::qWait(300);
+    QCOMPARE(comboEntries(classrooms), QStringList{QStringLiteral("Room 2")});
+    const QStringList periods = comboEntries(lessons);
+    QVERIFY2(periods.join(QLatin1Char('|')).contains(QStringLiteral("Thirds")) &&
+                 periods.contains(QStringLiteral("Day 2026-02-03")),
+             qPrintable(periods.join(QLatin1Char('|'))));
+    QVERIFY2(!periods.join(QLatin1Char('|')).contains(QStringLiteral("Halves")) &&
+                 !periods.contains(QStringLiteral("Day 2026-02-02")),
+             qPrintable(periods.join(QLatin1Char('|'))));
+    QCOMPARE(lessons->currentIndex(), 0); // the first database's lesson is no longer chosen
+    QCOMPARE(window.model()->rowCount(), 1);
+    QCOMPARE(window.proxy()->rowCount(), 1);
+    QCOMPARE(window.model()->resultAt(0).classroom, QStringLiteral("Room 2"));
+    QCOMPARE(copyOffered.count(), 0);
+}
+
+void MarkloWindowTest::switchingDatabaseCopiesTheResultsOnce()
+{
+    const DatabaseTarget first = sqlite(QStringLiteral("copy-first.sqlite"));
+    const DatabaseTarget second = sqlite(QStringLiteral("copy-second.sqlite"));
+    StoredResult shared =
+        resultFromReport(report(QStringLiteral("Ann"), kAddition, 5), QStringLiteral("Room 1"));
+    shared.reportDigest = QString(64, QLatin1Char('a'));
+    StoredResult old =
+        resultFromReport(report(QStringLiteral("Bob"), kReduce, 7), QStringLiteral("Room 1"));
+    old.reportDigest.clear(); // kept before Marklo noted the digest
+    for (const DatabaseTarget& target : {first, second}) {
+        ResultStore store;
+        QVERIFY(store.open(target));
+        StoredResult copy = shared;
+        QVERIFY(store.addResult(copy)); // both programs received this report
+    }
+    {
+        ResultStore store;
+        QVERIFY(store.open(first));
+        QVERIFY(store.addResult(old));
+    }
+    const auto answer = [this](const char* button) {
+        QTimer::singleShot(0, this, [button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->objectName(), QStringLiteral("copyResultsBox"));
+            box->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    };
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(first));
+    answer("copyResultsButton");
+    QVERIFY(window.switchDatabase(second));
+    QTRY_COMPARE(window.model()->rowCount(), 2);
+    QTRY_COMPARE(window.storeQueue()->waitingCount(), 0);
+
+    // Copied once more: nothing is copied twice.
+    answer("skipCopyButton");
+    QVERIFY(window.switchDatabase(first));
+    answer("copyResultsButton");
+    QVERIFY(window.switchDatabase(second));
+    QTRY_COMPARE(window.storeQueue()->waitingCount(), 0);
+    QTest::qWait(100);
+    ResultStore reader;
+    QVERIFY(reader.open(second));
+    QCOMPARE(reader.resultCount(), qint64(2));
+    QVERIFY(reader.open(first));
+    QCOMPARE(reader.resultCount(), qint64(2));
+}
+
+void MarkloWindowTest::resultsBeforeTheClassroomIsNamedMoveToIt()
+{
+    QSettings().remove(QStringLiteral("classroom"));
+    const DatabaseTarget target = sqlite(QStringLiteral("unnamed.sqlite"));
+    MarkloWindow window;
+    QVERIFY(window.openDatabase(target));
+    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
+    QTRY_COMPARE(window.model()->rowCount(), 1);
+    QCOMPARE(window.model()->resultAt(0).classroom, QSysInfo::machineHostName());
+    window.setClassroom(QStringLiteral("Room 7"));
+    QCOMPARE(window.model()->rowCount(), 1);
+    QCOMPARE(window.model()->resultAt(0).classroom, QStringLiteral("Room 7"));
+    ResultStore reader;
+    QVERIFY(reader.open(target));
+    QCOMPARE(reader.results().at(0).classroom, QStringLiteral("Room 7"));
+
+    // Once named, renaming moves nothing: those results were received under the old name.
+    window.acceptReport(report(QStringLiteral("Bob"), kAddition, 6));
+    QTRY_COMPARE(window.model()->rowCount(), 2);
+    window.setClassroom(QStringLiteral("Room 8"));
+    QCOMPARE(reader.results().at(1).classroom, QStringLiteral("Room 7"));
+}
+
+void MarkloWindowTest::closedDatabaseWarnsNothing()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("database not open")));
+    DatabaseTarget unreachable;
+    unreachable.kind = DatabaseTarget::Kind::PostgreSQL;
+    unreachable.host = m_dir.filePath(QStringLiteral("no-server-here"));
+    unreachable.database = QStringLiteral("marklo");
+    MarkloWindow window;
+    QVERIFY(!window.openDatabase(unreachable));
+    window.storeQueue()->readAfter(0);
+    ResultStore closed;
+    QVERIFY(closed.results().empty());
+    QVERIFY(closed.lessons().empty());
+    QVERIFY(closed.deletedResults().empty());
+    QCOMPARE(closed.resultCount(), qint64(-1));
+    QVERIFY(!closed.startLesson(QStringLiteral("L"), QStringLiteral("R"),
+                                QDateTime::currentDateTimeUtc()));
+    QTest::qWait(200);
+}
+
+void MarkloWindowTest::helpMenuOpensTheGuideAndAbout()
+{
+    MarkloWindow window;
+    auto* help = window.findChild<QMenu*>(QStringLiteral("helpMenu"));
+    QVERIFY(help);
+    QStringList actions;
+    for (QAction* action : help->actions())
+        actions << action->text().remove(QLatin1Char('&'));
+    QCOMPARE(actions,
+             (QStringList{QStringLiteral("Marklo Guide"), QStringLiteral("About Marklo")}));
+    window.showGuide();
+    auto* guide = window.findChild<MarkloGuide*>(QStringLiteral("markloGuide"));
+    QVERIFY(guide);
+    QVERIFY(guide->browser()->toPlainText().contains(QStringLiteral("MarkloKeyFile")));
+    guide->close();
+
+    QString about;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        about = box->text();
+        box->accept();
+    });
+    window.showAbout();
+    QVERIFY2(about.contains(QStringLiteral("Marklo")), qPrintable(about));
+}
+
+void MarkloWindowTest::savingACopyWithoutAKeyFileSaysWhy()
+{
+    KeyFileDialog dialog({});
+    auto* message = dialog.findChild<QLabel*>(QStringLiteral("keyFileMessage"));
+    dialog.findChild<QPushButton*>(QStringLiteral("copyKeyFileButton"))->click();
+    QVERIFY2(message->text().contains(QStringLiteral("no key file to copy")),
+             qPrintable(message->text()));
 }
 
 void MarkloWindowTest::keyFileDialogMakesOpensAndCopies()
@@ -467,9 +864,9 @@ void MarkloWindowTest::filterChoicesGrowWithNewResults()
     QTRY_COMPARE(window.model()->rowCount(), 2);
     QCOMPARE(classrooms->count(), 2);
     QCOMPARE(classrooms->itemData(1).toString(), QStringLiteral("Room 4"));
-    QCOMPARE(lessons->count(), 2);
-    QCOMPARE(lessons->itemData(1).toString(),
-             QStringLiteral("day:") + QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(comboEntries(lessons),
+             (QStringList{QStringLiteral("Days"),
+                          QStringLiteral("Day ") + QDate::currentDate().toString(Qt::ISODate)}));
 
     // A lesson another classroom started after this window read the lessons, and a result in it.
     ResultStore other;
@@ -484,13 +881,15 @@ void MarkloWindowTest::filterChoicesGrowWithNewResults()
     QVERIFY(other.addResult(inLesson));
     QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 3, 5000);
     QCOMPARE(classrooms->count(), 3);
-    QStringList keys;
-    for (int i = 1; i < lessons->count(); ++i)
-        keys << lessons->itemData(i).toString();
-    // The days, the latest first, then the lessons.
-    QCOMPARE(keys, (QStringList{QStringLiteral("day:") + QDate::currentDate().toString(Qt::ISODate),
-                                QStringLiteral("day:2026-01-05"),
-                                QStringLiteral("lesson:%1").arg(lesson->id)}));
+    // The lessons by classroom, then the days, the latest first.
+    QCOMPARE(comboEntries(lessons),
+             (QStringList{QStringLiteral("Lessons in Room 5"), lessons->itemText(2),
+                          QStringLiteral("Days"),
+                          QStringLiteral("Day ") + QDate::currentDate().toString(Qt::ISODate),
+                          QStringLiteral("Day 2026-01-05")}));
+    QVERIFY(lessons->itemText(2).startsWith(QStringLiteral("Lesson Fractions (")));
+    lessons->setCurrentIndex(2);
+    QCOMPARE(window.proxy()->rowCount(), 1);
 }
 
 void MarkloWindowTest::fileDialogNeverOpensTheFilesItLists()

@@ -11,11 +11,6 @@ namespace tallimo::marklo {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("marklo", text);
-}
-
 // Options passed on to libpq as they stand; their values may not carry further options.
 constexpr int kConnectTimeoutSeconds = 5;
 
@@ -27,12 +22,14 @@ std::optional<DatabaseTarget> parsePostgresUrl(const QString& text, QString* err
 {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid()) {
-        *error = tr("The database address is not a valid URL: %1").arg(url.errorString());
+        *error = DatabaseTarget::tr("The database address is not a valid URL: %1")
+                     .arg(url.errorString());
         return std::nullopt;
     }
     if (!url.password().isEmpty()) {
-        *error = tr("A password does not go in the database address. Put it in ~/.pgpass "
-                    "(or a PostgreSQL service file, or PGPASSWORD) instead.");
+        *error = DatabaseTarget::tr(
+            "A password does not go in the database address. Put it in ~/.pgpass "
+            "(or a PostgreSQL service file, or PGPASSWORD) instead.");
         return std::nullopt;
     }
     DatabaseTarget target;
@@ -45,8 +42,9 @@ std::optional<DatabaseTarget> parsePostgresUrl(const QString& text, QString* err
     QStringList options;
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (key == QLatin1String("password")) {
-            *error = tr("A password does not go in the database address. Put it in ~/.pgpass "
-                        "(or a PostgreSQL service file, or PGPASSWORD) instead.");
+            *error = DatabaseTarget::tr(
+                "A password does not go in the database address. Put it in ~/.pgpass "
+                "(or a PostgreSQL service file, or PGPASSWORD) instead.");
             return std::nullopt;
         }
         if (key == QLatin1String("host")) {
@@ -55,7 +53,8 @@ std::optional<DatabaseTarget> parsePostgresUrl(const QString& text, QString* err
             bool ok = false;
             target.port = value.toInt(&ok);
             if (!ok || target.port <= 0 || target.port > 65535) {
-                *error = tr("The database port \"%1\" is not a port number.").arg(value);
+                *error =
+                    DatabaseTarget::tr("The database port \"%1\" is not a port number.").arg(value);
                 return std::nullopt;
             }
         } else if (key == QLatin1String("user")) {
@@ -65,7 +64,8 @@ std::optional<DatabaseTarget> parsePostgresUrl(const QString& text, QString* err
         } else if (kAllowedOptions.contains(key) && safeValue.match(value).hasMatch()) {
             options << key + QLatin1Char('=') + value;
         } else {
-            *error = tr("The database option \"%1\" is not one that is passed on to PostgreSQL.")
+            *error = DatabaseTarget::tr(
+                         "The database option \"%1\" is not one that is passed on to PostgreSQL.")
                          .arg(key);
             return std::nullopt;
         }
@@ -107,7 +107,7 @@ std::optional<DatabaseTarget> parseDatabaseTarget(const QString& text, QString* 
     if (path.startsWith(QLatin1String("sqlite:")))
         path = path.mid(7);
     if (path.isEmpty()) {
-        *error = tr("No database was named.");
+        *error = DatabaseTarget::tr("No database was named.");
         return std::nullopt;
     }
     DatabaseTarget target;
@@ -120,7 +120,7 @@ QSqlDatabase addDatabaseConnection(const DatabaseTarget& target, const QString& 
     if (target.kind == DatabaseTarget::Kind::SQLite) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(target.sqlitePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
         return db;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);

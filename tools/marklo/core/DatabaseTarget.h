@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -10,6 +11,9 @@ namespace tallimo::marklo {
 // A PostgreSQL password is never part of it: libpq finds it in ~/.pgpass, a service file
 // (PGSERVICE) or the environment (PGPASSWORD).
 struct DatabaseTarget {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseTarget)
+
+public:
     enum class Kind { SQLite, PostgreSQL };
     Kind kind = Kind::SQLite;
     QString sqlitePath;
@@ -27,6 +31,9 @@ struct DatabaseTarget {
 // (optionally "sqlite:PATH") to an SQLite file. A URL holding a password, or an option outside
 // the few that name a server, is refused with a message in *error.
 std::optional<DatabaseTarget> parseDatabaseTarget(const QString& text, QString* error);
+
+// How long an SQLite connection waits for another program's write before it gives up.
+inline constexpr int kSqliteBusyTimeoutMs = 10000;
 
 // A new connection to the target under this name, not opened yet: SQLite waits for a busy
 // database; PostgreSQL gets the target's options and libpq's own ways to the password.

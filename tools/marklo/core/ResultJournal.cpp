@@ -19,11 +19,6 @@ namespace tallimo::marklo {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("marklo", text);
-}
-
 // Every field of a result that the journal keeps, by its key in a record: a field added to
 // StoredResult is kept by adding its line here.
 using Member = std::variant<QString StoredResult::*, int StoredResult::*, qint64 StoredResult::*,

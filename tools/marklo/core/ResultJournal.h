@@ -3,6 +3,7 @@
 #include "StoredResult.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <map>
@@ -25,6 +26,7 @@ std::optional<JournalRecord> parseJournalRecord(const QByteArray& line);
 // cut or closing during an outage loses none of them. Each result is appended when it arrives and
 // followed by a note once the database has it; when nothing waits, the file is emptied.
 class ResultJournal {
+    Q_DECLARE_TR_FUNCTIONS(ResultJournal)
 public:
     ResultJournal() = default;
     ~ResultJournal();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <QVariant>
 
@@ -15,24 +16,10 @@ namespace tallimo::marklo {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("marklo", text);
-}
-
 QString newConnectionName()
 {
     static QAtomicInteger<int> counter;
     return QStringLiteral("marklo-store-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
-// PostgreSQL cannot hold a NUL character in a text; it becomes the replacement character in
-// either database, so both keep the same text.
-QString storable(const QString& text)
-{
-    QString copy = text;
-    copy.replace(QChar(0), QChar(QChar::ReplacementCharacter));
-    return copy;
 }
 
 QString isoUtc(const QDateTime& when)
@@ -61,24 +48,28 @@ const QString kResultColumns = QStringLiteral(
     "pupil_name, product, mode_line, score_line, time_text, mode, score, total, received_utc,"
     " sender, classroom, lesson_id, report_digest");
 
-// A row selected as "id, " + kResultColumns.
+// A row that selected at least "id, " + kResultColumns.
 StoredResult readResult(const QSqlQuery& query)
 {
+    const QSqlRecord row = query.record();
+    const auto value = [&](const char* column) {
+        return query.value(row.indexOf(QLatin1String(column)));
+    };
     StoredResult result;
-    result.id = query.value(0).toLongLong();
-    result.pupilName = query.value(1).toString();
-    result.product = query.value(2).toString();
-    result.modeLine = query.value(3).toString();
-    result.scoreLine = query.value(4).toString();
-    result.timeText = query.value(5).toString();
-    result.mode = query.value(6).toInt();
-    result.score = query.value(7).toInt();
-    result.total = query.value(8).toInt();
-    result.receivedUtc = fromIsoUtc(query.value(9));
-    result.sender = query.value(10).toString();
-    result.classroom = query.value(11).toString();
-    result.lessonId = query.value(12).toLongLong();
-    result.reportDigest = query.value(13).toString();
+    result.id = value("id").toLongLong();
+    result.pupilName = value("pupil_name").toString();
+    result.product = value("product").toString();
+    result.modeLine = value("mode_line").toString();
+    result.scoreLine = value("score_line").toString();
+    result.timeText = value("time_text").toString();
+    result.mode = value("mode").toInt();
+    result.score = value("score").toInt();
+    result.total = value("total").toInt();
+    result.receivedUtc = fromIsoUtc(value("received_utc"));
+    result.sender = value("sender").toString();
+    result.classroom = value("classroom").toString();
+    result.lessonId = value("lesson_id").toLongLong();
+    result.reportDigest = value("report_digest").toString();
     return result;
 }
 
@@ -91,6 +82,13 @@ qint64 firstSlotOf(const QDateTime& receivedUtc)
 }
 
 } // namespace
+
+QString ResultStore::storable(const QString& text)
+{
+    QString copy = text;
+    copy.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+    return copy;
+}
 
 ResultStore::ResultStore() : m_connectionName(newConnectionName()) {}
 
@@ -149,7 +147,12 @@ bool ResultStore::open(const DatabaseTarget& target, int upToVersion)
         QSqlQuery pragma(m_db);
         // A write-ahead log lets a second program (the collector) write while Marklo reads;
         // FULL makes each commit durable before it returns.
-        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (!switchToWriteAheadLog()) {
+            close();
+            return fail(
+                tr("Cannot switch the database %1 to write-ahead logging").arg(target.describe()),
+                {});
+        }
         pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         for (int tries = 0; !m_guard.acquire(target.sqlitePath); ++tries) {
             if (tries == kGuardTries) {
@@ -173,8 +176,31 @@ bool ResultStore::open(const DatabaseTarget& target, int upToVersion)
     return true;
 }
 
+bool ResultStore::switchToWriteAheadLog()
+{
+    // A new file is switched by writing its header the old way, which needs the file to itself.
+    // Another program that switched it first holds its guard, so that write could never happen
+    // and, while it waited, would keep every other connection out. So the switch gives way at
+    // once and asks again: by then the other program has switched the file, and asking is a no-op.
+    QSqlQuery pragma(m_db);
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout=0"));
+    bool switched = false;
+    for (int tries = 0; !switched && tries < kGuardTries; ++tries) {
+        switched =
+            pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && pragma.next() &&
+            pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+        pragma.finish();
+        if (!switched)
+            QThread::msleep(kGuardTryMs);
+    }
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kSqliteBusyTimeoutMs));
+    return switched;
+}
+
 int ResultStore::schemaVersion()
 {
+    if (!isOpen())
+        return 0;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT MAX(version) FROM marklo_schema")) || !query.next())
         return 0;
@@ -345,6 +371,10 @@ std::optional<StoredResult> ResultStore::storedCopyOf(const StoredResult& result
 
 std::vector<StoredResult> ResultStore::results(qint64 afterId)
 {
+    if (!isOpen()) {
+        fail(tr("The database is not open"), {});
+        return {};
+    }
     std::vector<StoredResult> found;
     m_lastError.clear();
     QSqlQuery query(m_db);
@@ -359,6 +389,48 @@ std::vector<StoredResult> ResultStore::results(qint64 afterId)
     while (query.next())
         found.push_back(readResult(query));
     return found;
+}
+
+std::vector<StoredResult> ResultStore::resultsWithIds(const QList<qint64>& ids)
+{
+    std::vector<StoredResult> found;
+    if (!isOpen()) {
+        fail(tr("The database is not open"), {});
+        return found;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id, %1 FROM results WHERE id = ?").arg(kResultColumns));
+    for (const qint64 id : ids) {
+        query.addBindValue(id);
+        if (!query.exec()) {
+            fail(tr("Cannot read the results"), query.lastError().text());
+            return found;
+        }
+        if (query.next())
+            found.push_back(readResult(query));
+    }
+    return found;
+}
+
+bool ResultStore::moveToClassroom(const QList<qint64>& ids, const QString& from, const QString& to)
+{
+    if (!isOpen())
+        return fail(tr("The database is not open"), {});
+    if (!m_db.transaction())
+        return fail(tr("Cannot start a transaction"), m_db.lastError().text());
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("UPDATE results SET classroom = ? WHERE id = ? AND classroom = ?"));
+    for (const qint64 id : ids) {
+        query.addBindValue(storable(to));
+        query.addBindValue(id);
+        query.addBindValue(storable(from));
+        if (!query.exec())
+            return failAndRollBack(tr("Cannot name the classroom"), query.lastError().text());
+    }
+    if (!m_db.commit())
+        return failAndRollBack(tr("Cannot name the classroom"), m_db.lastError().text());
+    return true;
 }
 
 bool ResultStore::moveRow(const QString& insertSql, const QString& deleteSql, qint64 id,
@@ -421,6 +493,10 @@ std::optional<StoredResult> ResultStore::restoreResult(qint64 id, const QString&
 
 std::vector<DeletedResult> ResultStore::deletedResults()
 {
+    if (!isOpen()) {
+        fail(tr("The database is not open"), {});
+        return {};
+    }
     std::vector<DeletedResult> found;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -431,13 +507,15 @@ std::vector<DeletedResult> ResultStore::deletedResults()
         return found;
     }
     while (query.next())
-        found.push_back(
-            {readResult(query), query.value(14).toString(), fromIsoUtc(query.value(15))});
+        found.push_back({readResult(query), query.value(QStringLiteral("deleted_by")).toString(),
+                         fromIsoUtc(query.value(QStringLiteral("deleted_utc")))});
     return found;
 }
 
 qint64 ResultStore::resultCount()
 {
+    if (!isOpen())
+        return -1;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM results")) || !query.next())
         return -1;
@@ -447,6 +525,10 @@ qint64 ResultStore::resultCount()
 std::optional<Lesson> ResultStore::startLesson(const QString& name, const QString& classroom,
                                                const QDateTime& startedUtc)
 {
+    if (!isOpen()) {
+        fail(tr("The database is not open"), {});
+        return std::nullopt;
+    }
     if (!m_db.transaction()) {
         fail(tr("Cannot start a transaction"), m_db.lastError().text());
         return std::nullopt;
@@ -479,6 +561,8 @@ std::optional<Lesson> ResultStore::startLesson(const QString& name, const QStrin
 
 bool ResultStore::endLesson(qint64 lessonId, const QDateTime& endedUtc)
 {
+    if (!isOpen())
+        return fail(tr("The database is not open"), {});
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE lessons SET ended_utc = ? WHERE id = ?"));
     query.addBindValue(isoUtc(endedUtc));
@@ -490,6 +574,10 @@ bool ResultStore::endLesson(qint64 lessonId, const QDateTime& endedUtc)
 
 std::vector<Lesson> ResultStore::lessons()
 {
+    if (!isOpen()) {
+        fail(tr("The database is not open"), {});
+        return {};
+    }
     std::vector<Lesson> found;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral(
@@ -498,9 +586,11 @@ std::vector<Lesson> ResultStore::lessons()
         return found;
     }
     while (query.next())
-        found.push_back({query.value(0).toLongLong(), query.value(1).toString(),
-                         query.value(2).toString(), fromIsoUtc(query.value(3)),
-                         fromIsoUtc(query.value(4))});
+        found.push_back({query.value(QStringLiteral("id")).toLongLong(),
+                         query.value(QStringLiteral("name")).toString(),
+                         query.value(QStringLiteral("classroom")).toString(),
+                         fromIsoUtc(query.value(QStringLiteral("started_utc"))),
+                         fromIsoUtc(query.value(QStringLiteral("ended_utc")))});
     return found;
 }
 

@@ -5,6 +5,8 @@
 #include "SqliteFileGuard.h"
 #include "StoredResult.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -15,6 +17,7 @@ namespace tallimo::marklo {
 // Marklo's results in SQLite or PostgreSQL. Every change is committed in its own transaction
 // before the call returns, so whatever the caller shows afterwards survives a crash.
 class ResultStore {
+    Q_DECLARE_TR_FUNCTIONS(ResultStore)
 public:
     ResultStore();
     ~ResultStore();
@@ -42,6 +45,7 @@ public:
     bool addResult(StoredResult& result);
     // Every result, oldest first, or those with an id above afterId.
     std::vector<StoredResult> results(qint64 afterId = 0);
+    std::vector<StoredResult> resultsWithIds(const QList<qint64>& ids);
     qint64 resultCount();
 
     // Moves a result of this classroom aside, noting who removed it and when. A result of
@@ -53,6 +57,10 @@ public:
     // The removed results, the latest removal first.
     std::vector<DeletedResult> deletedResults();
 
+    // Gives these results of classroom `from` the classroom `to`: for the results received
+    // before the classroom was named.
+    bool moveToClassroom(const QList<qint64>& ids, const QString& from, const QString& to);
+
     std::optional<Lesson> startLesson(const QString& name, const QString& classroom,
                                       const QDateTime& startedUtc);
     bool endLesson(qint64 lessonId, const QDateTime& endedUtc);
@@ -60,7 +68,15 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // The open connection, for the tables kept beside the results (ClassListStore).
+    QSqlDatabase database() const { return m_db; }
+    bool isPostgres() const { return m_postgres; }
+    // PostgreSQL cannot hold a NUL character in a text; it becomes the replacement character in
+    // either database, so both keep the same text.
+    static QString storable(const QString& text);
+
 private:
+    bool switchToWriteAheadLog();
     bool migrate(int upToVersion);
     bool fail(const QString& what, const QString& error);
     bool failAndRollBack(const QString& what, const QString& error);

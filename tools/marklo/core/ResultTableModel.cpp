@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QTimer>
 
 namespace tallimo::marklo {
@@ -34,10 +35,24 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const
             return fresh;
         return fresh ? QVariant(QBrush(QColor(255, 236, 140))) : QVariant();
     }
+    if (role == UnmatchedRole)
+        return isUnmatched(result);
+    if (index.column() == Pupil && isUnmatched(result)) {
+        if (role == Qt::ForegroundRole)
+            return QBrush(QColor(176, 64, 0));
+        if (role == Qt::FontRole) {
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
+        }
+        if (role == Qt::ToolTipRole)
+            return tr("%1\nNot on the class list of %2")
+                .arg(visibleText(result.pupilName, 2000), visibleText(m_classList.classroom(), 60));
+    }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         switch (index.column()) {
         case Pupil:
-            return visibleText(result.pupilName, role == Qt::ToolTipRole ? 2000 : 60);
+            return shownPupilName(result.pupilName, role == Qt::ToolTipRole ? 2000 : 60);
         case Mode:
             return modeName(result.mode);
         case Score:
@@ -137,6 +152,19 @@ void ResultTableModel::clear()
     m_fresh.clear();
     m_highestId = 0;
     endResetModel();
+}
+
+void ResultTableModel::setClassList(const ClassList& list)
+{
+    m_classList = list;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, Pupil), index(rowCount() - 1, Pupil));
+}
+
+bool ResultTableModel::isUnmatched(const StoredResult& result) const
+{
+    return !m_classList.isEmpty() && result.classroom == m_classList.classroom() &&
+           m_classList.match(result.pupilName) == 0;
 }
 
 void ResultTableModel::endHighlight(qint64 id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassList.h"
 #include "StoredResult.h"
 
 #include <QAbstractTableModel>
@@ -14,7 +15,7 @@ class ResultTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Pupil, Mode, Score, Time, Received, Classroom, ColumnCount };
-    enum Role { SortRole = Qt::UserRole + 1, FreshRole, ResultIdRole };
+    enum Role { SortRole = Qt::UserRole + 1, FreshRole, ResultIdRole, UnmatchedRole };
 
     explicit ResultTableModel(QObject* parent = nullptr);
 
@@ -33,6 +34,10 @@ public:
     const std::vector<StoredResult>& results() const { return m_results; }
     qint64 highestId() const { return m_highestId; }
     void setHighlightMs(int ms) { m_highlightMs = ms; }
+    // The pupil's name of a result of the list's classroom that matches nobody on the list is
+    // flagged (UnmatchedRole, and shown in italics); an empty list flags nothing.
+    void setClassList(const ClassList& list);
+    bool isUnmatched(const StoredResult& result) const;
 
 private:
     void endHighlight(qint64 id);
@@ -40,6 +45,7 @@ private:
     std::vector<StoredResult> m_results;
     QHash<qint64, int> m_rowOfId;
     QHash<qint64, bool> m_fresh;
+    ClassList m_classList;
     qint64 m_highestId = 0;
     int m_highlightMs = 4000;
 };

@@ -48,6 +48,20 @@ std::vector<QStringList> schemaMigrations(SqlDialect dialect)
                         " deleted_by TEXT NOT NULL,"
                         " deleted_utc TEXT NOT NULL)")
              .arg(receivedColumns)},
+        // 4: the class list of each classroom, and the other spellings of each pupil's name.
+        // Results keep the name as received; which pupil a name belongs to is read from these.
+        {QStringLiteral("CREATE TABLE pupils ("
+                        " id %1,"
+                        " classroom TEXT NOT NULL,"
+                        " name TEXT NOT NULL)")
+             .arg(key),
+         QStringLiteral("CREATE INDEX pupils_classroom ON pupils (classroom)"),
+         QStringLiteral("CREATE TABLE pupil_aliases ("
+                        " id %1,"
+                        " pupil_id BIGINT NOT NULL,"
+                        " alias TEXT NOT NULL)")
+             .arg(key),
+         QStringLiteral("CREATE INDEX pupil_aliases_pupil ON pupil_aliases (pupil_id)")},
     };
 }
 

@@ -34,7 +34,13 @@ StoreQueue::StoreQueue(QObject* parent)
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &StoreWorker::stored, this, &StoreQueue::takeStored);
     connect(m_worker, &StoreWorker::connectionChanged, this, &StoreQueue::takeConnection);
-    connect(m_worker, &StoreWorker::resultsRead, this, &StoreQueue::resultsRead);
+    connect(m_worker, &StoreWorker::targetTaken, this, [this] { --m_targetsPending; });
+    connect(m_worker, &StoreWorker::resultsRead, this,
+            [this](const std::vector<StoredResult>& results) {
+                // Read from the database before the last start(): not the one shown now.
+                if (m_targetsPending == 0)
+                    emit resultsRead(results);
+            });
     m_thread->start();
     m_progressCheck.setInterval(1000);
     connect(&m_progressCheck, &QTimer::timeout, this, &StoreQueue::checkProgress);
@@ -96,7 +102,11 @@ bool StoreQueue::openJournal(const QString& path)
 
 void StoreQueue::start(const DatabaseTarget& target)
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, target] { worker->setTarget(target); });
+    ++m_targetsPending;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, target] {
+        worker->setTarget(target);
+        emit worker->targetTaken();
+    });
 }
 
 void StoreQueue::enqueue(const StoredResult& result)

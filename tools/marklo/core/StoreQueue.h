@@ -82,6 +82,8 @@ private:
     ResultJournal m_journal;
     std::unique_ptr<QLockFile> m_journalLock;
     bool m_flushPending = false;
+    // Targets given to the storing thread that it has not taken yet.
+    int m_targetsPending = 0;
     StoreStatus::State m_connection = StoreStatus::State::Stored;
     QString m_reason;
     int m_retryInSeconds = 0;

@@ -23,6 +23,7 @@ public:
     void readAfter(qint64 id);
 
 signals:
+    void targetTaken();
     void stored(qint64 number, const tallimo::marklo::StoredResult& result);
     void connectionChanged(tallimo::marklo::StoreStatus::State state, const QString& reason,
                            int retryInSeconds);

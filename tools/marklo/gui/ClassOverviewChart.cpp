@@ -14,6 +14,17 @@
 
 namespace tallimo::marklo {
 
+int countTickInterval(int highest)
+{
+    constexpr int kMostTicks = 10;
+    for (int scale = 1;; scale *= 10) {
+        for (int step : {1, 2, 5}) {
+            if (step * scale * kMostTicks >= highest)
+                return step * scale;
+        }
+    }
+}
+
 QChart* makeDistributionChart(const std::vector<StoredResult>& results, int mode)
 {
     std::vector<StoredResult> ofMode;
@@ -30,8 +41,9 @@ QChart* makeDistributionChart(const std::vector<StoredResult>& results, int mode
     for (int tenth = 0; tenth <= 10; ++tenth) {
         *set << modeFigures.distribution[tenth];
         highest = std::max(highest, modeFigures.distribution[tenth]);
-        categories << (tenth == 10 ? QStringLiteral("100%")
-                                   : QStringLiteral("%1%").arg(tenth * 10));
+        categories << (tenth == 10
+                           ? QStringLiteral("100")
+                           : QStringLiteral("%1\u2013%2").arg(tenth * 10).arg(tenth * 10 + 9));
     }
     auto* series = new QBarSeries;
     series->append(set);
@@ -44,10 +56,15 @@ QChart* makeDistributionChart(const std::vector<StoredResult>& results, int mode
                                                   .arg(modeFigures.averagePercent, 0, 'f', 0));
     auto* x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText(QObject::tr("Score"));
+    x->setTitleText(QObject::tr("Score (%)"));
+    // Whole rounds on whole gridlines: a bar of 10 ends on the line labelled 10.
     auto* y = new QValueAxis;
-    y->setRange(0, highest);
-    y->setTickCount(std::min(highest, 10) + 1);
+    const int interval = countTickInterval(highest);
+    y->setRange(0, (highest + interval - 1) / interval * interval);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(interval);
+    y->setMinorTickCount(0);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QObject::tr("Rounds"));
     chart->addAxis(x, Qt::AlignBottom);
@@ -77,11 +94,21 @@ QChart* makeTrendChart(const std::map<int, ModeFigures>& figures)
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    x->setRange(1, std::max(2, longest));
+    // Rounds 1..n on whole ticks, with half a round spare at either end so that the first and
+    // last points (a single round among them) are drawn whole.
+    // A long trend is labelled at every 5th or 10th round rather than from round 1 on.
+    const int roundInterval = countTickInterval(longest);
+    x->setRange(0.5, longest + 0.5);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(roundInterval == 1 ? 1 : 0);
+    x->setTickInterval(roundInterval);
+    x->setMinorTickCount(0);
     x->setLabelFormat(QStringLiteral("%d"));
     x->setTitleText(QObject::tr("Round"));
-    y->setRange(0, 100);
-    y->setTickCount(3);
+    y->setRange(-5, 105);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(50);
     y->setLabelFormat(QStringLiteral("%d%%"));
     chart->setTitle(QObject::tr("Trend per mode (score in %)"));
     // Five mode names side by side do not fit a pupil's page and would be cut short; one under
@@ -106,7 +133,7 @@ ClassOverviewWindow::ClassOverviewWindow(std::vector<StoredResult> results, QWid
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_mode);
     layout->addWidget(m_view, 1);
-    resize(640, 440);
+    resize(720, 460);
     // Start with the mode played most.
     const auto figures = figuresPerMode(m_results);
     int busiest = 1;
@@ -117,6 +144,12 @@ ClassOverviewWindow::ClassOverviewWindow(std::vector<StoredResult> results, QWid
     }
     m_mode->setCurrentIndex(m_mode->findData(busiest));
     showMode(busiest);
+}
+
+void ClassOverviewWindow::setResults(std::vector<StoredResult> results)
+{
+    m_results = std::move(results);
+    showMode(m_mode->currentData().toInt());
 }
 
 void ClassOverviewWindow::showMode(int mode)

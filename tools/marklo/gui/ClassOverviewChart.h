@@ -10,6 +10,10 @@ class QComboBox;
 
 namespace tallimo::marklo {
 
+// The distance between whole-number ticks on an axis that counts up to `highest`: 1, 2 or 5
+// times a power of ten, for ten ticks at most.
+int countTickInterval(int highest);
+
 // The distribution of one practice mode's scores (rounds per tenth of the total) with the
 // average in its title.
 QChart* makeDistributionChart(const std::vector<StoredResult>& results, int mode);
@@ -24,6 +28,8 @@ public:
     ClassOverviewWindow(std::vector<StoredResult> results, QWidget* parent = nullptr);
 
     QChartView* chartView() const { return m_view; }
+    // Shows these results instead, as new ones arrive or the filters change.
+    void setResults(std::vector<StoredResult> results);
     void showMode(int mode);
 
 private:

@@ -55,7 +55,7 @@ QTableWidget* DeletedResultsDialog::buildTable(const std::vector<DeletedResult>&
         const QString score = result.hasScore() ? tr("%1 / %2").arg(result.score).arg(result.total)
                                                 : visibleText(result.scoreLine, 60);
         const QStringList cells = {
-            visibleText(result.pupilName, 60), score, visibleText(result.classroom, 60),
+            shownPupilName(result.pupilName, 60), score, visibleText(result.classroom, 60),
             visibleText(entry.deletedBy, 40),
             entry.deletedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
         for (int column = 0; column < cells.size(); ++column)

@@ -52,6 +52,10 @@ KeyFileDialog::KeyFileDialog(const QString& currentPath, QWidget* parent)
             useKeyFile(path);
     });
     connect(copyButton, &QPushButton::clicked, this, [this] {
+        if (m_path.isEmpty()) {
+            saveCopy({}); // says why there is nothing to copy
+            return;
+        }
         const QString path = askForPath(this, PathPurpose::Save, tr("Save a copy of the key file"),
                                         QStringLiteral("MarkloKeyFile"));
         if (!path.isEmpty())
@@ -123,8 +127,11 @@ bool KeyFileDialog::useKeyFile(const QString& path)
 
 bool KeyFileDialog::saveCopy(const QString& path)
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty()) {
+        m_messageLabel->setText(tr("There is no key file to copy yet: make a new one or open "
+                                   "the one your school uses first."));
         return false;
+    }
     if (QFile::exists(path) && !QFile::remove(path)) {
         m_messageLabel->setText(tr("Cannot replace %1.").arg(path));
         return false;

@@ -1,38 +1,27 @@
 #include "MarkloWindow.h"
 
+#include "ClassListDialog.h"
 #include "ClassOverviewChart.h"
-#include "ClassReportPdf.h"
-#include "CsvExport.h"
-#include "DeletedResultsDialog.h"
+#include "ClassViewModel.h"
 #include "DisplayText.h"
-#include "FileDialog.h"
-#include "KeyFileDialog.h"
-#include "OsUserName.h"
+#include "FilterBar.h"
+#include "MarkloSettings.h"
 #include "PupilPage.h"
+#include "ReportCopy.h"
 #include "ResultFromRecord.h"
-#include "SettingsDialog.h"
+#include "StatusLine.h"
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReportReceiver.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLoggingCategory>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -52,28 +41,12 @@ constexpr qint64 kLateCommitWindow = 200;
 MarkloWindow::MarkloWindow(QWidget* parent)
     : QMainWindow(parent), m_queue(new StoreQueue(this)), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
-      m_table(new QTableView), m_collectingLabel(new QLabel), m_statusLabel(new QLabel),
-      m_refreshTimer(new QTimer(this))
+      m_table(makeTable()), m_filters(new FilterBar(m_proxy)), m_collectingLabel(new QLabel),
+      m_statusLabel(new QLabel), m_refreshTimer(new QTimer(this)), m_viewsTimer(new QTimer(this)),
+      m_classViewModel(new ClassViewModel(m_model, this))
 {
     setObjectName(QStringLiteral("markloWindow"));
     setWindowTitle(tr("Marklo"));
-    m_proxy->setSourceModel(m_model);
-
-    m_table->setObjectName(QStringLiteral("resultsTable"));
-    m_table->setModel(m_proxy);
-    m_table->setSortingEnabled(true);
-    m_table->sortByColumn(ResultTableModel::Received, Qt::DescendingOrder);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->hide();
-    m_table->setColumnWidth(ResultTableModel::Pupil, 180);
-    m_table->setColumnWidth(ResultTableModel::Mode, 150);
-    m_table->setColumnWidth(ResultTableModel::Received, 150);
-    m_table->setColumnWidth(ResultTableModel::Time, 130);
-    connect(m_table, &QTableView::doubleClicked, this, &MarkloWindow::openSelectedPupil);
-    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_collectingLabel->setObjectName(QStringLiteral("collectingLabel"));
     m_collectingLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -86,8 +59,8 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     central->setObjectName(QStringLiteral("centralWidget"));
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(m_collectingLabel);
-    layout->addWidget(buildFilterBar());
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_filters);
+    layout->addWidget(buildTabs(), 1);
     setCentralWidget(central);
     buildMenus();
     resize(900, 560);
@@ -99,11 +72,60 @@ MarkloWindow::MarkloWindow(QWidget* parent)
         updateStatus();
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { addFilterChoices(first, last); });
+            [this](const QModelIndex&, int first, int last) { rowsArrived(first, last); });
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_proxy, changed, this, &MarkloWindow::resultsChanged);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &MarkloWindow::resultsChanged);
+    connectQueue();
+    connect(m_refreshTimer, &QTimer::timeout, this, &MarkloWindow::refreshFromDatabase);
+    m_refreshTimer->start(kRefreshMs);
+    m_viewsTimer->setSingleShot(true);
+    connect(m_viewsTimer, &QTimer::timeout, this, &MarkloWindow::updateOpenViews);
+
+    m_classroom = MarkloSettings().classroom();
+    m_classroomNamed = !m_classroom.isEmpty();
+    if (!m_classroomNamed)
+        m_classroom = QSysInfo::machineHostName();
+    m_filters->setOwnClassroom(m_classroom);
+    // Results that waited for the database when Marklo last closed are stored first.
+    if (!m_queue->openJournal(defaultJournalPath()))
+        m_lastError = m_queue->lastError();
+    updateCollectingLabel();
+    updateStatus();
+}
+
+MarkloWindow::~MarkloWindow() = default;
+
+QTableView* MarkloWindow::makeTable()
+{
+    m_proxy->setSourceModel(m_model);
+    auto* table = new QTableView;
+    table->setObjectName(QStringLiteral("resultsTable"));
+    table->setModel(m_proxy);
+    table->setSortingEnabled(true);
+    table->sortByColumn(ResultTableModel::Received, Qt::DescendingOrder);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+    table->setColumnWidth(ResultTableModel::Pupil, 180);
+    table->setColumnWidth(ResultTableModel::Mode, 150);
+    table->setColumnWidth(ResultTableModel::Received, 150);
+    table->setColumnWidth(ResultTableModel::Time, 130);
+    connect(table, &QTableView::doubleClicked, this, &MarkloWindow::openSelectedPupil);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return table;
+}
+
+void MarkloWindow::connectQueue()
+{
     connect(m_queue, &StoreQueue::stored, this, [this](const StoredResult& result) {
         // Another program may have stored this report first; its row is shown (unless removed).
         if (result.id > 0)
             m_model->addResults({result}, true);
+        if (result.id > 0 && !m_classroomNamed && result.classroom == m_classroom)
+            m_storedUnnamed.append(result.id);
         qCInfo(lcMarklo).noquote() << "shown result" << result.id << "at"
                                    << QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
         updateStatus();
@@ -117,133 +139,6 @@ MarkloWindow::MarkloWindow(QWidget* parent)
     });
     connect(m_queue, &StoreQueue::resultsRead, this,
             [this](const std::vector<StoredResult>& found) { m_model->addResults(found, true); });
-    connect(m_refreshTimer, &QTimer::timeout, this, &MarkloWindow::refreshFromDatabase);
-    m_refreshTimer->start(kRefreshMs);
-
-    QSettings settings;
-    m_classroom = settings.value(QStringLiteral("classroom")).toString();
-    if (m_classroom.isEmpty())
-        m_classroom = QSysInfo::machineHostName();
-    // Results that waited for the database when Marklo last closed are stored first.
-    if (!m_queue->openJournal(defaultJournalPath()))
-        m_lastError = m_queue->lastError();
-    updateCollectingLabel();
-    updateStatus();
-}
-
-MarkloWindow::~MarkloWindow() = default;
-
-QWidget* MarkloWindow::buildFilterBar()
-{
-    auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("filterBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-
-    m_pupilFilter = new QLineEdit;
-    m_pupilFilter->setObjectName(QStringLiteral("pupilFilter"));
-    m_pupilFilter->setPlaceholderText(tr("Pupil"));
-    m_pupilFilter->setClearButtonEnabled(true);
-    connect(m_pupilFilter, &QLineEdit::textChanged, m_proxy, &ResultFilterProxy::setPupilFilter);
-
-    m_modeFilter = new QComboBox;
-    m_modeFilter->setObjectName(QStringLiteral("modeFilter"));
-    m_modeFilter->addItem(tr("Every mode"), 0);
-    for (int mode : kPracticeModesAsShown)
-        m_modeFilter->addItem(modeName(mode), mode);
-    connect(m_modeFilter, &QComboBox::currentIndexChanged, this,
-            [this] { m_proxy->setModeFilter(m_modeFilter->currentData().toInt()); });
-
-    m_classroomFilter = new QComboBox;
-    m_classroomFilter->setObjectName(QStringLiteral("classroomFilter"));
-    m_classroomFilter->addItem(tr("Every classroom"), QString());
-    connect(m_classroomFilter, &QComboBox::currentIndexChanged, this,
-            [this] { m_proxy->setClassroomFilter(m_classroomFilter->currentData().toString()); });
-
-    m_lessonFilter = new QComboBox;
-    m_lessonFilter->setObjectName(QStringLiteral("lessonFilter"));
-    m_lessonFilter->addItem(tr("Every lesson and day"));
-    m_lessonFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_lessonFilter, &QComboBox::currentIndexChanged, this,
-            &MarkloWindow::lessonChoiceChanged);
-
-    m_dateRangeBox = new QCheckBox(tr("From"));
-    m_dateRangeBox->setObjectName(QStringLiteral("dateRangeBox"));
-    m_fromDate = new QDateEdit(QDate::currentDate());
-    m_fromDate->setObjectName(QStringLiteral("fromDate"));
-    m_toDate = new QDateEdit(QDate::currentDate());
-    m_toDate->setObjectName(QStringLiteral("toDate"));
-    for (QDateEdit* edit : {m_fromDate, m_toDate}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        edit->setEnabled(false);
-    }
-    const auto applyDates = [this] {
-        const bool on = m_dateRangeBox->isChecked();
-        m_fromDate->setEnabled(on);
-        m_toDate->setEnabled(on);
-        m_proxy->setDateRange(on ? m_fromDate->date() : QDate(), on ? m_toDate->date() : QDate());
-    };
-    connect(m_dateRangeBox, &QCheckBox::toggled, this, applyDates);
-    connect(m_fromDate, &QDateEdit::dateChanged, this, applyDates);
-    connect(m_toDate, &QDateEdit::dateChanged, this, applyDates);
-    auto* toLabel = new QLabel(tr("to"));
-    toLabel->setObjectName(QStringLiteral("toLabel"));
-
-    row->addWidget(m_pupilFilter, 1);
-    row->addWidget(m_modeFilter);
-    row->addWidget(m_classroomFilter);
-    row->addWidget(m_lessonFilter);
-    row->addWidget(m_dateRangeBox);
-    row->addWidget(m_fromDate);
-    row->addWidget(toLabel);
-    row->addWidget(m_toDate);
-    return bar;
-}
-
-void MarkloWindow::buildMenus()
-{
-    menuBar()->setObjectName(QStringLiteral("menuBar"));
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("fileMenu"));
-    file->addAction(tr("&Key File..."), this, &MarkloWindow::showKeyFileDialog);
-    file->addAction(tr("&Settings..."), this, &MarkloWindow::showSettingsDialog);
-    file->addSeparator();
-    file->addAction(tr("Export &CSV..."), this, [this] {
-        const QString path = askForPath(this, PathPurpose::Save, tr("Export the results"), {},
-                                        tr("CSV files (*.csv)"));
-        if (!path.isEmpty())
-            exportCsv(path);
-    });
-    file->addAction(tr("Class &Report (PDF)..."), this, [this] {
-        const QString path = askForPath(this, PathPurpose::Save, tr("Save the class report"), {},
-                                        tr("PDF files (*.pdf)"));
-        if (!path.isEmpty())
-            exportPdf(path);
-    });
-    file->addSeparator();
-    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
-
-    QMenu* lesson = menuBar()->addMenu(tr("&Lesson"));
-    lesson->setObjectName(QStringLiteral("lessonMenu"));
-    lesson->addAction(tr("&Start a Lesson..."), this, &MarkloWindow::startLesson);
-    m_endLessonAction = lesson->addAction(tr("&End the Lesson"), this, &MarkloWindow::endLesson);
-    m_endLessonAction->setEnabled(false);
-
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->setObjectName(QStringLiteral("viewMenu"));
-    view->addAction(tr("&Pupil's Page"), this, &MarkloWindow::openSelectedPupil);
-    view->addAction(tr("Class &Overview"), this, &MarkloWindow::showClassOverview);
-    view->addSeparator();
-    view->addAction(tr("&Removed Results..."), this, &MarkloWindow::showDeletedResults);
-
-    // The table's context menu, and Delete while the table has the focus.
-    m_removeAction = new QAction(tr("&Remove Result..."), m_table);
-    m_removeAction->setObjectName(QStringLiteral("removeResultAction"));
-    m_removeAction->setShortcut(QKeySequence::Delete);
-    m_removeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(m_removeAction, &QAction::triggered, this, &MarkloWindow::removeSelectedResult);
-    m_table->addAction(m_removeAction);
 }
 
 bool MarkloWindow::openDatabase(const DatabaseTarget& target)
@@ -254,6 +149,10 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
     // connection has made and upgraded the database, so that the two never race to do so.
     const bool opened = store->open(target);
     m_queue->start(target);
+    m_filters->reset();
+    m_model->clear();
+    m_lesson.reset();
+    m_endLessonAction->setEnabled(false);
     if (!opened) {
         m_lastError = store->lastError();
         m_store.reset();
@@ -264,17 +163,16 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
     m_store = std::move(store);
     m_lastError.clear();
     // A lesson this classroom left running (Marklo was closed or stopped) goes on.
-    m_lesson.reset();
-    for (const Lesson& lesson : m_store->lessons()) {
+    const std::vector<Lesson> lessons = m_store->lessons();
+    for (const Lesson& lesson : lessons) {
         if (lesson.classroom == m_classroom && !lesson.endedUtc.isValid())
             m_lesson = lesson;
     }
     m_endLessonAction->setEnabled(m_lesson.has_value());
-    resetFilterChoices();
-    for (const Lesson& lesson : m_store->lessons())
-        addLessonChoice(lesson);
-    m_model->clear();
+    m_filters->setLessons(lessons);
     m_model->addResults(m_store->results(), false);
+    reloadClassList();
+    updateClassPeriod();
     qCInfo(lcMarklo).noquote() << "opened" << m_databaseText << "showing" << m_model->rowCount()
                                << "stored results";
     updateCollectingLabel();
@@ -282,7 +180,44 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
     return true;
 }
 
-bool MarkloWindow::collectFor(const QString& keyFilePath)
+bool MarkloWindow::switchDatabase(const DatabaseTarget& target)
+{
+    const std::vector<StoredResult> before = m_model->results();
+    const QString from = m_databaseText;
+    if (!openDatabase(target))
+        return false;
+    if (!before.empty() && from != m_databaseText)
+        offerToCopy(before, from);
+    return true;
+}
+
+void MarkloWindow::offerToCopy(const std::vector<StoredResult>& results, const QString& from)
+{
+    const int count = static_cast<int>(results.size());
+    QMessageBox box(QMessageBox::Question, tr("Copy the Results?"),
+                    tr("Copy the %n result(s) of %1 into %2? A result that %2 holds already is "
+                       "not copied again.",
+                       nullptr, count)
+                        .arg(visibleText(from, 200), visibleText(m_databaseText, 200)),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("copyResultsBox"));
+    QPushButton* copy = box.addButton(tr("Copy"), QMessageBox::AcceptRole);
+    copy->setObjectName(QStringLiteral("copyResultsButton"));
+    QPushButton* skip = box.addButton(tr("Do Not Copy"), QMessageBox::RejectRole);
+    skip->setObjectName(QStringLiteral("skipCopyButton"));
+    box.setDefaultButton(skip);
+    box.exec();
+    if (box.clickedButton() != copy)
+        return;
+    // Through the queue, as received results go: the new database's claims keep out a report
+    // it holds already.
+    for (const StoredResult& result : results)
+        m_queue->enqueue(copyForAnotherDatabase(result));
+    m_lastError = tr("Copying %n result(s) from %1.", nullptr, count).arg(visibleText(from, 200));
+    updateStatus();
+}
+
+bool MarkloWindow::collectFor(const QString& keyFilePath, Remember remember)
 {
     const MarkloKey key = readMarkloKeyFile(keyFilePath);
     if (key.programId.isEmpty()) {
@@ -298,7 +233,8 @@ bool MarkloWindow::collectFor(const QString& keyFilePath)
     m_keyFilePath = keyFilePath;
     m_programId = key.programId;
     m_lastError.clear();
-    QSettings().setValue(QStringLiteral("keyFile"), keyFilePath);
+    if (remember == Remember::Yes)
+        MarkloSettings().setKeyFile(keyFilePath);
     qCInfo(lcMarklo).noquote() << "collecting for group" << m_receiver->group().toString();
     updateCollectingLabel();
     updateStatus();
@@ -307,8 +243,28 @@ bool MarkloWindow::collectFor(const QString& keyFilePath)
 
 void MarkloWindow::setClassroom(const QString& classroom)
 {
+    if (classroom.isEmpty() || classroom == m_classroom) {
+        m_classroomNamed |= !classroom.isEmpty();
+        updateCollectingLabel();
+        return;
+    }
+    if (!m_classroomNamed && m_store && !m_storedUnnamed.isEmpty()) {
+        if (m_store->moveToClassroom(m_storedUnnamed, m_classroom, classroom)) {
+            const std::vector<StoredResult> moved = m_store->resultsWithIds(m_storedUnnamed);
+            for (const StoredResult& result : moved)
+                m_model->removeResult(result.id);
+            m_model->addResults(moved, false);
+        } else {
+            m_lastError = m_store->lastError();
+        }
+    }
+    m_storedUnnamed.clear();
     m_classroom = classroom;
+    m_classroomNamed = true;
+    m_filters->setOwnClassroom(m_classroom);
+    reloadClassList();
     updateCollectingLabel();
+    updateStatus();
 }
 
 void MarkloWindow::acceptReport(const ScoreReport& report)
@@ -316,7 +272,6 @@ void MarkloWindow::acceptReport(const ScoreReport& report)
     StoredResult result = resultFromReport(report, m_classroom);
     if (m_lesson)
         result.lessonId = m_lesson->id;
-    ++m_receivedThisRun;
     m_queue->enqueue(result);
 }
 
@@ -334,6 +289,32 @@ void MarkloWindow::refreshFromDatabase()
     m_queue->readAfter(qMax<qint64>(0, m_model->highestId() - kLateCommitWindow));
 }
 
+void MarkloWindow::rowsArrived(int firstRow, int lastRow)
+{
+    // A lesson another classroom started since this one read them.
+    if (m_filters->addResults(m_model->results(), firstRow, lastRow) && m_store)
+        m_filters->setLessons(m_store->lessons());
+}
+
+void MarkloWindow::resultsChanged()
+{
+    updateStatus();
+    m_pupilPages.removeAll(nullptr);
+    if (!m_pupilPages.isEmpty() || m_overview)
+        m_viewsTimer->start(0);
+}
+
+void MarkloWindow::updateOpenViews()
+{
+    m_pupilPages.removeAll(nullptr);
+    for (PupilPage* page : std::as_const(m_pupilPages)) {
+        QString shownName;
+        page->setRounds(roundsOfPupil(page->pupilName(), &shownName));
+    }
+    if (m_overview)
+        m_overview->setResults(shownResults());
+}
+
 void MarkloWindow::updateCollectingLabel()
 {
     QString text;
@@ -343,8 +324,11 @@ void MarkloWindow::updateCollectingLabel()
         text = tr("Collecting for program id \"%1\" (group %2, UDP port %3).")
                    .arg(visibleText(m_programId, 80), groupAddress(m_programId).toString())
                    .arg(kScoreReportPort);
-    text += QLatin1Char(' ') +
-            tr("Classroom: %1. Database: %2.").arg(visibleText(m_classroom, 60), m_databaseText);
+    text += QLatin1Char(' ') + (m_classroomNamed
+                                    ? tr("Classroom: %1.").arg(visibleText(m_classroom, 60))
+                                    : tr("Classroom: %1 (not named yet: File, Settings).")
+                                          .arg(visibleText(m_classroom, 60)));
+    text += QLatin1Char(' ') + tr("Database: %1.").arg(m_databaseText);
     if (m_lesson)
         text += QLatin1Char(' ') + tr("Lesson: %1.").arg(visibleText(m_lesson->name, 60));
     m_collectingLabel->setText(text);
@@ -352,28 +336,8 @@ void MarkloWindow::updateCollectingLabel()
 
 void MarkloWindow::updateStatus()
 {
-    const int results = m_model->rowCount();
-    QString text = results == 1 ? tr("1 result") : tr("%1 results").arg(results);
-    text += m_rejected == 1 ? tr("; 1 malformed datagram ignored")
-                            : tr("; %1 malformed datagrams ignored").arg(m_rejected);
-    const StoreStatus storing = m_queue->status();
-    if (storing.waiting > 0)
-        text += tr("; %1 waiting for the database").arg(storing.waiting);
-    if (storing.state == StoreStatus::State::Reconnecting)
-        text +=
-            QStringLiteral(". ") + tr("The database cannot be reached; trying again in %1 s (%2)")
-                                       .arg(storing.retryInSeconds)
-                                       .arg(visibleText(storing.reason, 200));
-    else if (storing.state == StoreStatus::State::Unanswered)
-        text += QStringLiteral(". ") +
-                tr("The database does not answer (%1)").arg(visibleText(storing.reason, 200));
-    else if (storing.state == StoreStatus::State::Refused)
-        text +=
-            QStringLiteral(". ") +
-            tr("The database does not take the results (%1)").arg(visibleText(storing.reason, 200));
-    if (!m_lastError.isEmpty())
-        text += QStringLiteral(". ") + visibleText(m_lastError, 300);
-    m_statusLabel->setText(text);
+    m_statusLabel->setText(StatusLine::text(
+        {m_proxy->rowCount(), m_model->rowCount(), m_rejected, m_queue->status(), m_lastError}));
 }
 
 void MarkloWindow::closeEvent(QCloseEvent* event)
@@ -387,9 +351,9 @@ void MarkloWindow::closeEvent(QCloseEvent* event)
 bool MarkloWindow::confirmCloseWhileWaiting()
 {
     QMessageBox box(QMessageBox::Warning, tr("Results Waiting"),
-                    tr("%1 results are waiting for the database.\n\nThey are kept in %2 and "
-                       "stored when Marklo next starts and reaches the database.")
-                        .arg(m_queue->waitingCount())
+                    tr("%n result(s) are waiting for the database.\n\nThey are kept in %1 and "
+                       "stored when Marklo next starts and reaches the database.",
+                       nullptr, static_cast<int>(m_queue->waitingCount()))
                         .arg(QDir::toNativeSeparators(m_queue->journalPath())),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("closeWhileWaitingBox"));
@@ -402,118 +366,6 @@ bool MarkloWindow::confirmCloseWhileWaiting()
     return box.clickedButton() == close;
 }
 
-void MarkloWindow::resetFilterChoices()
-{
-    for (QComboBox* box : {m_classroomFilter, m_lessonFilter}) {
-        while (box->count() > 1)
-            box->removeItem(box->count() - 1);
-    }
-    m_classroomChoices.clear();
-    m_dayChoices.clear();
-    m_lessonChoices.clear();
-}
-
-void MarkloWindow::addFilterChoices(int firstRow, int lastRow)
-{
-    bool unknownLesson = false;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const StoredResult& result = m_model->resultAt(row);
-        if (!m_classroomChoices.contains(result.classroom)) {
-            m_classroomChoices.insert(result.classroom);
-            m_classroomFilter->addItem(visibleText(result.classroom, 40), result.classroom);
-        }
-        addDayChoice(result.receivedUtc.toLocalTime().date());
-        if (result.lessonId != 0 && !m_lessonChoices.contains(result.lessonId))
-            unknownLesson = true;
-    }
-    // A lesson another classroom started since this one read them.
-    if (unknownLesson && m_store) {
-        for (const Lesson& lesson : m_store->lessons())
-            addLessonChoice(lesson);
-    }
-    updateStatus();
-}
-
-void MarkloWindow::addDayChoice(const QDate& day)
-{
-    if (m_dayChoices.contains(day))
-        return;
-    m_dayChoices.insert(day);
-    // The days come first, the latest on top, then the lessons.
-    int at = 1;
-    while (at < m_lessonFilter->count()) {
-        const QString key = m_lessonFilter->itemData(at).toString();
-        if (!key.startsWith(QLatin1String("day:")) ||
-            QDate::fromString(key.mid(4), Qt::ISODate) < day)
-            break;
-        ++at;
-    }
-    m_lessonFilter->insertItem(at, tr("Day %1").arg(day.toString(Qt::ISODate)),
-                               QStringLiteral("day:") + day.toString(Qt::ISODate));
-}
-
-void MarkloWindow::addLessonChoice(const Lesson& lesson)
-{
-    if (m_lessonChoices.contains(lesson.id))
-        return;
-    m_lessonChoices.insert(lesson.id);
-    m_lessonFilter->addItem(
-        tr("Lesson %1 (%2)")
-            .arg(visibleText(lesson.name, 40),
-                 lesson.startedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-        QStringLiteral("lesson:%1").arg(lesson.id));
-}
-
-void MarkloWindow::lessonChoiceChanged()
-{
-    const QString key = m_lessonFilter->currentData().toString();
-    if (key.startsWith(QLatin1String("lesson:"))) {
-        m_proxy->setLessonFilter(key.mid(7).toLongLong());
-        m_dateRangeBox->setChecked(false);
-    } else if (key.startsWith(QLatin1String("day:"))) {
-        m_proxy->setLessonFilter(0);
-        const QDate day = QDate::fromString(key.mid(4), Qt::ISODate);
-        m_fromDate->setDate(day);
-        m_toDate->setDate(day);
-        m_dateRangeBox->setChecked(true);
-    } else {
-        m_proxy->setLessonFilter(0);
-    }
-}
-
-void MarkloWindow::startLesson()
-{
-    if (!m_store)
-        return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Start a Lesson"), tr("Lesson name:"),
-                                               QLineEdit::Normal, {}, &ok);
-    if (!ok || name.trimmed().isEmpty())
-        return;
-    if (m_lesson)
-        endLesson();
-    m_lesson = m_store->startLesson(name.trimmed(), m_classroom, QDateTime::currentDateTimeUtc());
-    if (!m_lesson)
-        m_lastError = m_store->lastError();
-    m_endLessonAction->setEnabled(m_lesson.has_value());
-    if (m_lesson)
-        addLessonChoice(*m_lesson);
-    updateCollectingLabel();
-    updateStatus();
-}
-
-void MarkloWindow::endLesson()
-{
-    if (!m_lesson || !m_store)
-        return;
-    if (!m_store->endLesson(m_lesson->id, QDateTime::currentDateTimeUtc()))
-        m_lastError = m_store->lastError();
-    m_lesson.reset();
-    m_endLessonAction->setEnabled(false);
-    updateCollectingLabel();
-    updateStatus();
-}
-
 std::vector<StoredResult> MarkloWindow::shownResults() const
 {
     std::vector<StoredResult> shown;
@@ -524,139 +376,26 @@ std::vector<StoredResult> MarkloWindow::shownResults() const
     return shown;
 }
 
-bool MarkloWindow::removeResult(qint64 id)
+PupilPage* MarkloWindow::showPupilPage(const QString& pupilName)
 {
-    if (!m_store)
-        return false;
-    if (!m_store->deleteResult(id, m_classroom, osUserName(), QDateTime::currentDateTimeUtc())) {
-        m_lastError = m_store->lastError();
-        updateStatus();
-        return false;
-    }
-    m_model->removeResult(id);
-    m_lastError = tr("Removed a result; View, Removed Results can put it back.");
-    updateStatus();
-    return true;
-}
-
-void MarkloWindow::removeSelectedResult()
-{
-    const QModelIndex current = m_table->currentIndex();
-    if (!current.isValid())
-        return;
-    const StoredResult& result = m_model->resultAt(m_proxy->mapToSource(current).row());
-    const auto answer = QMessageBox::question(
-        this, tr("Remove Result"),
-        tr("Remove the result of %1 (%2, received %3)? It can be put back from View, Removed "
-           "Results.")
-            .arg(visibleText(result.pupilName, 60), modeName(result.mode),
-                 result.receivedUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-    if (answer == QMessageBox::Yes)
-        removeResult(result.id);
-}
-
-bool MarkloWindow::restoreResult(qint64 id)
-{
-    if (!m_store)
-        return false;
-    const std::optional<StoredResult> restored = m_store->restoreResult(id, m_classroom);
-    if (!restored) {
-        m_lastError = m_store->lastError();
-        updateStatus();
-        return false;
-    }
-    m_model->addResults({*restored}, true);
-    m_lastError.clear();
-    updateStatus();
-    return true;
-}
-
-void MarkloWindow::showDeletedResults()
-{
-    if (!m_store)
-        return;
-    DeletedResultsDialog dialog(
-        m_store->deletedResults(), [this](qint64 id) { return restoreResult(id); }, this);
-    dialog.exec();
-}
-
-void MarkloWindow::openSelectedPupil()
-{
-    const QModelIndex current = m_table->currentIndex();
-    if (!current.isValid())
-        return;
-    showPupilPage(m_model->resultAt(m_proxy->mapToSource(current).row()).pupilName);
-}
-
-void MarkloWindow::showPupilPage(const QString& pupilName)
-{
-    std::vector<StoredResult> rounds;
-    for (const StoredResult& result : m_model->results()) {
-        if (result.pupilName == pupilName)
-            rounds.push_back(result);
-    }
-    auto* page = new PupilPage(pupilName, rounds, this);
+    QString shownName;
+    const std::vector<StoredResult> rounds = roundsOfPupil(pupilName, &shownName);
+    auto* page = new PupilPage(shownName, rounds, this);
     page->setAttribute(Qt::WA_DeleteOnClose);
+    m_pupilPages.append(page);
     page->show();
+    return page;
 }
 
-void MarkloWindow::showClassOverview()
+ClassOverviewWindow* MarkloWindow::showClassOverview()
 {
-    auto* overview = new ClassOverviewWindow(shownResults(), this);
-    overview->setAttribute(Qt::WA_DeleteOnClose);
-    overview->show();
-}
-
-void MarkloWindow::exportCsv(const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeResultsCsv(file, shownResults()) ||
-        !file.commit())
-        m_lastError = tr("Could not write %1: %2").arg(path, file.errorString());
-    else
-        m_lastError = tr("Exported %1 results to %2").arg(m_proxy->rowCount()).arg(path);
-    updateStatus();
-}
-
-void MarkloWindow::exportPdf(const QString& path)
-{
-    QString title = tr("Class report");
-    if (m_lessonFilter->currentIndex() > 0)
-        title += QStringLiteral(": ") + m_lessonFilter->currentText();
-    QString error;
-    if (!writeClassReportPdf(path, title, shownResults(), &error))
-        m_lastError = error;
-    else
-        m_lastError = tr("Wrote the class report %1").arg(path);
-    updateStatus();
-}
-
-void MarkloWindow::showKeyFileDialog()
-{
-    KeyFileDialog dialog(m_keyFilePath, this);
-    if (dialog.exec() == QDialog::Accepted && !dialog.keyFilePath().isEmpty())
-        collectFor(dialog.keyFilePath());
-}
-
-void MarkloWindow::showSettingsDialog()
-{
-    QSettings settings;
-    SettingsDialog dialog(m_classroom, settings.value(QStringLiteral("database")).toString(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    settings.setValue(QStringLiteral("classroom"), dialog.classroom());
-    settings.setValue(QStringLiteral("database"), dialog.database());
-    setClassroom(dialog.classroom());
-    QString error;
-    const std::optional<DatabaseTarget> target =
-        dialog.database().isEmpty() ? defaultDatabaseTarget()
-                                    : parseDatabaseTarget(dialog.database(), &error);
-    if (!target) {
-        m_lastError = error;
-        updateStatus();
-        return;
+    if (!m_overview) {
+        m_overview = new ClassOverviewWindow(shownResults(), this);
+        m_overview->setAttribute(Qt::WA_DeleteOnClose);
     }
-    openDatabase(*target);
+    m_overview->show();
+    m_overview->raise();
+    return m_overview;
 }
 
 } // namespace tallimo::marklo

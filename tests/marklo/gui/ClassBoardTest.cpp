@@ -1,0 +1,326 @@
+// The class list in the class board: names flagged and merged from the table, the class view
+// following new results, and the class report as a reader gets it: the text that pdftotext
+// finds in the PDF and in a printer's output, and every chart's labels whole.
+#include "../core/SampleRound.h"
+#include "ClassListDialog.h"
+#include "ClassListStore.h"
+#include "ClassOverviewChart.h"
+#include "ClassReportPdf.h"
+#include "ClassView.h"
+#include "ClassViewModel.h"
+#include "MarkloWindow.h"
+#include "PupilPage.h"
+#include "ResultFromRecord.h"
+#include "SceneTexts.h"
+#include "receiver/ScoreReport.h"
+
+#include <QChart>
+#include <QGraphicsScene>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace tallimo::marklo;
+
+namespace {
+
+const QString kRoom = QStringLiteral("Room 4");
+const QString kAddition = QStringLiteral("Skill Level 4: Addition Practice");
+const QString kReduce = QStringLiteral("Skill Level 3: Reduce Fractions");
+
+tallimo::ScoreReport report(const QString& name, const QString& modeLine, int score)
+{
+    return tallimo::scoreReportOf(
+        name + QStringLiteral(",Vumo Tallimo 2.2,") + modeLine +
+            QStringLiteral("\nYou scored %1 correct out of 10 questions.,9:41 AM 3/14/26")
+                .arg(score),
+        QHostAddress(QStringLiteral("10.213.7.1")), 50000, QDateTime::currentDateTimeUtc());
+}
+
+StoredResult round(qint64 id, const QString& name, int mode, int score, const QDateTime& when)
+{
+    return test::sampleRound(id, name, mode, score, kRoom, when);
+}
+
+// A class of 45, enough for the summary to run over a page. Pupil i plays Addition three times
+// (i % 7, then one and two more, out of 10) and Simple Recognition once (10 - i % 7); every
+// ninth pupil has not played; one name is on nobody's list.
+struct SampleClass {
+    ClassList list;
+    std::vector<StoredResult> results;
+    QStringList expectedLines; // patterns of the summary lines
+};
+
+SampleClass sampleClass()
+{
+    static const QStringList firsts = {"Aisha", "Ben",  "Chloé", "Dmitri", "Emeka",
+                                       "Fatma", "Gwen", "Hiro",  "Ines"};
+    static const QStringList lasts = {"Rahman", "Okafor", "Martin", "Novak", "Lindqvist"};
+    SampleClass sample;
+    std::vector<ClassPupil> pupils;
+    const QDateTime start(QDate::currentDate().addDays(-1), QTime(9, 0));
+    const auto play = [&](const QString& name, int mode, int score) {
+        const auto id = static_cast<qint64>(sample.results.size()) + 1;
+        sample.results.push_back(round(id, name, mode, score, start.addSecs(id * 60)));
+    };
+    for (int i = 0; i < 45; ++i) {
+        const QString name =
+            firsts[i % firsts.size()] + QLatin1Char(' ') + lasts[i / firsts.size()];
+        pupils.push_back({i + 1, name, {}});
+        const QString pattern = QStringLiteral("^\\s*%1\\s+").arg(QRegularExpression::escape(name));
+        if (i % 9 == 8) {
+            sample.expectedLines << pattern + QStringLiteral("0\\s+–\\s+–\\s+–\\s+–\\s+–\\s*$");
+            continue;
+        }
+        const int s = i % 7;
+        // Received in a mixed-up spelling: the list's spelling is what the summary shows.
+        const QString received = i % 2 ? name.toUpper() : QStringLiteral("  ") + name;
+        for (int k = 0; k < 3; ++k)
+            play(received, 2, s + k);
+        play(received, 1, 10 - s);
+        // Struggling below an average of 50 % over the last three rounds.
+        const auto mark = [](int average) {
+            return average < 50 ? QStringLiteral(" !") : QString();
+        };
+        const int recognition = (10 - s) * 10;
+        sample.expectedLines << pattern +
+                                    QStringLiteral("4\\s+%1 / %1 / %1%2\\s+–\\s+–\\s+%3 / %4 / "
+                                                   "%4%5\\s+–\\s*$")
+                                        .arg(recognition)
+                                        .arg(mark(recognition))
+                                        .arg((s + 1) * 10)
+                                        .arg((s + 2) * 10)
+                                        .arg(mark((s + 1) * 10));
+    }
+    play(QStringLiteral("Zed"), 4, 10);
+    sample.expectedLines << QStringLiteral(
+        "^\\s*Zed \\*\\s+1\\s+–\\s+–\\s+100 / 100 / 100\\s+–\\s+–\\s*$");
+    sample.list = ClassList(kRoom, std::move(pupils));
+    return sample;
+}
+
+ClassReportContent contentOf(const SampleClass& sample, bool includeRounds)
+{
+    ClassReportContent content;
+    content.classroom = kRoom;
+    content.period = QStringLiteral("Lesson Fractions (2026-03-14 09:00)");
+    content.results = sample.results;
+    content.classList = sample.list;
+    content.includeRounds = includeRounds;
+    return content;
+}
+
+// The PDF's text, page by page, as pdftotext lays it out.
+QStringList pdfPages(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+} // namespace
+
+class ClassBoardTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext (poppler-utils) is needed: scripts/install-deps.sh installs it");
+    }
+    void reportHoldsEverySummaryLineAndPageNumber_data();
+    void reportHoldsEverySummaryLineAndPageNumber();
+    void reportChartsShowEveryTextWhole();
+    void tableFlagsUnmatchedNamesAndMergesThem();
+};
+
+void ClassBoardTest::reportHoldsEverySummaryLineAndPageNumber_data()
+{
+    QTest::addColumn<bool>("printer");
+    QTest::addColumn<bool>("includeRounds");
+    QTest::newRow("PDF file, summary only") << false << false;
+    QTest::newRow("PDF file with the rounds") << false << true;
+    QTest::newRow("printer") << true << true;
+}
+
+void ClassBoardTest::reportHoldsEverySummaryLineAndPageNumber()
+{
+    QFETCH(bool, printer);
+    QFETCH(bool, includeRounds);
+    const SampleClass sample = sampleClass();
+    const ClassReportContent content = contentOf(sample, includeRounds);
+    const QString path =
+        m_dir.filePath(QStringLiteral("report-%1.pdf").arg(QTest::currentDataTag()));
+    if (printer) {
+        QPrinter device(QPrinter::HighResolution);
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(path);
+        device.setPageSize(QPageSize(QPageSize::A4));
+        paintClassReport(device, content);
+    } else {
+        QString error;
+        QVERIFY2(writeClassReportPdf(path, content, &error), qPrintable(error));
+    }
+    if (qEnvironmentVariableIsSet("MARKLO_REPORT_COPY"))
+        QFile::copy(path, qEnvironmentVariable("MARKLO_REPORT_COPY") + QTest::currentDataTag());
+
+    const QStringList pages = pdfPages(path);
+    QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size());
+        QVERIFY2(pages[page].contains(number),
+                 qPrintable(number + QLatin1Char('\n') + pages[page]));
+        QVERIFY2(pages[page].contains(QStringLiteral("Class report: Room 4")),
+                 qPrintable(pages[page]));
+    }
+    QVERIFY(pages[0].contains(QStringLiteral("Rounds: 161")));
+    QVERIFY(pages[0].contains(QStringLiteral("Pupils on the class list: 45, of whom 40 played")));
+    QVERIFY(pages[0].contains(QStringLiteral("Not played: Ines Rahman, Ines Okafor")));
+
+    const QStringList lines = pages.join(QChar('\n')).split(QChar('\n'));
+    for (const QString& pattern : sample.expectedLines) {
+        const QRegularExpression expected(pattern);
+        QVERIFY2(expected.isValid(), qPrintable(pattern));
+        const qsizetype found = lines.indexOf(expected);
+        QVERIFY2(found >= 0, qPrintable(pattern + QLatin1Char('\n') + pages.join(QChar('\n'))));
+    }
+    // With the rounds, every round has a line: "Zed" once more, each received spelling too.
+    const qsizetype zedLines =
+        lines.filter(QRegularExpression(QStringLiteral("^\\s*Zed\\s"))).size();
+    QCOMPARE(zedLines, includeRounds ? 2 : 1);
+}
+
+void ClassBoardTest::reportChartsShowEveryTextWhole()
+{
+    const SampleClass sample = sampleClass();
+    for (const int mode : {1, 2, 4}) {
+        const std::unique_ptr<QGraphicsScene> scene =
+            layOutReportChart(makeDistributionChart(sample.results, mode));
+        const QStringList texts = test::visibleTexts(scene.get());
+        QVERIFY2(std::any_of(
+                     texts.begin(), texts.end(),
+                     [&](const QString& text) { return text.startsWith(tallimo::modeName(mode)); }),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        // The top score band is labelled whole.
+        QVERIFY2(texts.contains(QStringLiteral("100")), qPrintable(texts.join(QLatin1Char('|'))));
+        for (const QString& text : texts)
+            QVERIFY2(!test::isCut(text), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+}
+
+void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
+{
+    MarkloWindow window;
+    DatabaseTarget target;
+    target.sqlitePath = m_dir.filePath(QStringLiteral("class.sqlite"));
+    QVERIFY(window.openDatabase(target));
+    window.setClassroom(kRoom);
+    // The school's export, imported in the class list dialog.
+    QFile csv(m_dir.filePath(QStringLiteral("class.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Forename;Surname;Class\r\nAisha;Rahman;4B\r\nBen;Okafor;4B\r\n"
+              "Chlo\xC3\xA9;Martin;4B\r\n");
+    csv.close();
+    ClassListStore lists(*window.store());
+    ClassListDialog dialog(lists, kRoom);
+    connect(&dialog, &ClassListDialog::changed, &window, &MarkloWindow::reloadClassList);
+    QVERIFY(dialog.importFile(csv.fileName()));
+    QCOMPARE(dialog.tree()->topLevelItemCount(), 3);
+    QCOMPARE(dialog.tree()->topLevelItem(2)->text(0), QStringLiteral("Chloé Martin"));
+    window.acceptReport(report(QStringLiteral(" aisha  RAHMAN"), kAddition, 3));
+    window.acceptReport(report(QStringLiteral("Benji"), kAddition, 9));
+    QTRY_COMPARE(window.model()->rowCount(), 2);
+
+    const auto unmatchedNames = [&] {
+        QStringList names;
+        for (int row = 0; row < window.model()->rowCount(); ++row) {
+            const QModelIndex pupil = window.model()->index(row, ResultTableModel::Pupil);
+            if (pupil.data(ResultTableModel::UnmatchedRole).toBool())
+                names << pupil.data().toString();
+        }
+        return names;
+    };
+    QCOMPARE(unmatchedNames(), QStringList{"Benji"});
+    ClassViewModel* classView = window.classViewModel();
+    QCOMPARE(classView->rowCount(), 4); // the three pupils, then Benji
+    QCOMPARE(classView->notPlayed(), (QStringList{"Ben Okafor", "Chloé Martin"}));
+    QCOMPARE(classView->struggling(), QStringList{"Aisha Rahman (Addition Practice)"});
+
+    // A pupil's page holds every spelling of the name.
+    QString shown;
+    QCOMPARE(window.roundsOfPupil(QStringLiteral("BENJI "), &shown).size(), size_t(1));
+    QCOMPARE(shown, QStringLiteral("BENJI "));
+
+    // Benji is Ben: his round is Ben's now, and the table no longer flags it.
+    const qint64 ben = classView->classList().pupils()[1].id;
+    QVERIFY(window.addNameToClassList(QStringLiteral("Benji"), ben));
+    QCOMPARE(unmatchedNames(), QStringList{});
+    QCOMPARE(classView->rowCount(), 3);
+    QCOMPARE(classView->notPlayed(), QStringList{"Chloé Martin"});
+    const QModelIndex benAddition = classView->index(1, ClassViewModel::columnOfMode(2));
+    QCOMPARE(benAddition.data().toString(), QStringLiteral("90%"));
+    const std::vector<StoredResult> bens = window.roundsOfPupil(QStringLiteral("benji"), &shown);
+    QCOMPARE(bens.size(), size_t(1));
+    QCOMPARE(bens[0].pupilName, QStringLiteral("Benji")); // stored as received
+    QCOMPARE(shown, QStringLiteral("Ben Okafor"));
+
+    // A result arriving shows in the class view at once.
+    window.acceptReport(report(QStringLiteral("CHLOE\u0301 martin"), kReduce, 8));
+    QTRY_COMPARE(classView->notPlayed(), QStringList{});
+    QCOMPARE(classView->index(2, ClassViewModel::columnOfMode(4)).data().toString(),
+             QStringLiteral("80%"));
+    // The same list the next time Marklo opens the database.
+    MarkloWindow again;
+    QVERIFY(again.openDatabase(target));
+    again.setClassroom(kRoom);
+    QCOMPARE(again.classViewModel()->rowCount(), 3);
+
+    if (qEnvironmentVariableIsSet("MARKLO_SCREENSHOT_DIR")) {
+        const QDir folder(qEnvironmentVariable("MARKLO_SCREENSHOT_DIR"));
+        const SampleClass sample = sampleClass();
+        ResultTableModel results;
+        results.addResults(sample.results, false);
+        ClassViewModel model(&results);
+        model.setClassList(sample.list);
+        model.setPeriod(0, QDate::currentDate().addDays(-1));
+        ClassView view(&model);
+        view.setPeriodText(
+            QStringLiteral("Day %1").arg(QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
+        view.resize(1000, 560);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.grab().save(folder.filePath(QStringLiteral("class-view.png")));
+        std::vector<StoredResult> aisha;
+        for (const StoredResult& r : sample.results)
+            if (sample.list.match(r.pupilName) == 1)
+                aisha.push_back(r);
+        PupilPage page(QStringLiteral("Aisha Rahman"), aisha);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.grab().save(folder.filePath(QStringLiteral("pupil-page.png")));
+        ClassOverviewWindow overview(sample.results);
+        overview.showMode(tallimo::AdditionPractice);
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        overview.grab().save(folder.filePath(QStringLiteral("class-overview.png")));
+    }
+}
+
+QTEST_MAIN(ClassBoardTest)
+#include "ClassBoardTest.moc"

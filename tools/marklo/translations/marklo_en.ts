@@ -1,0 +1,60 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- Marklo speaks English; this file holds only the English singular and plural of the
+     texts that count something (tr() with %n). -->
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>StatusLine</name>
+    <message numerus="yes">
+        <source>%1 of %n result(s) shown</source>
+        <translation>
+            <numerusform>%1 of %n result shown</numerusform>
+            <numerusform>%1 of %n results shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n malformed datagram(s) ignored</source>
+        <translation>
+            <numerusform>; %n malformed datagram ignored</numerusform>
+            <numerusform>; %n malformed datagrams ignored</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::marklo::MarkloWindow</name>
+    <message numerus="yes">
+        <source>%n result(s) are waiting for the database.
+
+They are kept in %1 and stored when Marklo next starts and reaches the database.</source>
+        <translation>
+            <numerusform>%n result is waiting for the database.
+
+It is kept in %1 and stored when Marklo next starts and reaches the database.</numerusform>
+            <numerusform>%n results are waiting for the database.
+
+They are kept in %1 and stored when Marklo next starts and reaches the database.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>Copy the %n result of %1 into %2? A result that %2 holds already is not copied again.</numerusform>
+            <numerusform>Copy the %n results of %1 into %2? A result that %2 holds already is not copied again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %n result(s) from %1.</source>
+        <translation>
+            <numerusform>Copying %n result from %1.</numerusform>
+            <numerusform>Copying %n results from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n result(s) to %1</source>
+        <translation>
+            <numerusform>Exported %n result to %1</numerusform>
+            <numerusform>Exported %n results to %1</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
