@@ -96,7 +96,7 @@ sounding_settled_kb=$(median <"$samples/sounding.settled")
 
 echo "== Whole rounds: $rounds rounds, every mode =="
 isolated "$build/bench/tallimo_play_rounds" "$bundle" "$rounds" 2>/dev/null | tee "$samples/rounds"
-last_peak=$(awk -F'peak_kb=' 'END { print $2 }' "$samples/rounds")
+last_peak=$(awk -F'peak_kb=' 'END { split($2, v, " "); print v[1] }' "$samples/rounds")
 rss_of_round() { awk -v n="$1" '$1 == "round=" n { sub("rss_kb=", "", $3); print $3 }' "$samples/rounds"; }
 rss2=$(rss_of_round 2)
 rssN=$(rss_of_round "$rounds")

@@ -1,8 +1,8 @@
 #include "app/Canvas.h"
 
+#include "drill/PictureForScreen.h"
 #include "platform/BitmapFile.h"
 #include "platform/BundlePaths.h"
-#include "platform/PictureScale.h"
 
 #include <QAccessibleWidget>
 #include <QBuffer>
@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <algorithm>
 
 namespace tallimo {
 namespace {
@@ -59,8 +58,9 @@ QPixmap bundlePicture(const QString& fileName)
     static QHash<QString, QPixmap> loaded;
     if (auto found = loaded.constFind(fileName); found != loaded.cend())
         return *found;
-    // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
+    const qreal screenScale = qApp->devicePixelRatio();
     const QString path = BundlePaths::resource(fileName);
+    // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
     const bool bitmap = fileName.endsWith(QLatin1String(".bmp"));
     // A bitmap cut short is damaged, and is not shown at all rather than half in black.
     if (bitmap && !bitmapFileIsWhole(path))
@@ -68,16 +68,7 @@ QPixmap bundlePicture(const QString& fileName)
     QImageReader reader(path, bitmap ? "bmp" : "png");
     keepToNamedFormat(reader);
     // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
-    const qreal screenScale = std::min(qreal(kPictureScale), qApp->devicePixelRatio());
-    QImage image;
-    if (const QSize stored = reader.size(); stored.isValid() && screenScale < kPictureScale) {
-        reader.setScaledSize((QSizeF(stored) * (screenScale / kPictureScale)).toSize());
-        image = reader.read();
-        image.setDevicePixelRatio(screenScale);
-    } else {
-        image = reader.read();
-        image.setDevicePixelRatio(kPictureScale);
-    }
+    QImage image = readForScreen(reader, screenScale);
     QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     if (!picture.isNull())
         loaded.insert(fileName, picture);

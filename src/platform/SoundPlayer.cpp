@@ -111,6 +111,8 @@ QByteArray SoundPlayer::readSamples(const QString& fileName,
         } else {
             samples.truncate(conversion.needed ? conversion.len_cvt : qsizetype(size));
             samples.truncate(samples.size() - samples.size() % kBytesPerFrame);
+            // The conversion asked for room for its largest case; keep only what it wrote.
+            samples.squeeze();
         }
     }
     m_library->freeWav(buffer);
