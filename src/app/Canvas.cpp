@@ -3,9 +3,11 @@
 #include "drill/PictureForScreen.h"
 #include "platform/BitmapFile.h"
 #include "platform/BundlePaths.h"
+#include "platform/ResourceNames.h"
 
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
@@ -58,8 +60,18 @@ QPixmap bundlePicture(const QString& fileName)
     static QHash<QString, QPixmap> loaded;
     if (auto found = loaded.constFind(fileName); found != loaded.cend())
         return *found;
+    // A screen of scale 1 reads the picture drawn for it, where the bundle has one.
     const qreal screenScale = qApp->devicePixelRatio();
-    const QString path = BundlePaths::resource(fileName);
+    QString path = BundlePaths::resource(fileName);
+    int storedScale = kPictureScale;
+    if (heldPictureScale(screenScale) == 1) {
+        const QString singleScale = BundlePaths::resource(
+            QLatin1String(ResourceNames::kSingleScaleFolder) + QLatin1Char('/') + fileName);
+        if (QFileInfo::exists(singleScale)) {
+            path = singleScale;
+            storedScale = 1;
+        }
+    }
     // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
     const bool bitmap = fileName.endsWith(QLatin1String(".bmp"));
     // A bitmap cut short is damaged, and is not shown at all rather than half in black.
@@ -68,7 +80,7 @@ QPixmap bundlePicture(const QString& fileName)
     QImageReader reader(path, bitmap ? "bmp" : "png");
     keepToNamedFormat(reader);
     // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
-    QImage image = readForScreen(reader, screenScale);
+    QImage image = readForScreen(reader, screenScale, storedScale);
     QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     if (!picture.isNull())
         loaded.insert(fileName, picture);
