@@ -10,6 +10,7 @@
 // both the plain path and the correction path (divider slides, OK) run. Everything is done
 // through the windows' own buttons, as a pupil would, from a timer on the event loop.
 #include "app/App.h"
+#include "app/Platform.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
@@ -160,6 +161,8 @@ int main(int argc, char* argv[])
                                   QStringLiteral("/Contents/MacOS"));
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
     const quint32 seed = argc > 3 ? quint32(std::atol(argv[3])) : 1;
+    // As the program's own main does.
+    keepLargeBlocksOffTheHeap();
     App app(argc, argv);
     installProgramWindows();
     if (!app.Event_Open())

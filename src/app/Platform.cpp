@@ -119,4 +119,11 @@ void giveFreedHeapBack()
 #endif
 }
 
+void keepLargeBlocksOffTheHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 } // namespace tallimo

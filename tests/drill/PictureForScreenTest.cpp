@@ -22,6 +22,14 @@ QByteArray storedPng(QSize size, QImage::Format format, bool checkered, QColor c
     image.save(&buffer, "PNG");
     return bytes;
 }
+QImage readForScreen(const QByteArray& png, qreal screenScale)
+{
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return tallimo::readForScreen(reader, screenScale);
+}
 } // namespace
 
 class PictureForScreenTest : public QObject {
@@ -59,11 +67,8 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(QSize, held);
         QFETCH(QColor, heldColour);
-        QBuffer buffer;
-        buffer.setData(storedPng(stored, QImage::Format(format), checkered, colour));
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        const QImage picture = readForScreen(reader, 1.0);
+        const QImage picture =
+            readForScreen(storedPng(stored, QImage::Format(format), checkered, colour), 1.0);
         QCOMPARE(picture.size(), held);
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         for (const QPoint at : {QPoint(0, 0), QPoint(held.width() / 2, held.height() - 1)}) {
@@ -91,11 +96,8 @@ private slots:
     void aDenseScreenGetsTheStoredPixels()
     {
         QFETCH(qreal, screenScale);
-        QBuffer buffer;
-        buffer.setData(storedPng({40, 20}, QImage::Format_RGB32, true, {}));
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        const QImage picture = readForScreen(reader, screenScale);
+        const QImage picture =
+            readForScreen(storedPng({40, 20}, QImage::Format_RGB32, true, {}), screenScale);
         QCOMPARE(picture.size(), QSize(40, 20));
         QCOMPARE(picture.devicePixelRatio(), 2.0);
         QCOMPARE(picture.pixelColor(1, 0), QColor(Qt::black));
@@ -103,11 +105,9 @@ private slots:
 
     void aDamagedPictureIsNull()
     {
-        QBuffer buffer;
-        buffer.setData(storedPng({40, 20}, QImage::Format_RGB32, false, Qt::red).left(60));
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        QVERIFY(readForScreen(reader, 1.0).isNull());
+        const QByteArray cutShort =
+            storedPng({40, 20}, QImage::Format_RGB32, false, Qt::red).left(60);
+        QVERIFY(readForScreen(cutShort, 1.0).isNull());
     }
 };
 
