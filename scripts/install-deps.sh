@@ -38,7 +38,7 @@ packages=(
     qt6-translations-l10n
     libqt6sql6-sqlite
     libqt6sql6-psql
-    libsdl2-mixer-dev
+    libsdl2-dev
     libsqlite3-dev
     sqlite3
     fonts-dejavu-core

@@ -1,5 +1,6 @@
 // Draws the interface pictures into the bundle's Resources folder given as the only argument.
-// Each is stored at twice its size on screen, for high-density displays.
+// Each is stored at twice its size on screen, for high-density displays, and drawn again at its
+// size on screen into the folder kSingleScaleFolder, for screens of scale 1.
 
 #include "Pictures.h"
 #include "platform/PictureScale.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <utility>
 
 namespace {
 
@@ -30,9 +32,7 @@ const InterfacePicture pictures[] = {
     {tallimo::ResourceNames::kMakerLogoPicture, {137, 133}, "BMP", tallimo::paintMakerLogo},
 };
 
-constexpr int scale = tallimo::kPictureScale;
-
-QImage render(const InterfacePicture& picture)
+QImage render(const InterfacePicture& picture, int scale)
 {
     QImage image(picture.logicalSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -60,16 +60,21 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir folder(arguments.at(1));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        err << "cannot create " << folder.path() << '\n';
+    const QDir singleScaleFolder(
+        folder.filePath(QString::fromLatin1(tallimo::ResourceNames::kSingleScaleFolder)));
+    if (!singleScaleFolder.mkpath(QStringLiteral("."))) {
+        err << "cannot create " << singleScaleFolder.path() << '\n';
         return 1;
     }
 
     for (const InterfacePicture& picture : pictures) {
-        const QString path = folder.filePath(QString::fromLatin1(picture.fileName));
-        if (!render(picture).save(path, picture.format)) {
-            err << "cannot write " << path << '\n';
-            return 1;
+        for (const auto& [place, scale] :
+             {std::pair{&folder, tallimo::kPictureScale}, std::pair{&singleScaleFolder, 1}}) {
+            const QString path = place->filePath(QString::fromLatin1(picture.fileName));
+            if (!render(picture, scale).save(path, picture.format)) {
+                err << "cannot write " << path << '\n';
+                return 1;
+            }
         }
     }
     return 0;

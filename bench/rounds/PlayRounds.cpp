@@ -2,12 +2,15 @@
 // each round:
 //
 //   tallimo_play_rounds <bundle folder> [rounds] [seed]
-//   prints one line per round: round=<n> mode=<m> rss_kb=<kB> peak_kb=<kB>
+//   prints one line per round: round=<n> mode=<m> rss_kb=<kB> peak_kb=<kB> heap_kb=<kB>
+//   kept_kb=<kB> (heap_kb: the C library's heap in use; kept_kb: freed heap it still holds; glibc
+//   only)
 //
 // The rounds cycle through the five practice modes. Each answer is right or wrong at random, so
 // both the plain path and the correction path (divider slides, OK) run. Everything is done
 // through the windows' own buttons, as a pupil would, from a timer on the event loop.
 #include "app/App.h"
+#include "app/Platform.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
@@ -22,6 +25,9 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 using namespace tallimo;
@@ -36,6 +42,21 @@ long statusKb(const char* field)
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+struct HeapKb {
+    long inUse = -1;
+    long kept = -1;
+};
+
+HeapKb heapKb()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return {long((info.uordblks + info.hblkhd) / 1024), long(info.fordblks / 1024)};
+#else
+    return {};
+#endif
 }
 
 QAbstractButton* visibleButton(QWidget* window, const QString& name)
@@ -108,8 +129,10 @@ private:
     void finishRound(wResults* results)
     {
         ++m_round;
-        std::printf("round=%d mode=%d rss_kb=%ld peak_kb=%ld\n", m_round, (m_round - 1) % 5 + 1,
-                    statusKb("VmRSS:"), statusKb("VmHWM:"));
+        const HeapKb heap = heapKb();
+        std::printf("round=%d mode=%d rss_kb=%ld peak_kb=%ld heap_kb=%ld kept_kb=%ld\n", m_round,
+                    (m_round - 1) % 5 + 1, statusKb("VmRSS:"), statusKb("VmHWM:"), heap.inUse,
+                    heap.kept);
         std::fflush(stdout);
         if (m_round >= m_rounds) {
             m_timer.stop();
@@ -138,6 +161,8 @@ int main(int argc, char* argv[])
                                   QStringLiteral("/Contents/MacOS"));
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
     const quint32 seed = argc > 3 ? quint32(std::atol(argv[3])) : 1;
+    // As the program's own main does.
+    keepLargeBlocksOffTheHeap();
     App app(argc, argv);
     installProgramWindows();
     if (!app.Event_Open())

@@ -1,16 +1,17 @@
 #include "app/Canvas.h"
 
+#include "drill/PictureForScreen.h"
 #include "platform/BitmapFile.h"
 #include "platform/BundlePaths.h"
-#include "platform/PictureScale.h"
+#include "platform/ResourceNames.h"
 
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <algorithm>
 
 namespace tallimo {
 namespace {
@@ -59,8 +60,19 @@ QPixmap bundlePicture(const QString& fileName)
     static QHash<QString, QPixmap> loaded;
     if (auto found = loaded.constFind(fileName); found != loaded.cend())
         return *found;
+    // A screen of scale 1 reads the picture drawn for it, where the bundle has one.
+    const qreal screenScale = qApp->devicePixelRatio();
+    QString path = BundlePaths::resource(fileName);
+    int storedScale = kPictureScale;
+    if (heldPictureScale(screenScale) == 1) {
+        const QString singleScale = BundlePaths::resource(
+            QLatin1String(ResourceNames::kSingleScaleFolder) + QLatin1Char('/') + fileName);
+        if (QFileInfo::exists(singleScale)) {
+            path = singleScale;
+            storedScale = 1;
+        }
+    }
     // Naming the format keeps Qt from loading every image plugin to guess it; both are built in.
-    const QString path = BundlePaths::resource(fileName);
     const bool bitmap = fileName.endsWith(QLatin1String(".bmp"));
     // A bitmap cut short is damaged, and is not shown at all rather than half in black.
     if (bitmap && !bitmapFileIsWhole(path))
@@ -68,16 +80,7 @@ QPixmap bundlePicture(const QString& fileName)
     QImageReader reader(path, bitmap ? "bmp" : "png");
     keepToNamedFormat(reader);
     // Decoded once at the size it is drawn on this screen, instead of scaled down at every paint.
-    const qreal screenScale = std::min(qreal(kPictureScale), qApp->devicePixelRatio());
-    QImage image;
-    if (const QSize stored = reader.size(); stored.isValid() && screenScale < kPictureScale) {
-        reader.setScaledSize((QSizeF(stored) * (screenScale / kPictureScale)).toSize());
-        image = reader.read();
-        image.setDevicePixelRatio(screenScale);
-    } else {
-        image = reader.read();
-        image.setDevicePixelRatio(kPictureScale);
-    }
+    QImage image = readForScreen(reader, screenScale, storedScale);
     QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     if (!picture.isNull())
         loaded.insert(fileName, picture);

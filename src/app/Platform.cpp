@@ -6,6 +6,9 @@
 #include <QOperatingSystemVersion>
 #include <QWidget>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #ifdef TALLIMO_HAVE_XCB
 #include <xcb/xcb.h>
@@ -107,6 +110,20 @@ void keepTitleTextEmpty(QWidget* window)
     window->setWindowTitle(QString());
     window->installEventFilter(new EmptyTitleKeeper(window));
     clearWindowName(window);
+}
+
+void giveFreedHeapBack()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void keepLargeBlocksOffTheHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 } // namespace tallimo

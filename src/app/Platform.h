@@ -21,4 +21,13 @@ QString platformFontFamily();
 // again whenever Qt may have written it.
 void keepTitleTextEmpty(QWidget* window);
 
+// Hands the heap's free pages back to the system where the C library can (glibc), so a lesson's
+// closed windows do not stay in the program's resident memory.
+void giveFreedHeapBack();
+
+// Keeps blocks of a quarter megabyte and more (a drill picture as decoded) out of the heap, so
+// each goes back to the system when it is freed. glibc otherwise raises that bound to the largest
+// block freed so far and keeps the freed pictures' pages.
+void keepLargeBlocksOffTheHeap();
+
 } // namespace tallimo

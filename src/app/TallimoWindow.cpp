@@ -1,6 +1,7 @@
 #include "app/TallimoWindow.h"
 
 #include "app/App.h"
+#include "app/Platform.h"
 #include "app/Services.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace tallimo {
 
@@ -19,6 +21,11 @@ TallimoWindow::TallimoWindow(const QString& name, QSize contentSize, Frame frame
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Once the closed window and all its widgets are freed, their heap pages go back.
+    connect(this, &QObject::destroyed, qApp, [] {
+        if (!QCoreApplication::closingDown())
+            QTimer::singleShot(0, qApp, &giveFreedHeapBack);
+    });
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (frame != Frame::CloseBoxOnly)

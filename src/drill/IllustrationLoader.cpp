@@ -1,13 +1,14 @@
 #include "drill/IllustrationLoader.h"
 
+#include "drill/PictureForScreen.h"
 #include "platform/BundlePaths.h"
-#include "platform/PictureScale.h"
 #include "platform/PictureStore.h"
 #include "platform/ResourceNames.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 
 namespace tallimo {
@@ -17,7 +18,7 @@ bool isFolder(const QString& path)
     return QFileInfo(path).isDir();
 }
 
-LoadedIllustration decoded(const QByteArray& png, const QString& description)
+LoadedIllustration decoded(const QByteArray& png, const QString& description, qreal screenScale)
 {
     // PNG only, so Qt does not load every image plugin to probe the bytes.
     QBuffer buffer;
@@ -25,11 +26,10 @@ LoadedIllustration decoded(const QByteArray& png, const QString& description)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
-    QImage picture = reader.read();
+    QImage picture = readForScreen(reader, screenScale);
     // A stored picture that does not decode is as damaged as a missing one.
     if (picture.isNull())
         return IllustrationError::PictureMissing;
-    picture.setDevicePixelRatio(kPictureScale);
     // The store holds the English words; the catalogue has them under this context.
     return {std::move(picture), QCoreApplication::translate("IllustrationDescription",
                                                             description.toUtf8().constData())};
@@ -38,10 +38,11 @@ LoadedIllustration decoded(const QByteArray& png, const QString& description)
 
 LoadedIllustration loadIllustration(std::int32_t id)
 {
-    return loadIllustration(BundlePaths::applicationFolder(), id);
+    return loadIllustration(BundlePaths::applicationFolder(), id, qGuiApp->devicePixelRatio());
 }
 
-LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32_t id)
+LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32_t id,
+                                    qreal screenScale)
 {
     const QString bundle = applicationFolder + QLatin1Char('/') + BundlePaths::kBundleName;
     if (!isFolder(bundle))
@@ -64,7 +65,7 @@ LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32
     const PictureLookup lookup = readPicture(store, id);
     switch (lookup.status) {
     case PictureLookup::Status::Found:
-        return decoded(lookup.png, lookup.description);
+        return decoded(lookup.png, lookup.description, screenScale);
     case PictureLookup::Status::MissingPicture:
         return IllustrationError::PictureMissing;
     case PictureLookup::Status::NotAStore:

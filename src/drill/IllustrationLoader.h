@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureScale.h"
+
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -18,8 +20,8 @@ enum class IllustrationError {
     PictureMissing = 700,        // the store lacks the id, or its picture does not decode
 };
 
-// Either the picture, drawn at the bundle's picture scale, with its description in words, or why
-// there is none.
+// Either the picture, held at the screen's scale (see heldPictureScale), with its description in
+// words, or why there is none.
 class LoadedIllustration {
 public:
     LoadedIllustration(QImage picture, QString description)
@@ -38,12 +40,15 @@ private:
     std::optional<IllustrationError> m_error;
 };
 
-// Loads an illustration from the bundle's picture store. The store is looked up afresh and opened
-// and closed on every call; nothing is cached and nothing is shown.
+// Loads an illustration from the bundle's picture store, at the application's device pixel ratio.
+// The store is looked up afresh and opened and closed on every call; nothing is cached and nothing
+// is shown.
 LoadedIllustration loadIllustration(std::int32_t id);
 
-// The same from the bundle inside `applicationFolder`, the folder that holds "Vumo Tallimo.app".
-LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32_t id);
+// The same from the bundle inside `applicationFolder`, the folder that holds "Vumo Tallimo.app",
+// for a screen of `screenScale` device pixels per layout pixel.
+LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32_t id,
+                                    qreal screenScale = kPictureScale);
 
 // The message the user sees for an error, ending in its number.
 QString illustrationErrorMessage(IllustrationError error);

@@ -20,6 +20,9 @@ inline constexpr char kAlertPicture[] = "pAlert.pict";
 inline constexpr char kDividerPicture[] = "divider.pict";
 inline constexpr char kMakerNamePicture[] = "VumoCompNamPict.bmp";
 inline constexpr char kMakerLogoPicture[] = "Brenvak.bmp";
+// The same pictures drawn at one pixel per layout pixel, under the same names in this folder, so a
+// screen of scale 1 reads a quarter of the pixels and scales nothing.
+inline constexpr char kSingleScaleFolder[] = "1x";
 
 // Help pages
 inline constexpr char kOpeningHelpPage[] = "ReadMeFirstMac0.txt";

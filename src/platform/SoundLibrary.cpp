@@ -12,11 +12,11 @@ namespace tallimo {
 namespace {
 
 #if defined(Q_OS_WIN)
-const QString kFileName = QStringLiteral("SDL2_mixer.dll");
+const QString kFileName = QStringLiteral("SDL2.dll");
 #elif defined(Q_OS_MACOS)
-const QString kFileName = QStringLiteral("libSDL2_mixer-2.0.0.dylib");
+const QString kFileName = QStringLiteral("libSDL2-2.0.0.dylib");
 #else
-const QString kFileName = QStringLiteral("libSDL2_mixer-2.0.so.0");
+const QString kFileName = QStringLiteral("libSDL2-2.0.so.0");
 #endif
 
 // Where the loader looks: beside the executable, the bundle's Frameworks folder, the folders the
@@ -59,21 +59,26 @@ std::optional<SoundLibrary> loadFunctions()
     QLibrary library(path.isEmpty() ? kFileName : path);
     if (!library.load())
         return std::nullopt;
-    // dlsym through the mixer's handle also finds the SDL functions it depends on.
     SoundLibrary functions{};
-    const bool complete = resolve(library, "SDL_SetHint", functions.setHint) &&
-                          resolve(library, "SDL_InitSubSystem", functions.initSubSystem) &&
-                          resolve(library, "SDL_QuitSubSystem", functions.quitSubSystem) &&
-                          resolve(library, "SDL_RWFromFile", functions.rwFromFile) &&
-                          resolve(library, "SDL_GetError", functions.getError) &&
-                          resolve(library, "Mix_OpenAudio", functions.openAudio) &&
-                          resolve(library, "Mix_CloseAudio", functions.closeAudio) &&
-                          resolve(library, "Mix_AllocateChannels", functions.allocateChannels) &&
-                          resolve(library, "Mix_QuerySpec", functions.querySpec) &&
-                          resolve(library, "Mix_LoadWAV_RW", functions.loadWavRw) &&
-                          resolve(library, "Mix_FreeChunk", functions.freeChunk) &&
-                          resolve(library, "Mix_PlayChannelTimed", functions.playChannelTimed) &&
-                          resolve(library, "Mix_HaltChannel", functions.haltChannel);
+    const bool complete =
+        resolve(library, "SDL_SetHint", functions.setHint) &&
+        resolve(library, "SDL_InitSubSystem", functions.initSubSystem) &&
+        resolve(library, "SDL_QuitSubSystem", functions.quitSubSystem) &&
+        resolve(library, "SDL_GetError", functions.getError) &&
+        resolve(library, "SDL_GetCurrentAudioDriver", functions.currentAudioDriver) &&
+        resolve(library, "SDL_RWFromFile", functions.rwFromFile) &&
+        resolve(library, "SDL_LoadWAV_RW", functions.loadWavRw) &&
+        resolve(library, "SDL_FreeWAV", functions.freeWav) &&
+        resolve(library, "SDL_BuildAudioCVT", functions.buildAudioCvt) &&
+        resolve(library, "SDL_ConvertAudio", functions.convertAudio) &&
+        resolve(library, "SDL_OpenAudioDevice", functions.openAudioDevice) &&
+        resolve(library, "SDL_CloseAudioDevice", functions.closeAudioDevice) &&
+        resolve(library, "SDL_PauseAudioDevice", functions.pauseAudioDevice) &&
+        resolve(library, "SDL_LockAudioDevice", functions.lockAudioDevice) &&
+        resolve(library, "SDL_UnlockAudioDevice", functions.unlockAudioDevice) &&
+        resolve(library, "SDL_QueueAudio", functions.queueAudio) &&
+        resolve(library, "SDL_GetQueuedAudioSize", functions.queuedAudioSize) &&
+        resolve(library, "SDL_ClearQueuedAudio", functions.clearQueuedAudio);
     // The library stays loaded for the rest of the run: QLibrary's destructor does not unload.
     if (!complete)
         return std::nullopt;

@@ -2,11 +2,21 @@
 
 #include "platform/BundlePaths.h"
 #include "platform/LogCategories.h"
+#include "platform/SampleMix.h"
 #include "platform/SoundLibrary.h"
 
 #include <QFile>
 
 namespace tallimo {
+
+namespace {
+// The device is opened in one format and every sound is converted to it when loaded, so sounds
+// can be mixed by adding samples. SDL converts to whatever the hardware wants.
+constexpr int kFrequency = 44100;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr int kChannels = 2;
+constexpr int kBytesPerFrame = kChannels * 2;
+} // namespace
 
 SoundPlayer::SoundPlayer() = default;
 
@@ -14,11 +24,7 @@ SoundPlayer::~SoundPlayer()
 {
     if (m_device != Device::Open)
         return;
-    m_library->haltChannel(-1);
-    for (const auto& sound : std::as_const(m_sounds))
-        if (sound->chunk)
-            m_library->freeChunk(sound->chunk);
-    m_library->closeAudio();
+    m_library->closeAudioDevice(m_deviceId);
     m_library->quitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -48,15 +54,71 @@ bool SoundPlayer::openAudio()
         qCWarning(lcSound, "no audio: %s; the program plays no sound", m_library->getError());
         return false;
     }
-    if (m_library->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = kFormat;
+    wanted.channels = kChannels;
+    wanted.samples = 1024;
+    // No callback: the device plays what play() queues, and silence when the queue is empty.
+    m_deviceId = m_library->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (m_deviceId == 0) {
         qCWarning(lcSound, "the audio device does not open: %s; the program plays no sound",
                   m_library->getError());
         m_library->quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    m_library->allocateChannels(16);
+    m_library->pauseAudioDevice(m_deviceId, 0);
+    qCDebug(lcSound, "audio through SDL's %s driver", m_library->currentAudioDriver());
     m_device = Device::Open;
     return true;
+}
+
+QByteArray SoundPlayer::readSamples(const QString& fileName,
+                                    std::chrono::milliseconds& length) const
+{
+    const QByteArray path = QFile::encodeName(BundlePaths::resource(fileName));
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 size = 0;
+    if (!m_library->loadWavRw(m_library->rwFromFile(path.constData(), "rb"), 1, &spec, &buffer,
+                              &size)) {
+        qCWarning(lcSound, "the sound %s does not load: %s", qPrintable(fileName),
+                  m_library->getError());
+        return {};
+    }
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (spec.freq > 0 && bytesPerFrame > 0)
+        length =
+            std::chrono::milliseconds(qint64(size) * 1000 / (qint64(spec.freq) * bytesPerFrame));
+
+    SDL_AudioCVT conversion{};
+    QByteArray samples;
+    if (m_library->buildAudioCvt(&conversion, spec.format, spec.channels, spec.freq, kFormat,
+                                 kChannels, kFrequency) < 0) {
+        qCWarning(lcSound, "the sound %s cannot be converted: %s", qPrintable(fileName),
+                  m_library->getError());
+        length = std::chrono::milliseconds(0);
+    } else {
+        samples.resize(qsizetype(size) * qMax(1, conversion.len_mult));
+        std::copy_n(buffer, size, samples.data());
+        conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+        conversion.len = int(size);
+        if (conversion.needed && m_library->convertAudio(&conversion) != 0) {
+            qCWarning(lcSound, "the sound %s cannot be converted: %s", qPrintable(fileName),
+                      m_library->getError());
+            samples.clear();
+            length = std::chrono::milliseconds(0);
+        } else {
+            samples.truncate(conversion.needed ? conversion.len_cvt : qsizetype(size));
+            samples.truncate(samples.size() - samples.size() % kBytesPerFrame);
+            // The conversion asked for room for its largest case; keep only what it wrote.
+            samples.squeeze();
+        }
+    }
+    m_library->freeWav(buffer);
+    if (samples.isEmpty())
+        length = std::chrono::milliseconds(0);
+    return samples;
 }
 
 SoundPlayer::Sound* SoundPlayer::load(const QString& fileName)
@@ -64,30 +126,33 @@ SoundPlayer::Sound* SoundPlayer::load(const QString& fileName)
     if (auto found = m_sounds.constFind(fileName); found != m_sounds.cend())
         return found->get();
     auto sound = std::make_shared<Sound>();
-    if (openAudio()) {
-        const QByteArray path = QFile::encodeName(BundlePaths::resource(fileName));
-        sound->chunk = m_library->loadWavRw(m_library->rwFromFile(path.constData(), "rb"), 1);
-        if (sound->chunk) {
-            int frequency = 0;
-            int channels = 0;
-            Uint16 format = 0;
-            m_library->querySpec(&frequency, &format, &channels);
-            const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-            if (frequency > 0 && bytesPerFrame > 0)
-                sound->length = std::chrono::milliseconds(qint64(sound->chunk->alen) * 1000 /
-                                                          (qint64(frequency) * bytesPerFrame));
-        }
-    }
+    if (openAudio())
+        sound->samples = readSamples(fileName, sound->length);
     return m_sounds.insert(fileName, sound)->get();
 }
 
 void SoundPlayer::play(const QString& fileName)
 {
     Sound* sound = load(fileName);
-    if (!sound->chunk)
+    if (sound->samples.isEmpty())
         return;
-    if (m_library->playChannelTimed(-1, sound->chunk, 0, -1) < 0)
+    // The device's thread takes from the queue while this runs; locked, the unplayed end of
+    // what was queued last stays put until the mix replaces it.
+    m_library->lockAudioDevice(m_deviceId);
+    const qsizetype unplayed =
+        qMin<qsizetype>(m_library->queuedAudioSize(m_deviceId), m_queued.size());
+    m_queued = m_queued.right(unplayed - unplayed % kBytesPerFrame);
+    mixSamples(m_queued, sound->samples);
+    m_library->clearQueuedAudio(m_deviceId);
+    const bool queued =
+        m_library->queueAudio(m_deviceId, m_queued.constData(), Uint32(m_queued.size())) == 0;
+    m_library->unlockAudioDevice(m_deviceId);
+    if (!queued) {
+        qCWarning(lcSound, "the sound %s does not play: %s", qPrintable(fileName),
+                  m_library->getError());
+        m_queued.clear();
         return;
+    }
     sound->sinceStart.start();
 }
 

@@ -2,20 +2,20 @@
 
 #include "platform/SoundOutput.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <chrono>
 #include <memory>
 
-struct Mix_Chunk;
-
 namespace tallimo {
 
 struct SoundLibrary;
 
-// Plays the bundle's sounds through the sound library. Each sound file is loaded once, on first
-// use, and kept for the player's life.
+// Plays the bundle's sounds through SDL's audio queue. Each sound file is loaded once, on first
+// use, converted to the device's format and kept for the player's life. A sound started while
+// another plays is mixed into what is still queued, so both are heard in full.
 //
 // A sound's length comes from its file, so no backend quirk can make a wait hang. Without an
 // audio device, or with a missing file, play() does nothing and isPlaying() answers no.
@@ -40,17 +40,21 @@ public:
 
 private:
     struct Sound {
-        Mix_Chunk* chunk = nullptr;
+        QByteArray samples; // in the device's format; empty when the sound cannot play
         std::chrono::milliseconds length{0};
         QElapsedTimer sinceStart;
     };
 
     bool openAudio();
     Sound* load(const QString& fileName);
+    QByteArray readSamples(const QString& fileName, std::chrono::milliseconds& length) const;
 
     enum class Device { Unopened, Open, Unavailable };
     Device m_device = Device::Unopened;
     const SoundLibrary* m_library = nullptr;
+    quint32 m_deviceId = 0;
+    // The samples last handed to the device's queue; its unplayed end is what still sounds.
+    QByteArray m_queued;
     QHash<QString, std::shared_ptr<Sound>> m_sounds;
 };
 

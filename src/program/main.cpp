@@ -1,9 +1,11 @@
 #include "app/App.h"
+#include "app/Platform.h"
 #include "app/WindowHandOver.h"
 #include "program/ProgramWindows.h"
 
 int main(int argc, char* argv[])
 {
+    tallimo::keepLargeBlocksOffTheHeap();
     tallimo::App app(argc, argv);
     tallimo::installProgramWindows();
     if (!app.Event_Open())

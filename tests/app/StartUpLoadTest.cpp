@@ -5,7 +5,9 @@
 #include "chooser/wChooseLevel.h"
 #include "platform/BundlePaths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace tallimo;
 
@@ -26,18 +28,34 @@ class StartUpLoadTest : public QObject {
 private slots:
     void initTestCase() { test::useBuiltBundle(); }
 
-    void soundLibraryLoadsOnlyOnceTheFirstWindowIsPainted()
+    // The first test: nothing may have opened the sound device before it.
+    void soundNetworkAndCodecsLoadOnlyOnceTheFirstWindowIsPainted()
     {
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("needs /proc to see which libraries are loaded");
-        QVERIFY(!libraryMapped("libSDL2_mixer"));
+        QVERIFY(!libraryMapped("libSDL2-2.0"));
 
         // The multimedia check finds the library without loading it.
         QVERIFY(App::instance()->Event_Open());
-        QVERIFY(!libraryMapped("libSDL2_mixer"));
+        QVERIFY(!libraryMapped("libSDL2-2.0"));
 
         openChooser();
-        QTRY_VERIFY(libraryMapped("libSDL2_mixer"));
+        wChooseLevel* chooser = SingleInstance<wChooseLevel>::current();
+        QVERIFY(chooser);
+        // Painted here and now: what waits for the first paint has not run yet. The sound
+        // device (whose audio server client maps a sound file library and its codecs) opens
+        // after it, Qt Network with the first score report.
+        chooser->grab();
+        QStringList mapped;
+        for (const char* library :
+             {"libQt6Network", "libtallimo_report_sender", "libSDL2", "libpulse", "libsndfile",
+              "libFLAC", "libvorbis", "libogg", "libopus", "libmpg123", "libmp3lame",
+              "libfluidsynth", "libmodplug", "libxmp", "libwavpack"})
+            if (libraryMapped(library))
+                mapped << QString::fromLatin1(library);
+        QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(QLatin1String(", "))));
+
+        QTRY_VERIFY(libraryMapped("libSDL2-2.0"));
         test::closeEveryWindow();
     }
 
@@ -65,6 +83,43 @@ private slots:
         QCOMPARE(title.devicePixelRatio(), 1.0);
         const QPixmap about = bundlePicture(QStringLiteral("Brenvak.bmp"));
         QCOMPARE(about.size(), QSize(137, 133));
+    }
+
+    // A screen of scale 1 reads the bundle's picture drawn at scale 1 alone, and scales the 2×
+    // picture down only where there is none.
+    void aScaleOneScreenReadsThePictureDrawnForIt_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("drawnAtScaleOne");
+        QTest::newRow("drawn at scale 1 too") << "Both.png" << true;
+        QTest::newRow("drawn at 2× only") << "Double.png" << false;
+    }
+
+    void aScaleOneScreenReadsThePictureDrawnForIt()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, drawnAtScaleOne);
+        QTemporaryDir bundle;
+        const QString resources = bundle.path() + QStringLiteral("/Resources");
+        QVERIFY(QDir().mkpath(resources + QStringLiteral("/1x")));
+        QVERIFY(QDir().mkpath(bundle.path() + QStringLiteral("/MacOS")));
+        // Told apart by colour: the two drawings of one picture differ here.
+        QImage twice(40, 20, QImage::Format_RGB32);
+        twice.fill(Qt::red);
+        QVERIFY(twice.save(resources + QLatin1Char('/') + fileName, "PNG"));
+        if (drawnAtScaleOne) {
+            QImage once(20, 10, QImage::Format_RGB32);
+            once.fill(Qt::blue);
+            QVERIFY(once.save(resources + QStringLiteral("/1x/") + fileName, "PNG"));
+        }
+        const QString builtBundle = BundlePaths::executableDir();
+        BundlePaths::setExecutableDir(bundle.path() + QStringLiteral("/MacOS"));
+        const QPixmap picture = bundlePicture(fileName);
+        BundlePaths::setExecutableDir(builtBundle);
+
+        QCOMPARE(picture.size(), QSize(20, 10));
+        QCOMPARE(picture.devicePixelRatio(), 1.0);
+        QCOMPARE(picture.toImage().pixelColor(10, 5), QColor(drawnAtScaleOne ? Qt::blue : Qt::red));
     }
 
     void picturesDecodeByTheirOwnFormat_data()

@@ -63,32 +63,48 @@ class InterfaceAssetsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void pictureDecodesAtTwiceItsSize_data();
-    void pictureDecodesAtTwiceItsSize();
+    void pictureDecodesAtItsScale_data();
+    void pictureDecodesAtItsScale();
     void soundIsShortCleanPcm_data();
     void soundIsShortCleanPcm();
 };
 
-void InterfaceAssetsTest::pictureDecodesAtTwiceItsSize_data()
+void InterfaceAssetsTest::pictureDecodesAtItsScale_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("logicalSize");
     QTest::addColumn<QByteArray>("requiredFormat"); // empty: any format Qt reads
+    QTest::addColumn<int>("scale");
 
-    QTest::newRow("title") << "TallimoTitlePict" << QSize(281, 83) << QByteArray();
-    QTest::newRow("border") << "ChooseLevelBorder" << QSize(78, 394) << QByteArray();
-    QTest::newRow("pie chart") << "chooselevelpiechart.pict" << QSize(86, 69) << QByteArray();
-    QTest::newRow("alert") << "pAlert.pict" << QSize(68, 68) << QByteArray();
-    QTest::newRow("divider") << "divider.pict" << QSize(585, 15) << QByteArray();
-    QTest::newRow("maker name") << "VumoCompNamPict.bmp" << QSize(392, 62) << QByteArray("bmp");
-    QTest::newRow("maker logo") << "Brenvak.bmp" << QSize(137, 133) << QByteArray("bmp");
+    struct Picture {
+        const char* row;
+        const char* fileName;
+        QSize logicalSize;
+        QByteArray requiredFormat;
+    };
+    const Picture pictures[] = {
+        {"title", "TallimoTitlePict", {281, 83}, {}},
+        {"border", "ChooseLevelBorder", {78, 394}, {}},
+        {"pie chart", "chooselevelpiechart.pict", {86, 69}, {}},
+        {"alert", "pAlert.pict", {68, 68}, {}},
+        {"divider", "divider.pict", {585, 15}, {}},
+        {"maker name", "VumoCompNamPict.bmp", {392, 62}, "bmp"},
+        {"maker logo", "Brenvak.bmp", {137, 133}, "bmp"},
+    };
+    // Twice the size on screen for dense screens, and the size on screen in "1x" for the others.
+    for (const Picture& p : pictures) {
+        QTest::newRow(p.row) << p.fileName << p.logicalSize << p.requiredFormat << 2;
+        QTest::addRow("%s at 1x", p.row)
+            << QStringLiteral("1x/") + p.fileName << p.logicalSize << p.requiredFormat << 1;
+    }
 }
 
-void InterfaceAssetsTest::pictureDecodesAtTwiceItsSize()
+void InterfaceAssetsTest::pictureDecodesAtItsScale()
 {
     QFETCH(QString, fileName);
     QFETCH(QSize, logicalSize);
     QFETCH(QByteArray, requiredFormat);
+    QFETCH(int, scale);
 
     const QString path = resourcePath(fileName);
     QVERIFY2(QFile::exists(path), qPrintable(path));
@@ -97,7 +113,7 @@ void InterfaceAssetsTest::pictureDecodesAtTwiceItsSize()
         QCOMPARE(reader.format(), requiredFormat);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), logicalSize * 2);
+    QCOMPARE(image.size(), logicalSize * scale);
 
     // Something was drawn: the picture is not one flat colour.
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);

@@ -136,6 +136,8 @@ void verifyProblemShown(DrillWindow* drill, int mode, Posed posed)
                  fromView(arrangement(mode, posed).answers[position - 1]));
     const QPixmap& picture = control<Canvas>(drill, "Canvas1")->backdrop();
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(343, 272));
+    // Held at the screen's own scale, not at the store's 2×.
+    QCOMPARE(picture.devicePixelRatio(), qApp->devicePixelRatio());
     QCOMPARE(mGlobals::pillustration->toImage(), picture.toImage());
 }
 

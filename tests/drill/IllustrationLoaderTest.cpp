@@ -212,6 +212,37 @@ private slots:
         QTEST(loaded.description(), "read");
     }
 
+    // The stored picture is drawn at twice its layout size; a screen of lesser density gets it
+    // scaled down once, and a denser screen the stored pixels.
+    void heldAtTheScreensScale_data()
+    {
+        QTest::addColumn<qreal>("screenScale");
+        QTest::addColumn<QSize>("held");
+        QTest::addColumn<qreal>("heldScale");
+        QTest::newRow("1× screen") << 1.0 << QSize(343, 272) << 1.0;
+        QTest::newRow("1.5× screen") << 1.5 << QSize(515, 408) << 1.5;
+        QTest::newRow("2× screen") << 2.0 << QSize(686, 544) << 2.0;
+        QTest::newRow("3× screen") << 3.0 << QSize(686, 544) << 2.0;
+    }
+
+    void heldAtTheScreensScale()
+    {
+        QFETCH(qreal, screenScale);
+        QFETCH(QSize, held);
+        QFETCH(qreal, heldScale);
+        FixtureBundle fixture;
+        const LoadedIllustration loaded = loadIllustration(fixture.root.path(), 147, screenScale);
+        QVERIFY(loaded.ok());
+        QCOMPARE(loaded.picture().size(), held);
+        QCOMPARE(loaded.picture().devicePixelRatio(), heldScale);
+        QCOMPARE(loaded.picture().deviceIndependentSize().toSize(), QSize(343, 272));
+        QCOMPARE(loaded.picture().pixelColor(held.width() - 1, held.height() - 1),
+                 QColor(Qt::darkYellow));
+        // Scaling down does not make a damaged picture whole.
+        QCOMPARE(loadIllustration(fixture.root.path(), 200, screenScale).error(),
+                 IllustrationError::PictureMissing);
+    }
+
     void messages_data()
     {
         QTest::addColumn<int>("code");

@@ -41,7 +41,7 @@ check() {
 }
 
 common="build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-charts-dev
-    libqt6sql6-sqlite libqt6sql6-psql libsdl2-mixer-dev postgresql clang xvfb dbus-daemon"
+    libqt6sql6-sqlite libqt6sql6-psql libsdl2-dev postgresql clang xvfb dbus-daemon"
 check "Debian 12" "debian 12 bookworm" "$common libqt6opengl6-dev libclang-rt-14-dev" \
     "libclang-rt-19-dev libclang-rt-18-dev"
 check "Debian 13" "debian 13 trixie" "$common libclang-rt-19-dev" \

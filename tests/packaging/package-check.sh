@@ -26,6 +26,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 bundle="$prefix/lib/vumo-tallimo/Vumo Tallimo.app"
 expect_file "$bundle/Contents/MacOS/VumoTallimo"
+expect_file "$bundle/Contents/MacOS/libtallimo_report_sender.so"
 for resource in ProgramResources sChime.wav TallimoTitlePict ReadMeFirstMac0.txt; do
     expect_file "$bundle/Contents/Resources/$resource"
 done
@@ -88,7 +89,7 @@ release=$(release_tag)
 [ "$(dpkg-deb --field "$deb" Version)" = "2.2-1~$release" ] || fail "package version"
 [ "$(basename "$deb")" = "vumo-tallimo_2.2-1~${release}_amd64.deb" ] || fail "package file name"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-dejavu-core \
+for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsqlite3-0 fonts-dejavu-core \
     libqt6sql6-sqlite libqt6sql6-psql; do
     grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed"
 done
@@ -97,6 +98,7 @@ done
 dpkg-deb --contents "$deb" >"$work/contents.txt"
 contents_has() { grep -qF -- "$1" "$work/contents.txt" || fail "the package lacks: $1"; }
 contents_has "./usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/VumoTallimo"
+contents_has "./usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/libtallimo_report_sender.so"
 contents_has "./usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/Resources/ProgramResources"
 contents_has "./usr/bin/vumo-tallimo -> ../lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/VumoTallimo"
 contents_has "./usr/lib/vumo-tallimo/MarkloKeyFile -> /etc/vumo-tallimo/MarkloKeyFile"
@@ -115,6 +117,7 @@ contents_has "./usr/share/doc/vumo-tallimo/changelog.Debian.gz"
 unpacked=$work/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
 for binary in "$unpacked/usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/VumoTallimo" \
+    "$unpacked/usr/lib/vumo-tallimo/Vumo Tallimo.app/Contents/MacOS/libtallimo_report_sender.so" \
     "$unpacked/usr/bin/tallimo-collector"; do
     ! readelf -S "$binary" | grep -qE '\.debug_|\.symtab' || fail "not stripped: $binary"
 done
