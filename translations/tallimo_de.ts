@@ -541,8 +541,8 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
         <translation>Bibliotheken</translation>
     </message>
     <message>
-        <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2_mixer (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
-        <translation>Vumo Tallimo ist mit Qt 6 (GNU LGPL Version 3), SDL2_mixer (zlib-Lizenz) und SQLite (gemeinfrei) gebaut. Jede behält ihre eigene Lizenz.</translation>
+        <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2 (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
+        <translation>Vumo Tallimo ist mit Qt 6 (GNU LGPL Version 3), SDL2 (zlib-Lizenz) und SQLite (gemeinfrei) gebaut. Jede behält ihre eigene Lizenz.</translation>
     </message>
     <message>
         <source>The source code and the licence texts are available from:

@@ -541,8 +541,8 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
         <translation>Bibliotecas</translation>
     </message>
     <message>
-        <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2_mixer (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
-        <translation>Vumo Tallimo está hecho con Qt 6 (GNU LGPL versión 3), SDL2_mixer (licencia zlib) y SQLite (dominio público). Cada una conserva su propia licencia.</translation>
+        <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2 (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
+        <translation>Vumo Tallimo está hecho con Qt 6 (GNU LGPL versión 3), SDL2 (licencia zlib) y SQLite (dominio público). Cada una conserva su propia licencia.</translation>
     </message>
     <message>
         <source>The source code and the licence texts are available from:

@@ -541,8 +541,8 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
         <translation>Bibliothèques</translation>
     </message>
     <message>
-        <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2_mixer (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
-        <translation>Vumo Tallimo est construit avec Qt 6 (GNU LGPL version 3), SDL2_mixer (licence zlib) et SQLite (domaine public). Chacune garde sa propre licence.</translation>
+        <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2 (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
+        <translation>Vumo Tallimo est construit avec Qt 6 (GNU LGPL version 3), SDL2 (licence zlib) et SQLite (domaine public). Chacune garde sa propre licence.</translation>
     </message>
     <message>
         <source>The source code and the licence texts are available from:
@@ -1150,11 +1150,11 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
     <name>ResultsText</name>
     <message>
         <source>Skill Level %1: %2</source>
-        <translation>Niveau %1 : %2</translation>
+        <translation>Niveau %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>You scored %1 correct out of %2 questions.</source>
-        <translation>Bonnes réponses : %1 sur %2.</translation>
+        <translation>Bonnes réponses&#xa0;: %1 sur %2.</translation>
     </message>
 </context>
 <context>
