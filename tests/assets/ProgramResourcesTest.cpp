@@ -10,6 +10,8 @@
 #include "platform/PictureStore.h"
 #include "platform/SqliteDatabase.h"
 
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 #include <set>
 
@@ -21,6 +23,34 @@ namespace {
 QString storePath()
 {
     return test::builtBundleDir() + QStringLiteral("/Contents/Resources/ProgramResources");
+}
+
+QString languageStorePath(const QString& language)
+{
+    return test::builtBundleDir() + QStringLiteral("/Contents/Resources/") + language +
+           QStringLiteral("/ProgramResources");
+}
+
+std::set<std::int32_t> idsIn(const QString& store)
+{
+    auto database = SqliteDatabase::openReadOnly(store);
+    SqliteStatement select = database.prepare("SELECT id FROM pictures");
+    std::set<std::int32_t> ids;
+    while (select.step() == SqliteStatement::Step::Row)
+        ids.insert(static_cast<std::int32_t>(select.integerAt(0)));
+    return ids;
+}
+
+bool hasColourKey(const IllustrationModel& model)
+{
+    return std::holds_alternative<PiePicture>(model) || std::holds_alternative<TiledPicture>(model);
+}
+
+QImage decodedRgb(const QByteArray& png)
+{
+    QImage picture;
+    picture.loadFromData(png, "PNG");
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 QString words(int number)
@@ -109,6 +139,46 @@ private slots:
         while (select.step() == SqliteStatement::Step::Row)
             stored.insert(static_cast<std::int32_t>(select.integerAt(0)));
         QCOMPARE(stored, test::idsTheBanksName());
+    }
+
+    // Each language's store holds the pictures with a colour key, drawn with the key's names in
+    // that language and described in English as the program expects, and no other picture.
+    void everyPictureWithAColourKeyIsDrawnInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "es"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void everyPictureWithAColourKeyIsDrawnInEachLanguage()
+    {
+        QFETCH(QString, language);
+        const QString store = languageStorePath(language);
+        std::set<std::int32_t> withKeys;
+        for (const Illustration& illustration : illustrationCatalogue())
+            if (hasColourKey(illustration.model))
+                withKeys.insert(illustration.id);
+        QVERIFY(!withKeys.empty());
+        QCOMPARE(idsIn(store), withKeys);
+
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(test::builtBundleDir() +
+                               "/Contents/Resources/translations/tallimo_" + language + ".qm"));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        const auto removeCatalogue =
+            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        for (const std::int32_t id : withKeys) {
+            const PictureLookup translated = readPicture(store, id);
+            const PictureLookup english = readPicture(storePath(), id);
+            QVERIFY2(translated.status == PictureLookup::Status::Found,
+                     qPrintable(QString::number(id)));
+            const QImage stored = decodedRgb(translated.png);
+            QVERIFY2(stored != decodedRgb(english.png), qPrintable(QString::number(id)));
+            QImage drawn = renderIllustration(findIllustration(id)->model);
+            drawn.setDevicePixelRatio(1.0);
+            QVERIFY2(stored == drawn, qPrintable(QString::number(id)));
+            QCOMPARE(translated.description, english.description);
+        }
     }
 
     // The readings are proven on the models; this ties the stored pictures to those models.
