@@ -196,6 +196,53 @@
     </message>
 </context>
 <context>
+    <name>Colour</name>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+</context>
+<context>
     <name>DatagramFault</name>
     <message>
         <source>a score report</source>
@@ -1150,11 +1197,11 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
     <name>ResultsText</name>
     <message>
         <source>Skill Level %1: %2</source>
-        <translation>Niveau %1 : %2</translation>
+        <translation>Niveau %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>You scored %1 correct out of %2 questions.</source>
-        <translation>Bonnes réponses : %1 sur %2.</translation>
+        <translation>Bonnes réponses&#xa0;: %1 sur %2.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 #include <set>
 
 using namespace tallimo;
@@ -41,9 +42,27 @@ std::set<std::int32_t> idsIn(const QString& store)
     return ids;
 }
 
-bool hasColourKey(const IllustrationModel& model)
+// The colours a picture's key names; none when it has no key.
+std::vector<Colour> keyColours(const IllustrationModel& model)
 {
-    return std::holds_alternative<PiePicture>(model) || std::holds_alternative<TiledPicture>(model);
+    std::vector<Colour> colours;
+    if (const auto* pies = std::get_if<PiePicture>(&model)) {
+        for (const Pie& pie : pies->pies)
+            for (const Colour colour : pie.colours())
+                colours.push_back(colour);
+    } else if (const auto* tiles = std::get_if<TiledPicture>(&model)) {
+        colours = tiles->colours();
+    }
+    return colours;
+}
+
+// Whether the installed catalogue spells one of the names differently (French "orange" does not).
+bool anyNameTranslated(const std::vector<Colour>& colours)
+{
+    return std::any_of(colours.begin(), colours.end(), [](Colour colour) {
+        const std::string name(colourName(colour));
+        return QCoreApplication::translate("Colour", name.c_str()) != QString::fromStdString(name);
+    });
 }
 
 QImage decodedRgb(const QByteArray& png)
@@ -142,7 +161,8 @@ private slots:
     }
 
     // Each language's store holds the pictures with a colour key, drawn with the key's names in
-    // that language and described in English as the program expects, and no other picture.
+    // that language and described in English as the program expects, and no other picture. Each
+    // differs from the English one unless the language spells all its key's names alike.
     void everyPictureWithAColourKeyIsDrawnInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -156,7 +176,7 @@ private slots:
         const QString store = languageStorePath(language);
         std::set<std::int32_t> withKeys;
         for (const Illustration& illustration : illustrationCatalogue())
-            if (hasColourKey(illustration.model))
+            if (!keyColours(illustration.model).empty())
                 withKeys.insert(illustration.id);
         QVERIFY(!withKeys.empty());
         QCOMPARE(idsIn(store), withKeys);
@@ -167,17 +187,20 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&catalogue));
         const auto removeCatalogue =
             qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        QVERIFY(anyNameTranslated({Colour::LightBlue}));
         for (const std::int32_t id : withKeys) {
-            const PictureLookup translated = readPicture(store, id);
+            const PictureLookup inLanguage = readPicture(store, id);
             const PictureLookup english = readPicture(storePath(), id);
-            QVERIFY2(translated.status == PictureLookup::Status::Found,
+            QVERIFY2(inLanguage.status == PictureLookup::Status::Found,
                      qPrintable(QString::number(id)));
-            const QImage stored = decodedRgb(translated.png);
-            QVERIFY2(stored != decodedRgb(english.png), qPrintable(QString::number(id)));
+            const QImage stored = decodedRgb(inLanguage.png);
+            const bool namesDiffer = anyNameTranslated(keyColours(findIllustration(id)->model));
+            QVERIFY2((stored != decodedRgb(english.png)) == namesDiffer,
+                     qPrintable(QString::number(id)));
             QImage drawn = renderIllustration(findIllustration(id)->model);
             drawn.setDevicePixelRatio(1.0);
             QVERIFY2(stored == drawn, qPrintable(QString::number(id)));
-            QCOMPARE(translated.description, english.description);
+            QCOMPARE(inLanguage.description, english.description);
         }
     }
 
