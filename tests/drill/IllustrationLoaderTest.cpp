@@ -64,6 +64,13 @@ struct FixtureBundle {
 
 using Damage = std::function<void(FixtureBundle&)>;
 
+void overwriteWithText(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("These are not the pictures you are looking for.\n");
+}
+
 // Makes the program speak German, with the built bundle's catalogue, for as long as it lives.
 struct SpeakingGerman {
     SpeakingGerman()
@@ -162,11 +169,8 @@ private slots:
             << 147 << 300;
         QTest::newRow("store missing")
             << Damage([](FixtureBundle& f) { QVERIFY(QFile::remove(f.store())); }) << 147 << 600;
-        QTest::newRow("store is a text file") << Damage([](FixtureBundle& f) {
-            QFile file(f.store());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("These are not the pictures you are looking for.\n");
-        }) << 147 << 500;
+        QTest::newRow("store is a text file")
+            << Damage([](FixtureBundle& f) { overwriteWithText(f.store()); }) << 147 << 500;
         QTest::newRow("store cut in half") << Damage([](FixtureBundle& f) {
             QFile file(f.store());
             QVERIFY(file.resize(file.size() / 2));
@@ -247,9 +251,7 @@ private slots:
             << Damage([](FixtureBundle&) {}) << QColor(Qt::darkYellow);
         QTest::newRow("language's store is a text file") << Damage([german](FixtureBundle& f) {
             QVERIFY(QDir().mkpath(f.resources() + "/de"));
-            QFile file(german(f));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("These are not the pictures you are looking for.\n");
+            overwriteWithText(german(f));
         }) << QColor(Qt::darkYellow);
         QTest::newRow("language's store cut in half") << Damage([write, german](FixtureBundle& f) {
             write(f, 147, pngOf(Qt::red));
@@ -282,11 +284,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("store missing")
             << Damage([](FixtureBundle& f) { QVERIFY(QFile::remove(f.store())); }) << 147 << 600;
-        QTest::newRow("store is a text file") << Damage([](FixtureBundle& f) {
-            QFile file(f.store());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("These are not the pictures you are looking for.\n");
-        }) << 147 << 500;
+        QTest::newRow("store is a text file")
+            << Damage([](FixtureBundle& f) { overwriteWithText(f.store()); }) << 147 << 500;
         QTest::newRow("picture only in the language's store")
             << Damage([](FixtureBundle&) {}) << 148 << 700;
     }
