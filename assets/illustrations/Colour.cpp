@@ -1,5 +1,6 @@
 #include "illustrations/Colour.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace tallimo::illustrations {
@@ -13,17 +14,20 @@ struct ColourLook {
 };
 
 constexpr std::array kLooks{
-    ColourLook{Colour::White, "white", 0xffffff, Pattern::None},
-    ColourLook{Colour::Yellow, "yellow", 0xffd93b, Pattern::Dots},
-    ColourLook{Colour::Orange, "orange", 0xff8c1a, Pattern::HorizontalLines},
-    ColourLook{Colour::Red, "red", 0xe0302b, Pattern::RisingLines},
-    ColourLook{Colour::Pink, "pink", 0xf7a1c4, Pattern::Rings},
-    ColourLook{Colour::Purple, "purple", 0x8e3fbf, Pattern::FallingLines},
-    ColourLook{Colour::Blue, "blue", 0x1f5fd6, Pattern::VerticalLines},
-    ColourLook{Colour::LightBlue, "light blue", 0x9fdcf7, Pattern::Waves},
-    ColourLook{Colour::Green, "green", 0x3fa34d, Pattern::Grid},
-    ColourLook{Colour::Brown, "brown", 0x8b5a2b, Pattern::Checks},
-    ColourLook{Colour::Gray, "gray", 0xa3a3a3, Pattern::CrossHatch},
+    ColourLook{Colour::White, QT_TRANSLATE_NOOP("Colour", "white"), 0xffffff, Pattern::None},
+    ColourLook{Colour::Yellow, QT_TRANSLATE_NOOP("Colour", "yellow"), 0xffd93b, Pattern::Dots},
+    ColourLook{Colour::Orange, QT_TRANSLATE_NOOP("Colour", "orange"), 0xff8c1a,
+               Pattern::HorizontalLines},
+    ColourLook{Colour::Red, QT_TRANSLATE_NOOP("Colour", "red"), 0xe0302b, Pattern::RisingLines},
+    ColourLook{Colour::Pink, QT_TRANSLATE_NOOP("Colour", "pink"), 0xf7a1c4, Pattern::Rings},
+    ColourLook{Colour::Purple, QT_TRANSLATE_NOOP("Colour", "purple"), 0x8e3fbf,
+               Pattern::FallingLines},
+    ColourLook{Colour::Blue, QT_TRANSLATE_NOOP("Colour", "blue"), 0x1f5fd6, Pattern::VerticalLines},
+    ColourLook{Colour::LightBlue, QT_TRANSLATE_NOOP("Colour", "light blue"), 0x9fdcf7,
+               Pattern::Waves},
+    ColourLook{Colour::Green, QT_TRANSLATE_NOOP("Colour", "green"), 0x3fa34d, Pattern::Grid},
+    ColourLook{Colour::Brown, QT_TRANSLATE_NOOP("Colour", "brown"), 0x8b5a2b, Pattern::Checks},
+    ColourLook{Colour::Gray, QT_TRANSLATE_NOOP("Colour", "gray"), 0xa3a3a3, Pattern::CrossHatch},
 };
 
 const ColourLook& lookOf(Colour colour)

@@ -24,7 +24,8 @@ enum class Pattern {
     Checks
 };
 
-// The colour's name as the questions write it ("light blue").
+// The colour's name as the English questions write it ("light blue"); the catalogues translate it
+// under the context "Colour".
 std::string_view colourName(Colour colour);
 std::optional<Colour> colourNamed(std::string_view name);
 

@@ -1,9 +1,11 @@
 #include "illustrations/Drawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace tallimo::illustrations::drawing {
 namespace {
@@ -171,6 +173,14 @@ qreal drawStackedFraction(QPainter& painter, QPointF centre, Fraction fraction, 
     return width;
 }
 
+namespace {
+// The name in the language of the catalogue installed while drawing.
+QString keyName(Colour colour)
+{
+    return QCoreApplication::translate("Colour", std::string(colourName(colour)).c_str());
+}
+} // namespace
+
 void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
                    const std::vector<Colour>& colours)
 {
@@ -182,8 +192,7 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
         const QFontMetricsF metrics(font(pixelSize));
         qreal widest = 0;
         for (const Colour colour : colours)
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(
-                                          colourName(colour).data(), colourName(colour).size())));
+            widest = std::max(widest, metrics.horizontalAdvance(keyName(colour)));
         if (swatch + gap + widest <= width)
             break;
     }
@@ -202,7 +211,7 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
         painter.setPen(kInk);
         painter.drawText(
             QPointF(box.right() + gap, box.center().y() + metrics.capHeight() / 2 - 0.5),
-            QString::fromUtf8(colourName(colour).data(), colourName(colour).size()));
+            keyName(colour));
         y += rowHeight;
     }
 }

@@ -30,4 +30,9 @@ QByteArray encodePng(const QImage& image)
     return png;
 }
 
+bool drawsWords(const IllustrationModel& model)
+{
+    return std::holds_alternative<PiePicture>(model) || std::holds_alternative<TiledPicture>(model);
+}
+
 } // namespace tallimo::illustrations

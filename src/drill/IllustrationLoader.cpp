@@ -2,6 +2,7 @@
 
 #include "drill/PictureForScreen.h"
 #include "platform/BundlePaths.h"
+#include "platform/Languages.h"
 #include "platform/PictureStore.h"
 #include "platform/ResourceNames.h"
 
@@ -34,6 +35,28 @@ LoadedIllustration decoded(const QByteArray& png, const QString& description, qr
     return {std::move(picture), QCoreApplication::translate("IllustrationDescription",
                                                             description.toUtf8().constData())};
 }
+
+// The picture from the store of the program's language (Resources/de/ProgramResources), which
+// holds only the pictures with words in them. Nothing when the program speaks English or the
+// store lacks the picture, is missing or damaged: the English picture is then shown.
+std::optional<LoadedIllustration> inProgramsLanguage(const QString& resources, std::int32_t id,
+                                                     qreal screenScale)
+{
+    const QString language = Languages::current();
+    if (language == QLatin1String("en"))
+        return std::nullopt;
+    const QString store = resources + QLatin1Char('/') + language + QLatin1Char('/') +
+                          QLatin1String(ResourceNames::kPictureStore);
+    if (!QFileInfo(store).isFile())
+        return std::nullopt;
+    const PictureLookup lookup = readPicture(store, id);
+    if (lookup.status != PictureLookup::Status::Found)
+        return std::nullopt;
+    LoadedIllustration loaded = decoded(lookup.png, lookup.description, screenScale);
+    if (!loaded.ok())
+        return std::nullopt;
+    return loaded;
+}
 } // namespace
 
 LoadedIllustration loadIllustration(std::int32_t id)
@@ -65,6 +88,10 @@ LoadedIllustration loadIllustration(const QString& applicationFolder, std::int32
     const PictureLookup lookup = readPicture(store, id);
     switch (lookup.status) {
     case PictureLookup::Status::Found:
+        // The English store is checked first, so that its damage shows in every language.
+        if (std::optional<LoadedIllustration> translated =
+                inProgramsLanguage(resources, id, screenScale))
+            return std::move(*translated);
         return decoded(lookup.png, lookup.description, screenScale);
     case PictureLookup::Status::MissingPicture:
         return IllustrationError::PictureMissing;

@@ -10,7 +10,10 @@
 #include "platform/PictureStore.h"
 #include "platform/SqliteDatabase.h"
 
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 #include <set>
 
 using namespace tallimo;
@@ -21,6 +24,52 @@ namespace {
 QString storePath()
 {
     return test::builtBundleDir() + QStringLiteral("/Contents/Resources/ProgramResources");
+}
+
+QString languageStorePath(const QString& language)
+{
+    return test::builtBundleDir() + QStringLiteral("/Contents/Resources/") + language +
+           QStringLiteral("/ProgramResources");
+}
+
+std::set<std::int32_t> idsIn(const QString& store)
+{
+    auto database = SqliteDatabase::openReadOnly(store);
+    SqliteStatement select = database.prepare("SELECT id FROM pictures");
+    std::set<std::int32_t> ids;
+    while (select.step() == SqliteStatement::Step::Row)
+        ids.insert(static_cast<std::int32_t>(select.integerAt(0)));
+    return ids;
+}
+
+// The colours a picture's key names; none when it has no key.
+std::vector<Colour> keyColours(const IllustrationModel& model)
+{
+    std::vector<Colour> colours;
+    if (const auto* pies = std::get_if<PiePicture>(&model)) {
+        for (const Pie& pie : pies->pies)
+            for (const Colour colour : pie.colours())
+                colours.push_back(colour);
+    } else if (const auto* tiles = std::get_if<TiledPicture>(&model)) {
+        colours = tiles->colours();
+    }
+    return colours;
+}
+
+// Whether the installed catalogue spells one of the names differently (French "orange" does not).
+bool anyNameTranslated(const std::vector<Colour>& colours)
+{
+    return std::any_of(colours.begin(), colours.end(), [](Colour colour) {
+        const std::string name(colourName(colour));
+        return QCoreApplication::translate("Colour", name.c_str()) != QString::fromStdString(name);
+    });
+}
+
+QImage decodedRgb(const QByteArray& png)
+{
+    QImage picture;
+    picture.loadFromData(png, "PNG");
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 QString words(int number)
@@ -109,6 +158,50 @@ private slots:
         while (select.step() == SqliteStatement::Step::Row)
             stored.insert(static_cast<std::int32_t>(select.integerAt(0)));
         QCOMPARE(stored, test::idsTheBanksName());
+    }
+
+    // Each language's store holds the pictures with a colour key, drawn with the key's names in
+    // that language and described in English as the program expects, and no other picture. Each
+    // differs from the English one unless the language spells all its key's names alike.
+    void everyPictureWithAColourKeyIsDrawnInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "es"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void everyPictureWithAColourKeyIsDrawnInEachLanguage()
+    {
+        QFETCH(QString, language);
+        const QString store = languageStorePath(language);
+        std::set<std::int32_t> withKeys;
+        for (const Illustration& illustration : illustrationCatalogue())
+            if (!keyColours(illustration.model).empty())
+                withKeys.insert(illustration.id);
+        QVERIFY(!withKeys.empty());
+        QCOMPARE(idsIn(store), withKeys);
+
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(test::builtBundleDir() +
+                               "/Contents/Resources/translations/tallimo_" + language + ".qm"));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        const auto removeCatalogue =
+            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        QVERIFY(anyNameTranslated({Colour::LightBlue}));
+        for (const std::int32_t id : withKeys) {
+            const PictureLookup inLanguage = readPicture(store, id);
+            const PictureLookup english = readPicture(storePath(), id);
+            QVERIFY2(inLanguage.status == PictureLookup::Status::Found,
+                     qPrintable(QString::number(id)));
+            const QImage stored = decodedRgb(inLanguage.png);
+            const bool namesDiffer = anyNameTranslated(keyColours(findIllustration(id)->model));
+            QVERIFY2((stored != decodedRgb(english.png)) == namesDiffer,
+                     qPrintable(QString::number(id)));
+            QImage drawn = renderIllustration(findIllustration(id)->model);
+            drawn.setDevicePixelRatio(1.0);
+            QVERIFY2(stored == drawn, qPrintable(QString::number(id)));
+            QCOMPARE(inLanguage.description, english.description);
+        }
     }
 
     // The readings are proven on the models; this ties the stored pictures to those models.

@@ -2,6 +2,7 @@
 
 #include "BankIllustrations.h"
 #include "TestBundle.h"
+#include "platform/Languages.h"
 #include "platform/PictureStore.h"
 #include "platform/SqliteDatabase.h"
 
@@ -62,6 +63,25 @@ struct FixtureBundle {
 };
 
 using Damage = std::function<void(FixtureBundle&)>;
+
+void overwriteWithText(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("These are not the pictures you are looking for.\n");
+}
+
+// Makes the program speak German, with the built bundle's catalogue, for as long as it lives.
+struct SpeakingGerman {
+    SpeakingGerman()
+    {
+        const Languages::Installed german = Languages::install(
+            "tallimo", test::builtBundleDir() + "/Contents/Resources/translations", {"de"});
+        if (german.language != "de")
+            qFatal("cannot install the German catalogue");
+    }
+    ~SpeakingGerman() { Languages::install("tallimo", QString(), {"en"}); }
+};
 
 // A copy of the built bundle's picture store, in a bundle of its own.
 struct CopiedStore {
@@ -149,11 +169,8 @@ private slots:
             << 147 << 300;
         QTest::newRow("store missing")
             << Damage([](FixtureBundle& f) { QVERIFY(QFile::remove(f.store())); }) << 147 << 600;
-        QTest::newRow("store is a text file") << Damage([](FixtureBundle& f) {
-            QFile file(f.store());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("These are not the pictures you are looking for.\n");
-        }) << 147 << 500;
+        QTest::newRow("store is a text file")
+            << Damage([](FixtureBundle& f) { overwriteWithText(f.store()); }) << 147 << 500;
         QTest::newRow("store cut in half") << Damage([](FixtureBundle& f) {
             QFile file(f.store());
             QVERIFY(file.resize(file.size() / 2));
@@ -241,6 +258,97 @@ private slots:
         // Scaling down does not make a damaged picture whole.
         QCOMPARE(loadIllustration(fixture.root.path(), 200, screenScale).error(),
                  IllustrationError::PictureMissing);
+    }
+
+    // The store of the program's language holds the pictures with words in them; every other
+    // picture, and every picture when that store is missing or damaged, comes from the English
+    // store without an error.
+    void prefersThePictureInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<Damage>("languageStore");
+        QTest::addColumn<QColor>("shown");
+        const auto german = [](FixtureBundle& f) { return f.resources() + "/de/ProgramResources"; };
+        const auto write = [german](FixtureBundle& f, std::int32_t id, const QByteArray& png) {
+            QVERIFY(QDir().mkpath(f.resources() + "/de"));
+            QVERIFY(writePictureStore(german(f), QMap<std::int32_t, QByteArray>{{id, png}}));
+        };
+        QTest::newRow("picture in the language's store")
+            << Damage([write](FixtureBundle& f) { write(f, 147, pngOf(Qt::red)); })
+            << QColor(Qt::red);
+        QTest::newRow("picture only in the English store")
+            << Damage([write](FixtureBundle& f) { write(f, 148, pngOf(Qt::red)); })
+            << QColor(Qt::darkYellow);
+        QTest::newRow("no store for the language")
+            << Damage([](FixtureBundle&) {}) << QColor(Qt::darkYellow);
+        QTest::newRow("language's store is a text file") << Damage([german](FixtureBundle& f) {
+            QVERIFY(QDir().mkpath(f.resources() + "/de"));
+            overwriteWithText(german(f));
+        }) << QColor(Qt::darkYellow);
+        QTest::newRow("language's store cut in half") << Damage([write, german](FixtureBundle& f) {
+            write(f, 147, pngOf(Qt::red));
+            QFile file(german(f));
+            QVERIFY(file.resize(file.size() / 2));
+        }) << QColor(Qt::darkYellow);
+        QTest::newRow("language's picture does not decode")
+            << Damage([write](FixtureBundle& f) { write(f, 147, noise(2000)); })
+            << QColor(Qt::darkYellow);
+    }
+
+    void prefersThePictureInTheProgramsLanguage()
+    {
+        QFETCH(Damage, languageStore);
+        FixtureBundle fixture;
+        languageStore(fixture);
+        const SpeakingGerman german;
+
+        const LoadedIllustration loaded = loadIllustration(fixture.root.path(), 147);
+        QVERIFY(loaded.ok());
+        QCOMPARE(loaded.picture().deviceIndependentSize().toSize(), QSize(343, 272));
+        QTEST(loaded.picture().pixelColor(20, 20), "shown");
+    }
+
+    // A sound language store hides no damage of the English one.
+    void theEnglishStoresDamageShowsInEveryLanguage_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("code");
+        QTest::newRow("store missing")
+            << Damage([](FixtureBundle& f) { QVERIFY(QFile::remove(f.store())); }) << 147 << 600;
+        QTest::newRow("store is a text file")
+            << Damage([](FixtureBundle& f) { overwriteWithText(f.store()); }) << 147 << 500;
+        QTest::newRow("picture only in the language's store")
+            << Damage([](FixtureBundle&) {}) << 148 << 700;
+    }
+
+    void theEnglishStoresDamageShowsInEveryLanguage()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(int, id);
+        FixtureBundle fixture;
+        QVERIFY(QDir().mkpath(fixture.resources() + "/de"));
+        QVERIFY(writePictureStore(
+            fixture.resources() + "/de/ProgramResources",
+            QMap<std::int32_t, QByteArray>{{147, pngOf(Qt::red)}, {148, pngOf(Qt::red)}}));
+        damage(fixture);
+        const SpeakingGerman german;
+
+        const LoadedIllustration loaded = loadIllustration(fixture.root.path(), id);
+        QVERIFY(!loaded.ok());
+        QTEST(static_cast<int>(loaded.error()), "code");
+    }
+
+    // English pupils keep the English pictures, whatever language stores the bundle holds.
+    void speakingEnglishShowsTheEnglishPicture()
+    {
+        FixtureBundle fixture;
+        QVERIFY(QDir().mkpath(fixture.resources() + "/de"));
+        QVERIFY(writePictureStore(fixture.resources() + "/de/ProgramResources",
+                                  QMap<std::int32_t, QByteArray>{{147, pngOf(Qt::red)}}));
+        QCOMPARE(Languages::current(), QString("en"));
+        const LoadedIllustration loaded = loadIllustration(fixture.root.path(), 147);
+        QVERIFY(loaded.ok());
+        QCOMPARE(loaded.picture().pixelColor(20, 20), QColor(Qt::darkYellow));
     }
 
     void messages_data()
