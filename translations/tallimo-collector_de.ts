@@ -21,7 +21,8 @@ Setting up a classroom:
 
 On a machine without a screen, the collector can also keep the results in
 Marklo&apos;s database, an SQLite file or a school&apos;s PostgreSQL server:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot;       --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
+      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
 A PostgreSQL password is never given on the command line: it comes from
 ~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.
 
@@ -45,7 +46,8 @@ Einen Klassenraum einrichten:
 
 Auf einem Rechner ohne Bildschirm kann das Sammelprogramm die Ergebnisse auch in
 Marklos Datenbank ablegen, einer SQLite-Datei oder dem PostgreSQL-Server einer Schule:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot;       --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
+      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
 Ein PostgreSQL-Passwort steht nie in der Befehlszeile: Es kommt aus
 ~/.pgpass, einer Dienstdatei (PGSERVICE) oder PGPASSWORD.
 

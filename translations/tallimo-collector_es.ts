@@ -21,7 +21,8 @@ Setting up a classroom:
 
 On a machine without a screen, the collector can also keep the results in
 Marklo&apos;s database, an SQLite file or a school&apos;s PostgreSQL server:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot;       --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
+      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
 A PostgreSQL password is never given on the command line: it comes from
 ~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.
 
@@ -48,7 +49,8 @@ Preparar un aula:
 En una máquina sin pantalla, el recolector también puede guardar los
 resultados en la base de datos de Marklo, un archivo SQLite o un servidor
 PostgreSQL de la escuela:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot;       --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
+      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
 La contraseña de PostgreSQL nunca se da en la línea de órdenes: se toma de
 ~/.pgpass, de un archivo de servicio (PGSERVICE) o de PGPASSWORD.
 

@@ -21,7 +21,8 @@ Setting up a classroom:
 
 On a machine without a screen, the collector can also keep the results in
 Marklo&apos;s database, an SQLite file or a school&apos;s PostgreSQL server:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot;       --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
+      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
 A PostgreSQL password is never given on the command line: it comes from
 ~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.
 
@@ -45,7 +46,8 @@ Mise en place dans une classe&#xa0;:
 
 Sur une machine sans écran, le collecteur peut aussi ranger les résultats dans
 la base de Marklo, un fichier SQLite ou le serveur PostgreSQL de l&apos;école&#xa0;:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot;       --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
+      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
 Un mot de passe PostgreSQL n&apos;est jamais donné sur la ligne de commande&#xa0;:
 il vient de ~/.pgpass, d&apos;un fichier de service (PGSERVICE) ou de PGPASSWORD.
 

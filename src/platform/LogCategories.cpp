@@ -7,6 +7,7 @@ Q_LOGGING_CATEGORY(lcNetwork, "tallimo.network")
 Q_LOGGING_CATEGORY(lcStore, "tallimo.store")
 Q_LOGGING_CATEGORY(lcHelp, "tallimo.help")
 Q_LOGGING_CATEGORY(lcStartUp, "tallimo.startup")
-Q_LOGGING_CATEGORY(lcLanguage, "tallimo.language")
+// Which catalogue was chosen is for whoever turns debugging on, not for every start of a tool.
+Q_LOGGING_CATEGORY(lcLanguage, "tallimo.language", QtInfoMsg)
 
 } // namespace tallimo

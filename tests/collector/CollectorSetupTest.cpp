@@ -1,4 +1,5 @@
 #include "CollectorOptions.h"
+#include "CollectorTranslations.h"
 
 #include <QTest>
 
@@ -10,6 +11,8 @@ class CollectorSetupTest : public QObject {
 private slots:
     void commandLine_data();
     void commandLine();
+    void helpInTheUsersLanguage_data();
+    void helpInTheUsersLanguage();
 };
 
 void CollectorSetupTest::commandLine_data()
@@ -68,6 +71,34 @@ void CollectorSetupTest::commandLine()
     QCOMPARE(parsed.options->programId, programId);
     QCOMPARE(parsed.options->count.value_or(0), count);
     QCOMPARE(parsed.options->timeoutMs.value_or(0), timeoutMs);
+}
+
+void CollectorSetupTest::helpInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("firstWords");
+    QTest::newRow("English") << "en"
+                             << "Collects the results";
+    QTest::newRow("German") << "de"
+                            << "Sammelt die Ergebnisse";
+    QTest::newRow("French") << "fr"
+                            << "Recueille";
+    QTest::newRow("Spanish") << "es"
+                             << "Recoge";
+}
+
+// The whole description is translated, and its example command keeps its line continuation.
+void CollectorSetupTest::helpInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, firstWords);
+    QVERIFY(installCollectorTranslations({language}));
+    const ParsedOptions parsed = parseCollectorOptions({"tallimo-collector", "--help"});
+    installCollectorTranslations({"en"});
+    QCOMPARE(parsed.exitCode, 0);
+    QVERIFY2(parsed.message.contains(firstWords), qPrintable(parsed.message));
+    QVERIFY2(parsed.message.contains("--classroom \"Room 4\" \\\n      --database"),
+             qPrintable(parsed.message));
 }
 
 QTEST_GUILESS_MAIN(CollectorSetupTest)

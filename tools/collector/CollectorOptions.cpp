@@ -14,31 +14,35 @@ class Text {
     Q_DECLARE_TR_FUNCTIONS(CollectorOptions)
 };
 
-const char* const kDescription = QT_TRANSLATE_NOOP("CollectorOptions", R"(
-Collects the results that Vumo Tallimo sends over the classroom network when a
-round ends, and prints each one as a line of CSV:
-  name, product, skill level, score, time and date
-
-Setting up a classroom:
-  1. Make a key file once (it holds a new, random program id):
-       tallimo-collector --new-key-file MarkloKeyFile
-  2. Copy that file, named exactly MarkloKeyFile, into the folder that holds
-     Vumo Tallimo on every pupil's computer. Vumo Tallimo then asks for the
-     pupil's name at the end of a round and sends the result.
-  3. On the teacher's computer, start collecting and keep it running:
-       tallimo-collector --key-file MarkloKeyFile --append-to results.csv
-     Stop it with Ctrl+C. The CSV file opens in any spreadsheet program.
-
-On a machine without a screen, the collector can also keep the results in
-Marklo's database, an SQLite file or a school's PostgreSQL server:
-  tallimo-collector --key-file MarkloKeyFile --classroom "Room 4" \
-      --database 'postgresql://teacher@db.school.example/marklo'
-A PostgreSQL password is never given on the command line: it comes from
-~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.
-
-All computers must be on the same local network, and UDP port 5563 must be
-allowed in by the teacher's firewall. Results sent while the collector is not
-running are lost; nothing is sent again.)");
+// Written as ordinary literals: a backslash at the end of a raw string's line would reach the
+// catalogue as a joined line, and the translation would never be found.
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "CollectorOptions",
+    "\n"
+    "Collects the results that Vumo Tallimo sends over the classroom network when a\n"
+    "round ends, and prints each one as a line of CSV:\n"
+    "  name, product, skill level, score, time and date\n"
+    "\n"
+    "Setting up a classroom:\n"
+    "  1. Make a key file once (it holds a new, random program id):\n"
+    "       tallimo-collector --new-key-file MarkloKeyFile\n"
+    "  2. Copy that file, named exactly MarkloKeyFile, into the folder that holds\n"
+    "     Vumo Tallimo on every pupil's computer. Vumo Tallimo then asks for the\n"
+    "     pupil's name at the end of a round and sends the result.\n"
+    "  3. On the teacher's computer, start collecting and keep it running:\n"
+    "       tallimo-collector --key-file MarkloKeyFile --append-to results.csv\n"
+    "     Stop it with Ctrl+C. The CSV file opens in any spreadsheet program.\n"
+    "\n"
+    "On a machine without a screen, the collector can also keep the results in\n"
+    "Marklo's database, an SQLite file or a school's PostgreSQL server:\n"
+    "  tallimo-collector --key-file MarkloKeyFile --classroom \"Room 4\" \\\n"
+    "      --database 'postgresql://teacher@db.school.example/marklo'\n"
+    "A PostgreSQL password is never given on the command line: it comes from\n"
+    "~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.\n"
+    "\n"
+    "All computers must be on the same local network, and UDP port 5563 must be\n"
+    "allowed in by the teacher's firewall. Results sent while the collector is not\n"
+    "running are lost; nothing is sent again.");
 
 std::optional<qint64> positiveNumber(const QString& text, double scale)
 {
