@@ -61,6 +61,8 @@ in_root test -L /usr/lib/vumo-tallimo/MarkloKeyFile || fail "the key file's link
 ! in_root test -e /usr/lib/vumo-tallimo/MarkloKeyFile || fail "a key file is present"
 in_release_root_offline "$root" tallimo-collector --help | grep -q -- --key-file || fail "the collector does not run"
 
+# in_release_root_on_display and in_release_root_offline run in a network namespace of their own
+# (unshare --net), which has no route out: nothing the installed programs do can leave the machine.
 echo "== vumo-tallimo on a virtual display, with no network"
 start_desktop
 trap remove_root EXIT

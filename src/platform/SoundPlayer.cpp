@@ -77,24 +77,24 @@ QByteArray SoundPlayer::readSamples(const QString& fileName,
                                     std::chrono::milliseconds& length) const
 {
     const QByteArray path = QFile::encodeName(BundlePaths::resource(fileName));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 size = 0;
-    if (!m_library->loadWavRw(m_library->rwFromFile(path.constData(), "rb"), 1, &spec, &buffer,
+    if (!m_library->loadWavRw(m_library->rwFromFile(path.constData(), "rb"), 1, &wavFormat, &buffer,
                               &size)) {
         qCWarning(lcSound, "the sound %s does not load: %s", qPrintable(fileName),
                   m_library->getError());
         return {};
     }
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq > 0 && bytesPerFrame > 0)
-        length =
-            std::chrono::milliseconds(qint64(size) * 1000 / (qint64(spec.freq) * bytesPerFrame));
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+    if (wavFormat.freq > 0 && bytesPerFrame > 0)
+        length = std::chrono::milliseconds(qint64(size) * 1000 /
+                                           (qint64(wavFormat.freq) * bytesPerFrame));
 
     SDL_AudioCVT conversion{};
     QByteArray samples;
-    if (m_library->buildAudioCvt(&conversion, spec.format, spec.channels, spec.freq, kFormat,
-                                 kChannels, kFrequency) < 0) {
+    if (m_library->buildAudioCvt(&conversion, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                 kFormat, kChannels, kFrequency) < 0) {
         qCWarning(lcSound, "the sound %s cannot be converted: %s", qPrintable(fileName),
                   m_library->getError());
         length = std::chrono::milliseconds(0);
