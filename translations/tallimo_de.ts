@@ -458,7 +458,7 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
     </message>
     <message>
         <source>Keep the program together with its files: the pictures, sounds and help pages live in the &quot;Resources&quot; folder inside the program&apos;s bundle, and the program looks for them there.</source>
-        <translation>Das Programm muss mit seinen Dateien zusammenbleiben: Die Bilder, Töne und Hilfeseiten liegen im Ordner „Resources“ im Programmpaket, und das Programm sucht sie dort.</translation>
+        <translation>Das Programm muss mit seinen Dateien zusammenbleiben: Die Bilder, Töne und Hilfeseiten liegen im Ordner „Resources“ im Programmordner, und das Programm sucht sie dort.</translation>
     </message>
     <message>
         <source>What&apos;s new in Vumo Tallimo 2.2?</source>
@@ -494,7 +494,7 @@ Prüfe, ob der Computer laut genug gestellt und nicht stumm geschaltet ist und o
         <source>Pictures are missing, or a message with a number like [500] appears.
 The pictures are kept in the &quot;Resources&quot; folder inside the program&apos;s bundle (&quot;Vumo Tallimo.app&quot;). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole &quot;Vumo Tallimo.app&quot; folder together. If the message comes back, write to us and tell us the number (see &quot;Support&quot;).</source>
         <translation>Bilder fehlen, oder eine Meldung mit einer Zahl wie [500] erscheint.
-Die Bilder liegen im Ordner „Resources“ im Programmpaket („Vumo Tallimo.app“). Wenn die Programmdatei aus ihrem Paket verschoben wurde oder Dateien aus diesem Ordner gelöscht wurden, bleiben die Titelbilder leer, und eine fehlende oder beschädigte Bilddatei beendet das Programm mit einer Meldung, die mit einer Zahl in eckigen Klammern endet. Installiere das Programm neu und lass den ganzen Ordner „Vumo Tallimo.app“ zusammen. Wenn die Meldung wiederkommt, schreib uns und nenne uns die Zahl (siehe „Support“).</translation>
+Die Bilder liegen im Ordner „Resources“ im Programmordner („Vumo Tallimo.app“). Wenn die Programmdatei aus ihrem Programmordner verschoben wurde oder Dateien aus diesem Ordner gelöscht wurden, bleiben die Titelbilder leer, und eine fehlende oder beschädigte Bilddatei beendet das Programm mit einer Meldung, die mit einer Zahl in eckigen Klammern endet. Installiere das Programm neu und lass den ganzen Ordner „Vumo Tallimo.app“ zusammen. Wenn die Meldung wiederkommt, schreib uns und nenne uns die Zahl (siehe „Support“).</translation>
     </message>
     <message>
         <source>How do I end a round early?
@@ -524,7 +524,7 @@ When the key file is in place, the About window says &quot;Vumo Marklo compatibi
         <translation>Wie sammelt eine Lehrkraft die Ergebnisse der Klasse?
 Die Ergebnisse können über das Netzwerk im Klassenraum an den Computer der Lehrkraft geschickt werden:
 1. Starten Sie auf Ihrem Computer das Sammelprogramm „tallimo-collector“ und lassen Sie es eine Schlüsseldatei erstellen: tallimo-collector --new-key-file MarkloKeyFile
-2. Kopieren Sie diese Datei, genau „MarkloKeyFile“ genannt, auf jedem Schülercomputer in den Ordner, in dem „Vumo Tallimo.app“ liegt, direkt neben das Programmpaket.
+2. Kopieren Sie diese Datei, genau „MarkloKeyFile“ genannt, auf jedem Schülercomputer in den Ordner, in dem „Vumo Tallimo.app“ liegt, direkt neben den Programmordner.
 3. Lassen Sie das Sammelprogramm auf Ihrem Computer laufen, während die Klasse übt: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
 Wenn die Schlüsseldatei an ihrem Platz ist, steht im Fenster „Über“: „Zusammenarbeit mit Vumo Marklo ist aktiv.“ Am Ende jeder Runde tippen die Kinder ihren Namen in das Ergebnisfenster, und das Ergebnis kommt beim Sammelprogramm an, wenn sie auf „Weiter üben“ oder „Beenden“ klicken. Alle Computer müssen im selben lokalen Netzwerk sein. Mehr zeigt „tallimo-collector --help“.</translation>
     </message>

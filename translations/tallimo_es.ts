@@ -458,7 +458,7 @@ How much of the circle remains? How much charge is left in the battery? Here the
     </message>
     <message>
         <source>Keep the program together with its files: the pictures, sounds and help pages live in the &quot;Resources&quot; folder inside the program&apos;s bundle, and the program looks for them there.</source>
-        <translation>Mantén el programa junto con sus archivos: los dibujos, los sonidos y las páginas de ayuda están en la carpeta «Resources» dentro del paquete del programa, y el programa los busca allí.</translation>
+        <translation>Mantén el programa junto con sus archivos: los dibujos, los sonidos y las páginas de ayuda están en la carpeta «Resources» dentro de la carpeta del programa, y el programa los busca allí.</translation>
     </message>
     <message>
         <source>What&apos;s new in Vumo Tallimo 2.2?</source>
@@ -494,7 +494,7 @@ Comprueba que el volumen de la computadora esté subido y no silenciado, y que l
         <source>Pictures are missing, or a message with a number like [500] appears.
 The pictures are kept in the &quot;Resources&quot; folder inside the program&apos;s bundle (&quot;Vumo Tallimo.app&quot;). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole &quot;Vumo Tallimo.app&quot; folder together. If the message comes back, write to us and tell us the number (see &quot;Support&quot;).</source>
         <translation>Faltan dibujos, o aparece un mensaje con un número como [500].
-Los dibujos se guardan en la carpeta «Resources» dentro del paquete del programa («Vumo Tallimo.app»). Si el archivo del programa se sacó de su paquete, o se borraron archivos de esa carpeta, las imágenes de título quedan en blanco, y un archivo de imagen que falta o está dañado detiene el programa con un mensaje que termina en un número entre corchetes. Vuelve a instalar el programa y mantén junta toda la carpeta «Vumo Tallimo.app». Si el mensaje vuelve a aparecer, escríbenos y dinos el número (ver «Soporte»).</translation>
+Los dibujos se guardan en la carpeta «Resources» dentro de la carpeta del programa («Vumo Tallimo.app»). Si el archivo del programa se sacó de su carpeta, o se borraron archivos de esa carpeta, las imágenes de título quedan en blanco, y un archivo de imagen que falta o está dañado detiene el programa con un mensaje que termina en un número entre corchetes. Vuelve a instalar el programa y mantén junta toda la carpeta «Vumo Tallimo.app». Si el mensaje vuelve a aparecer, escríbenos y dinos el número (ver «Asistencia»).</translation>
     </message>
     <message>
         <source>How do I end a round early?
@@ -524,7 +524,7 @@ When the key file is in place, the About window says &quot;Vumo Marklo compatibi
         <translation>¿Cómo recoge un docente los resultados de los alumnos?
 Los resultados se pueden enviar por la red del aula a la computadora del docente:
 1. En la computadora del docente, ejecute el programa recolector «tallimo-collector» y deje que cree un archivo de clave: tallimo-collector --new-key-file MarkloKeyFile
-2. Copie ese archivo, con el nombre exacto «MarkloKeyFile», en la carpeta que contiene «Vumo Tallimo.app» en la computadora de cada alumno, justo al lado del paquete del programa.
+2. Copie ese archivo, con el nombre exacto «MarkloKeyFile», en la carpeta que contiene «Vumo Tallimo.app» en la computadora de cada alumno, justo al lado de la carpeta del programa.
 3. Mantenga el recolector en marcha en la computadora del docente mientras la clase practica: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
 Cuando el archivo de clave está en su sitio, la ventana «Acerca de Vumo Tallimo» dice «La compatibilidad con Vumo Marklo está activa.» Al final de cada ronda, los alumnos escriben su nombre en la ventana de resultados, y el resultado llega al recolector cuando hacen clic en «Practicar más» o «Salir». Todas las computadoras deben estar en la misma red local. Ejecute «tallimo-collector --help» para saber más.</translation>
     </message>
