@@ -41,7 +41,8 @@ Skipped skipLineOne(QFile& file)
 {
     qint64 skipped = 0;
     while (skipped < kMaxKeyFileFirstLineBytes) {
-        const QByteArray chunk = file.peek(qMin(kReadChunkBytes, kMaxKeyFileFirstLineBytes - skipped));
+        const QByteArray chunk =
+            file.peek(qMin(kReadChunkBytes, kMaxKeyFileFirstLineBytes - skipped));
         if (chunk.isEmpty())
             return Skipped::NoMoreLines;
         const qsizetype end = lineEnd(chunk);
@@ -90,7 +91,8 @@ LineTwoRead readLineTwo(QFile& file)
     if (end < 0 && bytes.size() < kMaxKeyFileBytes)
         end = bytes.size(); // the last line, without a line ending
     if (end < 0)
-        return refused(tr("its second line does not end within %1 KiB").arg(kMaxKeyFileBytes / 1024));
+        return refused(
+            tr("its second line does not end within %1 KiB").arg(kMaxKeyFileBytes / 1024));
     const QByteArray line = bytes.left(end);
     if (line.contains('\0'))
         return refused(tr("its second line holds a NUL byte"));
