@@ -36,7 +36,6 @@ burst() {
         "${PUPIL_N[@]}" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" \
             "$SPREAD_MS" "$started" >/dev/null &
         senders+=($!)
-        STARTED_PIDS+=($!)
     done
     wait "${senders[@]}" || return 1
     local sent

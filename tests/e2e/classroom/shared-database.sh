@@ -74,7 +74,6 @@ for ((i = 3; i < PUPILS + 3; i++)); do
     "${PUPIL_N[@]}" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" 1000 \
         "$started" >/dev/null &
     senders+=($!)
-    STARTED_PIDS+=($!)
 done
 wait "${senders[@]}" || fail "not every pupil sent all its reports"
 
