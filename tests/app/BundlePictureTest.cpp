@@ -1,11 +1,11 @@
 // The named picture file decides what a canvas shows, on a screen of scale 1 and on a dense one:
 // the 1× copy beside it stands in for it only when the build drew the copy from that very file.
 // CTest runs this once as it is and once with QT_SCALE_FACTOR=2.
+#include "SolidPng.h"
 #include "app/Canvas.h"
 #include "platform/BundlePaths.h"
 #include "platform/ResourceNames.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -19,17 +19,6 @@ using namespace tallimo;
 namespace {
 
 enum class Change { None, Removed, Replaced, FolderInItsPlace, NoRecord };
-
-QByteArray png(QSize size, Qt::GlobalColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 bool write(const QString& path, const QByteArray& bytes)
 {
@@ -83,9 +72,9 @@ private slots:
             resources + QLatin1Char('/') + QLatin1String(ResourceNames::kSingleScaleFolder);
         QVERIFY(QDir().mkpath(singleScale));
         QVERIFY(QDir().mkpath(bundle.path() + QStringLiteral("/MacOS")));
-        const QByteArray built = png({40, 20}, Qt::red);
+        const QByteArray built = test::solidPng({40, 20}, Qt::red);
         QVERIFY(write(resources + QLatin1Char('/') + name, built));
-        QVERIFY(write(singleScale + QLatin1Char('/') + name, png({20, 10}, Qt::blue)));
+        QVERIFY(write(singleScale + QLatin1Char('/') + name, test::solidPng({20, 10}, Qt::blue)));
         const QByteArray record =
             QCryptographicHash::hash(built, QCryptographicHash::Sha1).toHex() + "  " +
             name.toUtf8() + '\n';
@@ -100,7 +89,8 @@ private slots:
             QVERIFY(QFile::remove(resources + QLatin1Char('/') + name));
             break;
         case Change::Replaced:
-            QVERIFY(write(resources + QLatin1Char('/') + name, png({40, 20}, Qt::green)));
+            QVERIFY(
+                write(resources + QLatin1Char('/') + name, test::solidPng({40, 20}, Qt::green)));
             break;
         case Change::FolderInItsPlace:
             QVERIFY(QFile::remove(resources + QLatin1Char('/') + name));
