@@ -17,18 +17,25 @@ using MakeSender = ReportSender* (*)();
 
 class DeferredGroupReportSender : public ReportSender {
 public:
+    // An empty path: the module beside the executable, found when the first report is sent
+    // (the program makes its sender before it knows where it runs from).
     explicit DeferredGroupReportSender(QString modulePath) : m_modulePath(std::move(modulePath)) {}
 
     bool send(const QString& programId, const QString& scrambledRecord) override
     {
         if (!m_loaded) {
             m_loaded = true;
-            m_sender.reset(load(m_modulePath));
+            m_sender.reset(load(m_modulePath.isEmpty() ? besideTheExecutable() : m_modulePath));
         }
         return m_sender && m_sender->send(programId, scrambledRecord);
     }
 
 private:
+    static QString besideTheExecutable()
+    {
+        return BundlePaths::executableDir() + QLatin1Char('/') + QLatin1String(kSenderModule);
+    }
+
     // Says once, on the first send, when the module is missing or broken: collection looks on,
     // and without this line nothing would tell why no result arrives.
     static ReportSender* load(const QString& path)
@@ -53,8 +60,7 @@ private:
 
 std::unique_ptr<ReportSender> groupReportSender()
 {
-    return groupReportSender(BundlePaths::executableDir() + QLatin1Char('/') +
-                             QLatin1String(kSenderModule));
+    return groupReportSender(QString());
 }
 
 std::unique_ptr<ReportSender> groupReportSender(const QString& modulePath)

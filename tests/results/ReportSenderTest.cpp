@@ -62,6 +62,11 @@ private slots:
     {
         QFETCH(QByteArray, moduleBytes);
         QFETCH(QString, loaderSays);
+        // Made, as the program makes it, before it is known where the executable lies; the place
+        // it is made in holds no module either, so nothing can be sent whichever is used.
+        QTemporaryDir madeIn;
+        BundlePaths::setExecutableDir(madeIn.path());
+        std::unique_ptr<ReportSender> sender = groupReportSender();
         QTemporaryDir elsewhere;
         BundlePaths::setExecutableDir(elsewhere.path());
         const QString module = elsewhere.filePath(QStringLiteral("libtallimo_report_sender.so"));
@@ -74,7 +79,6 @@ private slots:
                            ".*%2.* - no report is sent$")
                 .arg(QRegularExpression::escape(module), QRegularExpression::escape(loaderSays));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(expected));
-        std::unique_ptr<ReportSender> sender = groupReportSender();
         QVERIFY(!sender->send(QStringLiteral("Room 5"), QStringLiteral("short")));
         QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be loaded")));
         QVERIFY(!sender->send(QStringLiteral("Room 5"), QStringLiteral("short")));
