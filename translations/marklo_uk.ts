@@ -4,11 +4,11 @@
 <context>
     <name>AppStream</name>
     <message>
-        <source>The teacher's class board for Vumo Tallimo</source>
+        <source>The teacher&apos;s class board for Vumo Tallimo</source>
         <translation>Дошка результатів класу для вчителя до Vumo Tallimo</translation>
     </message>
     <message>
-        <source>Marklo collects the results of the pupils' Vumo Tallimo rounds on the classroom network as they finish, keeps every one safely in a database, and shows them live, per pupil and per class, with charts, CSV export and a printable class report. Several classrooms can share one PostgreSQL database.</source>
+        <source>Marklo collects the results of the pupils&apos; Vumo Tallimo rounds on the classroom network as they finish, keeps every one safely in a database, and shows them live, per pupil and per class, with charts, CSV export and a printable class report. Several classrooms can share one PostgreSQL database.</source>
         <translation>Marklo збирає через мережу класу результати раундів Vumo Tallimo, щойно учні їх закінчують, надійно зберігає кожен у базі даних і показує їх у реальному часі — для кожного учня й для всього класу, з діаграмами, експортом у CSV і звітом класу для друку. Кілька кабінетів можуть спільно користуватися однією базою даних PostgreSQL.</translation>
     </message>
 </context>
@@ -23,11 +23,11 @@
         <translation>Пароль не вказують в адресі бази даних. Запишіть його натомість у ~/.pgpass (або у файл служби PostgreSQL чи в PGPASSWORD).</translation>
     </message>
     <message>
-        <source>The database port "%1" is not a port number.</source>
+        <source>The database port &quot;%1&quot; is not a port number.</source>
         <translation>Порт бази даних «%1» не є номером порту.</translation>
     </message>
     <message>
-        <source>The database option "%1" is not one that is passed on to PostgreSQL.</source>
+        <source>The database option &quot;%1&quot; is not one that is passed on to PostgreSQL.</source>
         <translation>Параметр бази даних «%1» не належить до тих, що передаються PostgreSQL.</translation>
     </message>
     <message>
@@ -69,7 +69,7 @@
         <translation>Дошка результатів класу</translation>
     </message>
     <message>
-        <source>Collect and follow your pupils' Vumo Tallimo results</source>
+        <source>Collect and follow your pupils&apos; Vumo Tallimo results</source>
         <translation>Збирайте й переглядайте результати своїх учнів у Vumo Tallimo</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Інше написання імені %1</translation>
     </message>
     <message>
-        <source>"%1" is on nobody's class list. It is:</source>
+        <source>&quot;%1&quot; is on nobody&apos;s class list. It is:</source>
         <translation>«%1» немає в жодному списку класу. Це:</translation>
     </message>
     <message>
@@ -176,7 +176,7 @@
         <translation>Учень має труднощі в режимі, якщо середній результат нижчий за</translation>
     </message>
     <message>
-        <source>over the mode's last rounds, this many</source>
+        <source>over the mode&apos;s last rounds, this many</source>
         <translation>за стількома останніми раундами режиму</translation>
     </message>
 </context>
@@ -374,14 +374,14 @@
         <translation>Файл %1</translation>
     </message>
     <message>
-        <source>could not start collecting; see the window's status line</source>
+        <source>could not start collecting; see the window&apos;s status line</source>
         <translation>не вдалося почати збирання; див. рядок стану вікна</translation>
     </message>
 </context>
 <context>
     <name>tallimo</name>
     <message>
-        <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as "%1".</source>
+        <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
         <translation>Vumo Tallimo нічого не надсилає для ID програми, коротшого за 5 символів, як-от «%1».</translation>
     </message>
     <message>
@@ -389,11 +389,11 @@
         <translation>232.0.0.0/8, що зарезервовано для багатоадресного мовлення з визначеним джерелом (SSM)</translation>
     </message>
     <message>
-        <source>224.0.0.0/24, which is kept for the network's own control traffic</source>
+        <source>224.0.0.0/24, which is kept for the network&apos;s own control traffic</source>
         <translation>224.0.0.0/24, що зарезервовано для службового трафіку самої мережі</translation>
     </message>
     <message>
-        <source>The program id "%1" sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
+        <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
         <translation>ID програми «%1» надсилає до групи %2, яка входить до %3: мережеві комутатори й маршрутизатори можуть не передавати її результати. Якщо результати не надходять, створіть для кабінету новий файл-ключ.</translation>
     </message>
     <message>
@@ -405,7 +405,7 @@
         <translation>%1 відсутній, не читається або не містить ID програми в рядку 2</translation>
     </message>
     <message>
-        <source>Wrote the key file %1 with the new program id "%2". Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil's computer.</source>
+        <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
         <translation>Записано файл-ключ %1 з новим ID програми «%2». Скопіюйте його під назвою MarkloKeyFile поруч із Vumo Tallimo на комп’ютер кожного учня.</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
         <translation>Усього</translation>
     </message>
     <message>
-        <source>Pupil's time</source>
+        <source>Pupil&apos;s time</source>
         <translation>Час учня</translation>
     </message>
     <message>
@@ -484,7 +484,7 @@
         <translation>Учнів у списку класу: %1; з них грали: %2</translation>
     </message>
     <message>
-        <source>Names on nobody's class list: %1</source>
+        <source>Names on nobody&apos;s class list: %1</source>
         <translation>Імен, яких немає в жодному списку класу: %1</translation>
     </message>
     <message>
@@ -512,11 +512,11 @@
         <translation>Учні</translation>
     </message>
     <message>
-        <source>For each mode: average / last / best score in %; "!" marks struggling: %1.</source>
+        <source>For each mode: average / last / best score in %; &quot;!&quot; marks struggling: %1.</source>
         <translation>Для кожного режиму: середній / останній / найкращий результат у %; «!» — має труднощі: %1.</translation>
     </message>
     <message>
-        <source>"*" marks a name that is not on the class list.</source>
+        <source>&quot;*&quot; marks a name that is not on the class list.</source>
         <translation>«*» позначає ім’я, якого немає в списку класу.</translation>
     </message>
     <message>
@@ -536,7 +536,7 @@
         <translation>Звіт класу: %1, %2</translation>
     </message>
     <message>
-        <source>Marklo, the teacher's class board: collects the pupils' Vumo Tallimo results.</source>
+        <source>Marklo, the teacher&apos;s class board: collects the pupils&apos; Vumo Tallimo results.</source>
         <translation>Marklo — дошка результатів класу для вчителя: збирає результати учнів у Vumo Tallimo.</translation>
     </message>
     <message>
@@ -599,7 +599,7 @@
         <translation>&amp;Імпорт...</translation>
     </message>
     <message>
-        <source>A received name belongs to a pupil when it matches the pupil's name or another spelling, whatever its case and spaces. The results themselves are never changed.</source>
+        <source>A received name belongs to a pupil when it matches the pupil&apos;s name or another spelling, whatever its case and spaces. The results themselves are never changed.</source>
         <translation>Отримане ім’я належить учневі, якщо воно збігається з ім’ям учня або з іншим написанням, незалежно від регістру літер і пробілів. Самі результати ніколи не змінюються.</translation>
     </message>
     <message>
@@ -619,7 +619,7 @@
         <translation>Додати написання</translation>
     </message>
     <message>
-        <source>Another spelling of this pupil's name:</source>
+        <source>Another spelling of this pupil&apos;s name:</source>
         <translation>Інше написання імені цього учня:</translation>
     </message>
     <message>
@@ -824,7 +824,7 @@
         <translation>Файл-ключ</translation>
     </message>
     <message>
-        <source>Copy the key file, named exactly MarkloKeyFile, onto every pupil's computer: into the folder that holds Vumo Tallimo (next to "Vumo Tallimo.app"), or, where Vumo Tallimo was installed as a package, to /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo then sends each result to this Marklo; nothing else needs setting up.</source>
+        <source>Copy the key file, named exactly MarkloKeyFile, onto every pupil&apos;s computer: into the folder that holds Vumo Tallimo (next to &quot;Vumo Tallimo.app&quot;), or, where Vumo Tallimo was installed as a package, to /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo then sends each result to this Marklo; nothing else needs setting up.</source>
         <translation>Скопіюйте файл-ключ, названий точно MarkloKeyFile, на комп’ютер кожного учня: у теку, де лежить Vumo Tallimo (поруч із «Vumo Tallimo.app»), або, якщо Vumo Tallimo встановлено з пакунка, у /etc/vumo-tallimo/MarkloKeyFile. Тоді Vumo Tallimo надсилатиме кожен результат до цього Marklo; більше нічого налаштовувати не треба.</translation>
     </message>
     <message>
@@ -895,7 +895,7 @@ ID програми: %2
         <translation>Посібник Marklo</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Marklo in five steps&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Key file.&lt;/b&gt; File, Key File, New Key File makes a key file. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil's computer. Marklo then collects every result those computers send.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classroom.&lt;/b&gt; File, Settings names the classroom stored with each result. Until it is named, Marklo uses the computer's name.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lessons.&lt;/b&gt; Lesson, Start a Lesson groups the results that arrive until Lesson, End the Lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filters.&lt;/b&gt; The row above the table keeps only the results of a pupil, a practice mode, a classroom, a lesson or day, or a range of days. The status line says how many of all the results are shown.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Looking closer.&lt;/b&gt; Double-click a result for the pupil's page; View, Class Overview shows how the shown results spread. Both follow new results as they arrive. File, Export CSV and Class Report (PDF) write what is shown.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;A result removed by mistake comes back from View, Removed Results. A shared PostgreSQL database is set in File, Settings; its password belongs in ~/.pgpass, never in Marklo.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Marklo in five steps&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Key file.&lt;/b&gt; File, Key File, New Key File makes a key file. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer. Marklo then collects every result those computers send.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classroom.&lt;/b&gt; File, Settings names the classroom stored with each result. Until it is named, Marklo uses the computer&apos;s name.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lessons.&lt;/b&gt; Lesson, Start a Lesson groups the results that arrive until Lesson, End the Lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filters.&lt;/b&gt; The row above the table keeps only the results of a pupil, a practice mode, a classroom, a lesson or day, or a range of days. The status line says how many of all the results are shown.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Looking closer.&lt;/b&gt; Double-click a result for the pupil&apos;s page; View, Class Overview shows how the shown results spread. Both follow new results as they arrive. File, Export CSV and Class Report (PDF) write what is shown.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;A result removed by mistake comes back from View, Removed Results. A shared PostgreSQL database is set in File, Settings; its password belongs in ~/.pgpass, never in Marklo.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Marklo за п’ять кроків&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Файл-ключ.&lt;/b&gt; «Файл › Файл-ключ › Новий файл-ключ» створює файл-ключ. Скопіюйте його під назвою MarkloKeyFile поруч із Vumo Tallimo на комп’ютер кожного учня. Тоді Marklo збиратиме кожен результат, який надсилають ці комп’ютери.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Кабінет.&lt;/b&gt; У «Файл › Налаштування» задається назва кабінету, що зберігається з кожним результатом. Поки її не задано, Marklo використовує ім’я комп’ютера.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Уроки.&lt;/b&gt; «Урок › Почати урок» об’єднує результати, що надходять, аж до «Урок › Завершити урок».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Фільтри.&lt;/b&gt; Рядок над таблицею залишає лише результати одного учня, режиму, кабінету, уроку чи дня або проміжку днів. Рядок стану показує, скільки з усіх результатів видно.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Докладніше.&lt;/b&gt; Двічі клацніть результат, щоб відкрити сторінку учня; «Вигляд › Огляд класу» показує, як розподіляються показані результати. Обидва вікна оновлюються, щойно надходять нові результати. «Файл › Експорт у CSV» і «Файл › Звіт класу (PDF)» записують те, що показано.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Результат, вилучений помилково, можна повернути через «Вигляд › Вилучені результати». Спільну базу даних PostgreSQL задають у «Файл › Налаштування»; її пароль має бути в ~/.pgpass, а не в Marklo.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -903,7 +903,7 @@ ID програми: %2
         <translation>Про Marklo</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The teacher's class board for Vumo Tallimo: it collects the pupils' results on the school's network, keeps them and shows them per pupil and per class.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The teacher&apos;s class board for Vumo Tallimo: it collects the pupils&apos; results on the school&apos;s network, keeps them and shows them per pupil and per class.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Дошка результатів класу для вчителя до Vumo Tallimo. Вона збирає результати учнів у шкільній мережі, зберігає їх і показує для кожного учня й для всього класу.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -978,7 +978,7 @@ ID програми: %2
         <translation>&amp;Вигляд</translation>
     </message>
     <message>
-        <source>&amp;Pupil's Page</source>
+        <source>&amp;Pupil&apos;s Page</source>
         <translation>Сторінка &amp;учня</translation>
     </message>
     <message>
@@ -1090,7 +1090,7 @@ ID програми: %2
         <translation>Збирання не триває: виберіть або створіть файл-ключ («Файл › Файл-ключ...»).</translation>
     </message>
     <message>
-        <source>Collecting for program id "%1" (group %2, UDP port %3).</source>
+        <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3).</source>
         <translation>Збирання для ID програми «%1» (група %2, UDP-порт %3).</translation>
     </message>
     <message>
@@ -1245,7 +1245,7 @@ Not on the class list of %2</source>
         <translation>Бали</translation>
     </message>
     <message>
-        <source>Pupil's time</source>
+        <source>Pupil&apos;s time</source>
         <translation>Час учня</translation>
     </message>
     <message>
@@ -1264,7 +1264,7 @@ Not on the class list of %2</source>
         <translation>Налаштування</translation>
     </message>
     <message>
-        <source>Leave the database empty to keep the results on this computer. For a school's shared PostgreSQL server, write postgresql://user@server/database; put the password in ~/.pgpass, never here.</source>
+        <source>Leave the database empty to keep the results on this computer. For a school&apos;s shared PostgreSQL server, write postgresql://user@server/database; put the password in ~/.pgpass, never here.</source>
         <translation>Залиште поле «База даних» порожнім, щоб зберігати результати на цьому комп’ютері. Для спільного шкільного сервера PostgreSQL напишіть postgresql://user@server/database; пароль запишіть у ~/.pgpass, але ніколи не сюди.</translation>
     </message>
     <message>

@@ -13,21 +13,21 @@ Setting up a classroom:
   1. Make a key file once (it holds a new, random program id):
        tallimo-collector --new-key-file MarkloKeyFile
   2. Copy that file, named exactly MarkloKeyFile, into the folder that holds
-     Vumo Tallimo on every pupil's computer. Vumo Tallimo then asks for the
-     pupil's name at the end of a round and sends the result.
-  3. On the teacher's computer, start collecting and keep it running:
+     Vumo Tallimo on every pupil&apos;s computer. Vumo Tallimo then asks for the
+     pupil&apos;s name at the end of a round and sends the result.
+  3. On the teacher&apos;s computer, start collecting and keep it running:
        tallimo-collector --key-file MarkloKeyFile --append-to results.csv
      Stop it with Ctrl+C. The CSV file opens in any spreadsheet program.
 
 On a machine without a screen, the collector can also keep the results in
-Marklo's database, an SQLite file or a school's PostgreSQL server:
-  tallimo-collector --key-file MarkloKeyFile --classroom "Room 4" \
-      --database 'postgresql://teacher@db.school.example/marklo'
+Marklo&apos;s database, an SQLite file or a school&apos;s PostgreSQL server:
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
+      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
 A PostgreSQL password is never given on the command line: it comes from
 ~/.pgpass, a service file (PGSERVICE) or PGPASSWORD.
 
 All computers must be on the same local network, and UDP port 5563 must be
-allowed in by the teacher's firewall. Results sent while the collector is not
+allowed in by the teacher&apos;s firewall. Results sent while the collector is not
 running are lost; nothing is sent again.</source>
         <translation>
 Збирає результати, які Vumo Tallimo надсилає мережею класу наприкінці
@@ -48,8 +48,8 @@ running are lost; nothing is sent again.</source>
 
 На комп’ютері без екрана програма-збирач може також зберігати результати
 в базі даних Marklo: у файлі SQLite або на шкільному сервері PostgreSQL:
-  tallimo-collector --key-file MarkloKeyFile --classroom "Кабінет 4" \
-      --database 'postgresql://vchytel@db.school.example/marklo'
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Кабінет 4&quot; \
+      --database &apos;postgresql://vchytel@db.school.example/marklo&apos;
 Пароль PostgreSQL ніколи не вказують у командному рядку: його беруть
 з ~/.pgpass, файлу служби (PGSERVICE) або PGPASSWORD.
 
@@ -59,7 +59,7 @@ running are lost; nothing is sent again.</source>
     </message>
     <message>
         <source>tallimo-collector: %1
-Try 'tallimo-collector --help'.</source>
+Try &apos;tallimo-collector --help&apos;.</source>
         <translation>tallimo-collector: %1
 Спробуйте «tallimo-collector --help».</translation>
     </message>
@@ -92,7 +92,7 @@ Try 'tallimo-collector --help'.</source>
         <translation>ціль</translation>
     </message>
     <message>
-        <source>The classroom that the stored results come from (with --database; default: this computer's name).</source>
+        <source>The classroom that the stored results come from (with --database; default: this computer&apos;s name).</source>
         <translation>Кабінет, з якого надходять збережені результати (разом із --database; типово: ім’я цього комп’ютера).</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@ Try 'tallimo-collector --help'.</source>
         <translation>секунди</translation>
     </message>
     <message>
-        <source>Collect for this program id (line 2 of the pupils' key file).</source>
+        <source>Collect for this program id (line 2 of the pupils&apos; key file).</source>
         <translation>Збирати для цього ID програми (рядок 2 файлу-ключа учнів).</translation>
     </message>
     <message>
@@ -227,7 +227,7 @@ Try 'tallimo-collector --help'.</source>
 <context>
     <name>tallimo</name>
     <message>
-        <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as "%1".</source>
+        <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
         <translation>Vumo Tallimo нічого не надсилає для ID програми, коротшого за 5 символів, як-от «%1».</translation>
     </message>
     <message>
@@ -235,11 +235,11 @@ Try 'tallimo-collector --help'.</source>
         <translation>232.0.0.0/8, що зарезервовано для багатоадресного мовлення з визначеним джерелом (SSM)</translation>
     </message>
     <message>
-        <source>224.0.0.0/24, which is kept for the network's own control traffic</source>
+        <source>224.0.0.0/24, which is kept for the network&apos;s own control traffic</source>
         <translation>224.0.0.0/24, що зарезервовано для службового трафіку самої мережі</translation>
     </message>
     <message>
-        <source>The program id "%1" sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
+        <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
         <translation>ID програми «%1» надсилає до групи %2, яка входить до %3: мережеві комутатори й маршрутизатори можуть не передавати її результати. Якщо результати не надходять, створіть для кабінету новий файл-ключ.</translation>
     </message>
     <message>
@@ -251,7 +251,7 @@ Try 'tallimo-collector --help'.</source>
         <translation>%1 відсутній, не читається або не містить ID програми в рядку 2</translation>
     </message>
     <message>
-        <source>Wrote the key file %1 with the new program id "%2". Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil's computer.</source>
+        <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
         <translation>Записано файл-ключ %1 з новим ID програми «%2». Скопіюйте його під назвою MarkloKeyFile поруч із Vumo Tallimo на комп’ютер кожного учня.</translation>
     </message>
     <message>
@@ -274,14 +274,14 @@ Try 'tallimo-collector --help'.</source>
         <translation>Попередження: %1</translation>
     </message>
     <message>
-        <source>Storing the results in %1 (classroom "%2").</source>
+        <source>Storing the results in %1 (classroom &quot;%2&quot;).</source>
         <translation>Результати зберігаються в %1 (кабінет «%2»).</translation>
     </message>
 </context>
 <context>
     <name>tallimo::collector::Collector</name>
     <message>
-        <source>Collecting for program id "%1" (group %2, UDP port %3). Waiting for results...</source>
+        <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3). Waiting for results...</source>
         <translation>Збирання для ID програми «%1» (група %2, UDP-порт %3). Очікування результатів...</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
         <translation>П’ять режимів:</translation>
     </message>
     <message>
-        <source>In a classroom, the teacher can collect every pupil's results on the teacher's own computer over the local network. Results are sent only when the school has installed a classroom key file, and only to the teacher's collector on the same network.</source>
+        <source>In a classroom, the teacher can collect every pupil&apos;s results on the teacher&apos;s own computer over the local network. Results are sent only when the school has installed a classroom key file, and only to the teacher&apos;s collector on the same network.</source>
         <translation>На уроці вчитель може збирати результати всіх учнів на своєму комп’ютері через локальну мережу. Результати надсилаються лише тоді, коли школа встановила файл-ключ для кабінету, і лише до програми-збирача вчителя в тій самій мережі.</translation>
     </message>
     <message>
@@ -322,12 +322,12 @@
         <translation>Як проходить раунд</translation>
     </message>
     <message>
-        <source>1. Choose a practice mode in the first window, for example "Simple Recognition", and click Begin.
+        <source>1. Choose a practice mode in the first window, for example &quot;Simple Recognition&quot;, and click Begin.
 2. Look at the picture and read the question.
 3. Click the answer you think is right, then press Enter (or Return).
 4. A right answer scores a point, and the next problem follows at once.
 5. After a wrong answer the program shows you the correct answer. Look at it, then click OK or press Enter to go on.
-6. A round has ten problems. At the end you see your score out of ten. Click "More Practice" for another round, or "Quit" to stop.</source>
+6. A round has ten problems. At the end you see your score out of ten. Click &quot;More Practice&quot; for another round, or &quot;Quit&quot; to stop.</source>
         <translation>1. У першому вікні вибери режим, наприклад «Розпізнавання дробів», і натисни «Почати».
 2. Розглянь малюнок і прочитай запитання.
 3. Клацни відповідь, яку вважаєш правильною, а потім натисни «Готово» або клавішу Enter.
@@ -340,11 +340,11 @@
         <translation>Для кожного раунду програма навмання вибирає десять задач, і жодна задача не трапляється двічі за раунд, тому кожен раунд трохи інакший.</translation>
     </message>
     <message>
-        <source>Want to stop a round early? Choose "End This Round" from the File menu. You go back to the first window, and the round is not scored.</source>
+        <source>Want to stop a round early? Choose &quot;End This Round&quot; from the File menu. You go back to the first window, and the round is not scored.</source>
         <translation>Хочеш закінчити раунд раніше? Вибери «Завершити цей раунд» у меню «Файл». Ти повернешся до першого вікна, а бали за цей раунд не рахуються.</translation>
     </message>
     <message>
-        <source>Use the topics on the left to read more. You can open this help at any time with "Vumo Tallimo Help" in the Help menu, also in the middle of a round; your round waits for you.</source>
+        <source>Use the topics on the left to read more. You can open this help at any time with &quot;Vumo Tallimo Help&quot; in the Help menu, also in the middle of a round; your round waits for you.</source>
         <translation>Щоб дізнатися більше, вибери тему ліворуч. Цю довідку можна відкрити будь-коли пунктом «Довідка Vumo Tallimo» в меню «Довідка», навіть посеред раунду: раунд на тебе зачекає.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@ How much of the circle remains? How much charge is left in the battery? Here the
         <translation>Для вчителів</translation>
     </message>
     <message>
-        <source>The program keeps no settings and writes no files on the computer. If you would like to collect your pupils' results, see "Frequently Asked Questions" and "Other Titles".</source>
+        <source>The program keeps no settings and writes no files on the computer. If you would like to collect your pupils&apos; results, see &quot;Frequently Asked Questions&quot; and &quot;Other Titles&quot;.</source>
         <translation>Програма не зберігає налаштувань і не записує на комп’ютер жодних файлів. Якщо ви хочете збирати результати своїх учнів, див. розділи «Часті запитання» та «Інші програми».</translation>
     </message>
     <message>
@@ -434,22 +434,22 @@ How much of the circle remains? How much charge is left in the battery? Here the
         <translation>Звук не обов’язковий. Із колонками чи навушниками ти чуєш короткий звук на кожному кроці, а також після правильної і неправильної відповіді. На комп’ютері без звукового пристрою програма працює так само, тільки без звуку.</translation>
     </message>
     <message>
-        <source>A network is optional too. It is only used when a teacher collects results with Vumo Marklo (see "Other Titles"). The program never connects to the internet by itself.</source>
+        <source>A network is optional too. It is only used when a teacher collects results with Vumo Marklo (see &quot;Other Titles&quot;). The program never connects to the internet by itself.</source>
         <translation>Мережа теж не обов’язкова. Вона потрібна, лише коли вчитель збирає результати за допомогою Vumo Marklo (див. «Інші програми»). Сама програма ніколи не під’єднується до інтернету.</translation>
     </message>
     <message>
-        <source>Keep the program together with its files: the pictures, sounds and help pages live in the "Resources" folder inside the program's bundle, and the program looks for them there.</source>
+        <source>Keep the program together with its files: the pictures, sounds and help pages live in the &quot;Resources&quot; folder inside the program&apos;s bundle, and the program looks for them there.</source>
         <translation>Тримайте програму разом із її файлами: малюнки, звуки й сторінки довідки лежать у теці «Resources» всередині теки програми, і програма шукає їх саме там.</translation>
     </message>
     <message>
-        <source>What's new in Vumo Tallimo 2.2?</source>
+        <source>What&apos;s new in Vumo Tallimo 2.2?</source>
         <translation>Що нового у Vumo Tallimo 2.2?</translation>
     </message>
     <message>
-        <source>• Runs on Linux, macOS and Windows. Version 2.2 is built with Qt 6 and looks at home on each system, using the system's own font.
-• New pictures and sounds. Every illustration, title picture and sound has been made afresh, and all of them may be shared freely (see "Use and Distribution").
+        <source>• Runs on Linux, macOS and Windows. Version 2.2 is built with Qt 6 and looks at home on each system, using the system&apos;s own font.
+• New pictures and sounds. Every illustration, title picture and sound has been made afresh, and all of them may be shared freely (see &quot;Use and Distribution&quot;).
 • Works without sound. On a computer without speakers or a sound device the program simply runs silently.
-• Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil's name and sends the result to the teacher's computer when it closes. The About window tells you whether collection is switched on.
+• Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
         <translation>• Працює в Linux, macOS і Windows. Версію 2.2 створено на основі Qt 6; у кожній системі вона виглядає звично й використовує системний шрифт.
 • Нові малюнки та звуки. Усі ілюстрації, титульні малюнки та звуки створено заново, і всіма ними можна вільно ділитися (див. «Використання і поширення»).
@@ -467,25 +467,25 @@ How much of the circle remains? How much charge is left in the battery? Here the
     </message>
     <message>
         <source>I hear no sound. What can I do?
-Check that the computer's volume is up and not muted, and that speakers or headphones are connected. If the computer has no working sound device, Vumo Tallimo runs silently; nothing is wrong with the program. On Linux, make sure the sound system (PulseAudio or PipeWire) is running. Sound is never needed to practise.</source>
+Check that the computer&apos;s volume is up and not muted, and that speakers or headphones are connected. If the computer has no working sound device, Vumo Tallimo runs silently; nothing is wrong with the program. On Linux, make sure the sound system (PulseAudio or PipeWire) is running. Sound is never needed to practise.</source>
         <translation>Я не чую звуку. Що робити?
 Перевірте, чи гучність комп’ютера не на нулі й звук не вимкнено, а також чи під’єднано колонки або навушники. Якщо на комп’ютері немає справного звукового пристрою, Vumo Tallimo працює без звуку; з програмою все гаразд. У Linux перевірте, чи запущено звукову систему (PulseAudio або PipeWire). Для вправ звук ніколи не потрібен.</translation>
     </message>
     <message>
         <source>Pictures are missing, or a message with a number like [500] appears.
-The pictures are kept in the "Resources" folder inside the program's bundle ("Vumo Tallimo.app"). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole "Vumo Tallimo.app" folder together. If the message comes back, write to us and tell us the number (see "Support").</source>
+The pictures are kept in the &quot;Resources&quot; folder inside the program&apos;s bundle (&quot;Vumo Tallimo.app&quot;). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole &quot;Vumo Tallimo.app&quot; folder together. If the message comes back, write to us and tell us the number (see &quot;Support&quot;).</source>
         <translation>Бракує малюнків або з’являється повідомлення з числом на зразок [500].
 Малюнки зберігаються в теці «Resources» всередині теки програми («Vumo Tallimo.app»). Якщо файл програми винесли з її теки або з цієї теки вилучили файли, титульні малюнки залишаються порожніми, а відсутній чи пошкоджений файл малюнків зупиняє програму з повідомленням, що закінчується числом у квадратних дужках. Установіть програму заново й тримайте всю теку «Vumo Tallimo.app» разом. Якщо повідомлення з’явиться знову, напишіть нам і вкажіть це число (див. «Підтримка»).</translation>
     </message>
     <message>
         <source>How do I end a round early?
-Choose "End This Round" from the File menu. You go back to the choice of practice modes; the round is not scored.</source>
+Choose &quot;End This Round&quot; from the File menu. You go back to the choice of practice modes; the round is not scored.</source>
         <translation>Як завершити раунд раніше?
 Вибери «Завершити цей раунд» у меню «Файл». Ти повернешся до вибору режиму; бали за цей раунд не рахуються.</translation>
     </message>
     <message>
         <source>Can I choose how many problems a round has?
-No. Every round has ten problems, chosen at random from the mode's collection, and none is repeated within a round.</source>
+No. Every round has ten problems, chosen at random from the mode&apos;s collection, and none is repeated within a round.</source>
         <translation>Чи можна вибрати, скільки задач буде в раунді?
 Ні. У кожному раунді десять задач, вибраних навмання з набору режиму, і жодна не повторюється в межах раунду.</translation>
     </message>
@@ -496,12 +496,12 @@ No. Vumo Tallimo writes no files. Your score is shown at the end of each round. 
 Ні. Vumo Tallimo не записує жодних файлів. Твої бали видно наприкінці кожного раунду. Учитель може збирати результати за допомогою Vumo Marklo (див. наступне запитання).</translation>
     </message>
     <message>
-        <source>How does a teacher collect the pupils' results?
-Results can be sent over the classroom network to the teacher's computer:
-1. On the teacher's computer, run the collector program "tallimo-collector" and let it make a key file: tallimo-collector --new-key-file MarkloKeyFile
-2. Copy that file, named exactly "MarkloKeyFile", into the folder that holds "Vumo Tallimo.app" on each pupil's computer, right next to the program's bundle.
-3. Keep the collector running on the teacher's computer while the class practises: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
-When the key file is in place, the About window says "Vumo Marklo compatibility is active." At the end of each round the pupils type their name on the results window, and the result arrives at the collector when they click "More Practice" or "Quit". All computers must be on the same local network. Run "tallimo-collector --help" for more.</source>
+        <source>How does a teacher collect the pupils&apos; results?
+Results can be sent over the classroom network to the teacher&apos;s computer:
+1. On the teacher&apos;s computer, run the collector program &quot;tallimo-collector&quot; and let it make a key file: tallimo-collector --new-key-file MarkloKeyFile
+2. Copy that file, named exactly &quot;MarkloKeyFile&quot;, into the folder that holds &quot;Vumo Tallimo.app&quot; on each pupil&apos;s computer, right next to the program&apos;s bundle.
+3. Keep the collector running on the teacher&apos;s computer while the class practises: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
+When the key file is in place, the About window says &quot;Vumo Marklo compatibility is active.&quot; At the end of each round the pupils type their name on the results window, and the result arrives at the collector when they click &quot;More Practice&quot; or &quot;Quit&quot;. All computers must be on the same local network. Run &quot;tallimo-collector --help&quot; for more.</source>
         <translation>Як учитель може зібрати результати учнів?
 Результати можна надсилати мережею класу на комп’ютер учителя:
 1. На своєму комп’ютері запустіть програму-збирач «tallimo-collector» і створіть нею файл-ключ: tallimo-collector --new-key-file MarkloKeyFile
@@ -511,7 +511,7 @@ When the key file is in place, the About window says "Vumo Marklo compatibility 
     </message>
     <message>
         <source>A result did not arrive at the collector.
-The collector must already be running when the round ends; results are sent once and not sent again. Check that both computers are on the same local network and that the teacher's firewall lets in UDP port 5563.</source>
+The collector must already be running when the round ends; results are sent once and not sent again. Check that both computers are on the same local network and that the teacher&apos;s firewall lets in UDP port 5563.</source>
         <translation>Результат не надійшов до програми-збирача.
 Програма-збирач має працювати вже тоді, коли раунд закінчується: результати надсилаються один раз і повторно не надсилаються. Перевірте, чи обидва комп’ютери в одній локальній мережі і чи брандмауер на комп’ютері вчителя пропускає UDP-порт 5563.</translation>
     </message>
@@ -532,7 +532,7 @@ The collector must already be running when the round ends; results are sent once
         <translation>Щоб ми швидше знайшли причину, повідомте, будь ласка:</translation>
     </message>
     <message>
-        <source>• the version of Vumo Tallimo (the About window in the Help menu shows it, for example "Version 2.2");
+        <source>• the version of Vumo Tallimo (the About window in the Help menu shows it, for example &quot;Version 2.2&quot;);
 • your system and its version, for example Windows 11, macOS 14 or Debian 12;
 • what you did, what you expected to happen, and what happened instead;
 • the exact words of any message the program showed, including a number in brackets such as [500];
@@ -550,7 +550,7 @@ The collector must already be running when the round ends; results are sent once
 @TALLIMO_PRODUCT_URL@</translation>
     </message>
     <message>
-        <source>Teachers: if score collection does not work, please also tell us how the collector was started and where the "MarkloKeyFile" key file is.</source>
+        <source>Teachers: if score collection does not work, please also tell us how the collector was started and where the &quot;MarkloKeyFile&quot; key file is.</source>
         <translation>Учителям: якщо збирання результатів не працює, повідомте також, як було запущено програму-збирач і де лежить файл-ключ «MarkloKeyFile».</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@ Vumo Tallimo — вільна програма: її можна поширюва
         <translation>Малюнки, звуки й тексти довідки</translation>
     </message>
     <message>
-        <source>All illustrations, pictures, sounds and help texts were made by the Vumo Tallimo project itself; the pictures and sounds are drawn and synthesised from the program's own source code when it is built. They are licensed under the Creative Commons Attribution-ShareAlike 4.0 International licence (CC BY-SA 4.0): you may copy, change and share them, also in your own teaching material, as long as you name "Vumo Tallimo" as their source and share your changes under the same licence. https://creativecommons.org/licenses/by-sa/4.0/</source>
+        <source>All illustrations, pictures, sounds and help texts were made by the Vumo Tallimo project itself; the pictures and sounds are drawn and synthesised from the program&apos;s own source code when it is built. They are licensed under the Creative Commons Attribution-ShareAlike 4.0 International licence (CC BY-SA 4.0): you may copy, change and share them, also in your own teaching material, as long as you name &quot;Vumo Tallimo&quot; as their source and share your changes under the same licence. https://creativecommons.org/licenses/by-sa/4.0/</source>
         <translation>Усі ілюстрації, малюнки, звуки й тексти довідки створено самим проєктом Vumo Tallimo; малюнки та звуки малюються й синтезуються з власного вихідного коду програми під час її збирання. Їх поширено за ліцензією Creative Commons «Зазначення авторства — Поширення на тих самих умовах» 4.0 Міжнародна (CC BY-SA 4.0): їх можна копіювати, змінювати й поширювати, зокрема у власних навчальних матеріалах, якщо зазначено джерело «Vumo Tallimo», а зміни поширюються за тією самою ліцензією. https://creativecommons.org/licenses/by-sa/4.0/</translation>
     </message>
     <message>
@@ -606,11 +606,11 @@ Vumo Tallimo — вільна програма: її можна поширюва
         <translation>Vumo Marklo — збирання результатів класу</translation>
     </message>
     <message>
-        <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher's computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class's work in one place without collecting papers.</source>
+        <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
         <translation>Vumo Marklo збирає результати Vumo Tallimo через мережу класу. Коли учень закінчує раунд, результат (ім’я, режим, бали, час і дата) одразу надходить на комп’ютер учителя. Програма-збирач показує кожен результат, щойно він надійде, і може дописувати його до файлу CSV, який відкривається в будь-якій програмі електронних таблиць, — так робота всього класу зібрана в одному місці без паперів.</translation>
     </message>
     <message>
-        <source>The collector comes with Vumo Tallimo as the program "tallimo-collector". It makes the "MarkloKeyFile" key file that switches collection on for your classroom; "Frequently Asked Questions" explains the three steps of setting it up.</source>
+        <source>The collector comes with Vumo Tallimo as the program &quot;tallimo-collector&quot;. It makes the &quot;MarkloKeyFile&quot; key file that switches collection on for your classroom; &quot;Frequently Asked Questions&quot; explains the three steps of setting it up.</source>
         <translation>Програма-збирач постачається разом із Vumo Tallimo як програма «tallimo-collector». Вона створює файл-ключ «MarkloKeyFile», який вмикає збирання результатів у вашому класі; три кроки налаштування описано в розділі «Часті запитання».</translation>
     </message>
     <message>
@@ -1380,7 +1380,7 @@ Vumo Tallimo — вільна програма: її можна поширюва
         <translation>Системні вимоги</translation>
     </message>
     <message>
-        <source>What's new in this version?</source>
+        <source>What&apos;s new in this version?</source>
         <translation>Що нового в цій версії?</translation>
     </message>
     <message>
