@@ -64,7 +64,7 @@
     </message>
     <message>
         <source> Answer should be in reduced form.</source>
-        <translation> Запиши відповідь нескоротним дробом.</translation>
+        <translation> Відповідь має бути нескоротним дробом.</translation>
     </message>
     <message>
         <source> Reduce answer to the lowest possible equivalent fraction.</source>
