@@ -452,7 +452,7 @@ How much of the circle remains? How much charge is left in the battery? Here the
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
         <translation>• Працює в Linux, macOS і Windows. Версію 2.2 створено на основі Qt 6; у кожній системі вона виглядає звично й використовує системний шрифт.
-• Нові малюнки та звуки. Усі ілюстрації, титульні малюнки та звуки створено заново, і всіма ними можна вільно ділитися (див. «Використання і поширення»).
+• Нові малюнки та звуки. Усі ілюстрації, титульні малюнки та звуки створено заново, і всіма ними можна вільно ділитися (див. «Умови використання»).
 • Працює без звуку. На комп’ютері без колонок чи звукового пристрою програма просто працює без звуку.
 • Збирання результатів через Vumo Marklo. У класі, де вчитель запустив програму-збирач, вікно результатів просить учня ввести ім’я і, закриваючись, надсилає результат на комп’ютер учителя. Вікно «Про програму» показує, чи увімкнено збирання.
 • Нові сторінки довідки, написані для учнів і вчителів.</translation>
@@ -555,7 +555,7 @@ The collector must already be running when the round ends; results are sent once
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation>Використання і поширення</translation>
+        <translation>Умови використання</translation>
     </message>
     <message>
         <source>Vumo Tallimo is free. You may use it in as many classrooms and on as many computers as you like, give copies to pupils and colleagues, and share it with anyone, at school or at home.</source>
@@ -1393,7 +1393,7 @@ Vumo Tallimo — вільна програма: її можна поширюва
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation>Використання і поширення</translation>
+        <translation>Умови використання</translation>
     </message>
     <message>
         <source>Other Titles</source>
