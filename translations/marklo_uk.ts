@@ -923,7 +923,7 @@ ID програми: %2
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation>Експорт у &amp;CSV...</translation>
+        <translation>&amp;Експорт у CSV...</translation>
     </message>
     <message>
         <source>Export the results</source>
