@@ -377,7 +377,7 @@ The picture shows one fraction taken away from another, and you choose what is l
         <source>• Reduce Fractions
 A fraction in its lowest terms uses the smallest numbers possible: 4/8 is the same amount as 1/2. Some problems show a pie and ask for its fraction in lowest terms; others give you a fraction to reduce.</source>
         <translation>• Скорочення дробів
-Нескоротний дріб записано найменшими можливими числами: 4/8 — це стільки ж, скільки 1/2. В одних задачах на малюнку пиріг, і треба записати нескоротним дробом, яку частину пирога становлять шматки одного кольору; в інших треба скоротити поданий дріб.</translation>
+Нескоротний дріб записано найменшими можливими числами: 4/8 — це стільки ж, скільки 1/2, а 1/2 — нескоротний дріб. В одних задачах на малюнку пиріг, і треба записати нескоротним дробом, яку частину пирога становлять шматки одного кольору; в інших треба скоротити поданий дріб.</translation>
     </message>
     <message>
         <source>• Estimate Fractional Values
