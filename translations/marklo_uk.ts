@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>From</source>
-        <translation>З</translation>
+        <translation>Від</translation>
     </message>
     <message>
         <source>to</source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>з %1 до %2</translation>
+        <translation>від %1 до %2</translation>
     </message>
 </context>
 <context>
