@@ -335,11 +335,11 @@ The results are still printed and kept in %3; they will be stored when the datab
     </message>
     <message>
         <source>the database %1 refuses the results: %2 (%3 waiting).</source>
-        <translation>база даних %1 не приймає результати: %2 (очікують: %3).</translation>
+        <translation>база даних %1 не приймає результати: %2 (у черзі: %3).</translation>
     </message>
     <message>
         <source>the database %1 does not answer (%2); the results are still printed and kept in %3 (%4 waiting).</source>
-        <translation>база даних %1 не відповідає (%2); результати й далі виводяться і зберігаються в %3 (очікують: %4).</translation>
+        <translation>база даних %1 не відповідає (%2); результати й далі виводяться і зберігаються в %3 (у черзі: %4).</translation>
     </message>
     <message>
         <source>the database %1 took the %2 that had waited for it.</source>

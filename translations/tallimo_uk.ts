@@ -128,35 +128,35 @@
     </message>
     <message>
         <source>What fraction of the pie is brown?</source>
-        <translation>Яку частину пирога становлять коричневі шматки?</translation>
+        <translation>Яку частину пирога зафарбовано коричневим?</translation>
     </message>
     <message>
         <source>What fraction of the pie is green?</source>
-        <translation>Яку частину пирога становлять зелені шматки?</translation>
+        <translation>Яку частину пирога зафарбовано зеленим?</translation>
     </message>
     <message>
         <source>What fraction of the pie is yellow?</source>
-        <translation>Яку частину пирога становлять жовті шматки?</translation>
+        <translation>Яку частину пирога зафарбовано жовтим?</translation>
     </message>
     <message>
         <source>What fraction of the pie is red?</source>
-        <translation>Яку частину пирога становлять червоні шматки?</translation>
+        <translation>Яку частину пирога зафарбовано червоним?</translation>
     </message>
     <message>
         <source>What fraction of the pie is light blue?</source>
-        <translation>Яку частину пирога становлять блакитні шматки?</translation>
+        <translation>Яку частину пирога зафарбовано блакитним?</translation>
     </message>
     <message>
         <source>What fraction of the pie is white?</source>
-        <translation>Яку частину пирога становлять білі шматки?</translation>
+        <translation>Яку частину пирога зафарбовано білим?</translation>
     </message>
     <message>
         <source>What fraction of the pie is blue?</source>
-        <translation>Яку частину пирога становлять сині шматки?</translation>
+        <translation>Яку частину пирога зафарбовано синім?</translation>
     </message>
     <message>
         <source>What fraction of the pie is orange?</source>
-        <translation>Яку частину пирога становлять помаранчеві шматки?</translation>
+        <translation>Яку частину пирога зафарбовано помаранчевим?</translation>
     </message>
     <message>
         <source>What fraction of the pie chart is green?</source>
@@ -359,7 +359,7 @@
         <source>• Simple Recognition
 What fraction of the pie is red? Each picture shows a pie cut into equal pieces, and you name the fraction of it that has one colour, such as 3/4 or 2/5. This is the place to start.</source>
         <translation>• Розпізнавання дробів
-Яку частину пирога становлять червоні шматки? На кожному малюнку пиріг, розрізаний на рівні шматки, а ти називаєш, яку частину пирога становлять шматки одного кольору, наприклад 3/4 або 2/5. З цього режиму варто почати.</translation>
+Яку частину пирога зафарбовано червоним? На кожному малюнку пиріг, розрізаний на рівні шматки, а ти називаєш, яку частину пирога становлять шматки одного кольору, наприклад 3/4 або 2/5. З цього режиму варто почати.</translation>
     </message>
     <message>
         <source>• Addition Practice
