@@ -194,6 +194,10 @@
         <source>What fraction of the pie does each green piece constitute?</source>
         <translation>Яку частину пирога становить один зелений шматок?</translation>
     </message>
+    <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Яку частину пирога становить один блакитний шматок?</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -602,10 +606,6 @@ Vumo Tallimo — вільна програма: її можна поширюва
         <translation>Інші програми</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo — збирання результатів класу</translation>
-    </message>
-    <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
         <translation>Vumo Marklo збирає результати Vumo Tallimo через мережу класу. Коли учень закінчує раунд, результат (ім’я, режим, бали, час і дата) одразу надходить на комп’ютер учителя. Програма-збирач показує кожен результат, щойно він надійде, і може дописувати його до файлу CSV, який відкривається в будь-якій програмі електронних таблиць, — так робота всього класу зібрана в одному місці без паперів.</translation>
     </message>
@@ -618,6 +618,10 @@ Vumo Tallimo — вільна програма: її можна поширюва
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Докладніше:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+    <message>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo — збирання результатів класу</translation>
     </message>
 </context>
 <context>
@@ -1007,147 +1011,147 @@ Vumo Tallimo — вільна програма: її можна поширюва
         <translation>Чому дорівнює сума 2/12 і 7/12? Під першим дробом — пиріг з дванадцяти рівних шматків, синім зафарбовано два з них; під другим — пиріг з дванадцяти рівних шматків, помаранчевим зафарбовано сім з них.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 3/4 і 1/2? Під першим дробом — пиріг із чотирьох рівних шматків, синім зафарбовано три з них; під другим — пиріг з двох рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 5/8 і 1/4? Під першим дробом — пиріг з восьми рівних шматків, синім зафарбовано п’ять з них; під другим — пиріг із чотирьох рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 1/4 і 1/8? Під першим дробом — пиріг із чотирьох рівних шматків, синім зафарбовано один з них; під другим — пиріг з восьми рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 1/4 і 1/16? Під першим дробом — пиріг із чотирьох рівних шматків, синім зафарбовано один з них; під другим — пиріг із шістнадцяти рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 3/5 і 2/5? Під першим дробом — пиріг з п’яти рівних шматків, синім зафарбовано три з них; під другим — пиріг з п’яти рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>Чому дорівнює різниця 7/10 і 5/10? Під першим дробом — пиріг з десяти рівних шматків, синім зафарбовано сім з них; під другим — пиріг з десяти рівних шматків, помаранчевим зафарбовано п’ять з них.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Чому дорівнює різниця 8/12 і 5/12? Під першим дробом — пиріг з дванадцяти рівних шматків, синім зафарбовано вісім з них; під другим — пиріг з дванадцяти рівних шматків, помаранчевим зафарбовано п’ять з них.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Чому дорівнює різниця 1/2 і 3/8? Під першим дробом — пиріг з двох рівних шматків, синім зафарбовано один з них; під другим — пиріг з восьми рівних шматків, помаранчевим зафарбовано три з них.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 1/2 і 1/4? Під першим дробом — пиріг з двох рівних шматків, синім зафарбовано один з них; під другим — пиріг із чотирьох рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 7/8 і 1/4? Під першим дробом — пиріг з восьми рівних шматків, синім зафарбовано сім з них; під другим — пиріг із чотирьох рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 3/4 і 1/6? Під першим дробом — пиріг із чотирьох рівних шматків, синім зафарбовано три з них; під другим — пиріг із шести рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 4/5 і 2/5? Під першим дробом — пиріг з п’яти рівних шматків, синім зафарбовано чотири з них; під другим — пиріг з п’яти рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>Чому дорівнює різниця 5/6 і 3/6? Під першим дробом — пиріг із шести рівних шматків, синім зафарбовано п’ять з них; під другим — пиріг із шести рівних шматків, помаранчевим зафарбовано три з них.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>Чому дорівнює різниця 6/7 і 4/7? Під першим дробом — пиріг із семи рівних шматків, синім зафарбовано шість з них; під другим — пиріг із семи рівних шматків, помаранчевим зафарбовано чотири з них.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 3/5 і 1/5? Під першим дробом — пиріг з п’яти рівних шматків, синім зафарбовано три з них; під другим — пиріг з п’яти рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>Чому дорівнює різниця 7/9 і 4/9? Під першим дробом — пиріг з дев’яти рівних шматків, синім зафарбовано сім з них; під другим — пиріг з дев’яти рівних шматків, помаранчевим зафарбовано чотири з них.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 5/6 і 2/6? Під першим дробом — пиріг із шести рівних шматків, синім зафарбовано п’ять з них; під другим — пиріг із шести рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 5/6 і 1/6? Під першим дробом — пиріг із шести рівних шматків, синім зафарбовано п’ять з них; під другим — пиріг із шести рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 2/3 і 2/9? Під першим дробом — пиріг з трьох рівних шматків, синім зафарбовано два з них; під другим — пиріг з дев’яти рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 1/2 і 1/5? Під першим дробом — пиріг з двох рівних шматків, синім зафарбовано один з них; під другим — пиріг з п’яти рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Чому дорівнює різниця 7/8 і 3/8? Під першим дробом — пиріг з восьми рівних шматків, синім зафарбовано сім з них; під другим — пиріг з восьми рівних шматків, помаранчевим зафарбовано три з них.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>Чому дорівнює різниця 8/9 і 5/9? Під першим дробом — пиріг з дев’яти рівних шматків, синім зафарбовано вісім з них; під другим — пиріг з дев’яти рівних шматків, помаранчевим зафарбовано п’ять з них.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>Чому дорівнює різниця 9/10 і 4/10? Під першим дробом — пиріг з десяти рівних шматків, синім зафарбовано дев’ять з них; під другим — пиріг з десяти рівних шматків, помаранчевим зафарбовано чотири з них.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 3/4 і 1/8? Під першим дробом — пиріг із чотирьох рівних шматків, синім зафарбовано три з них; під другим — пиріг з восьми рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 7/8 і 2/8? Під першим дробом — пиріг з восьми рівних шматків, синім зафарбовано сім з них; під другим — пиріг з восьми рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 3/8 і 2/8? Під першим дробом — пиріг з восьми рівних шматків, синім зафарбовано три з них; під другим — пиріг з восьми рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>Чому дорівнює різниця 9/11 і 4/11? Під першим дробом — пиріг з одинадцяти рівних шматків, синім зафарбовано дев’ять з них; під другим — пиріг з одинадцяти рівних шматків, помаранчевим зафарбовано чотири з них.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 8/9 і 2/9? Під першим дробом — пиріг з дев’яти рівних шматків, синім зафарбовано вісім з них; під другим — пиріг з дев’яти рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 5/9 і 2/9? Під першим дробом — пиріг з дев’яти рівних шматків, синім зафарбовано п’ять з них; під другим — пиріг з дев’яти рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>Чому дорівнює різниця 8/10 і 3/10? Під першим дробом — пиріг з десяти рівних шматків, синім зафарбовано вісім з них; під другим — пиріг з десяти рівних шматків, помаранчевим зафарбовано три з них.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 6/10 і 1/10? Під першим дробом — пиріг з десяти рівних шматків, синім зафарбовано шість з них; під другим — пиріг з десяти рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Чому дорівнює різниця 11/12 і 5/12? Під першим дробом — пиріг з дванадцяти рівних шматків, синім зафарбовано одинадцять з них; під другим — пиріг з дванадцяти рівних шматків, помаранчевим зафарбовано п’ять з них.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>Чому дорівнює різниця 10/12 і 1/12? Під першим дробом — пиріг з дванадцяти рівних шматків, синім зафарбовано десять з них; під другим — пиріг з дванадцяти рівних шматків, помаранчевим зафарбовано один з них.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>Чому дорівнює різниця 12/15 і 7/15? Під першим дробом — пиріг з п’ятнадцяти рівних шматків, синім зафарбовано дванадцять з них; під другим — пиріг з п’ятнадцяти рівних шматків, помаранчевим зафарбовано сім з них.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>Чому дорівнює різниця 11/12 і 2/12? Під першим дробом — пиріг з дванадцяти рівних шматків, синім зафарбовано одинадцять з них; під другим — пиріг з дванадцяти рівних шматків, помаранчевим зафарбовано два з них.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Чому дорівнює різниця 14/15 і 4/15? Під першим дробом — пиріг з п’ятнадцяти рівних шматків, синім зафарбовано чотирнадцять з них; під другим — пиріг з п’ятнадцяти рівних шматків, помаранчевим зафарбовано чотири з них.</translation>
     </message>
 </context>
