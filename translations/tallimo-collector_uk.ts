@@ -143,6 +143,10 @@ Try &apos;tallimo-collector --help&apos;.</source>
         <source>--timeout needs a number of seconds above 0 (at most 24 days)</source>
         <translation>--timeout потребує кількості секунд, більшої за 0 (щонайбільше 24 дні)</translation>
     </message>
+    <message>
+        <source>program-id</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatagramFault</name>
@@ -214,17 +218,6 @@ Try &apos;tallimo-collector --help&apos;.</source>
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>не вдається використати UDP-порт %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>не вдається приєднатися до групи %1 (чи під’єднано цей комп’ютер до мережі?): %2</translation>
-    </message>
-</context>
-<context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
@@ -276,6 +269,17 @@ Try &apos;tallimo-collector --help&apos;.</source>
     <message>
         <source>Storing the results in %1 (classroom &quot;%2&quot;).</source>
         <translation>Результати зберігаються в %1 (кабінет «%2»).</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation type="unfinished">не вдається використати UDP-порт %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation type="unfinished">не вдається приєднатися до групи %1 (чи під’єднано цей комп’ютер до мережі?): %2</translation>
     </message>
 </context>
 <context>

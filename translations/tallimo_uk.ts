@@ -274,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Fraction Drill</source>
@@ -625,6 +640,17 @@ Vumo Tallimo — вільна програма: її можна поширюва
     </message>
 </context>
 <context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IllustrationDescription</name>
     <message>
         <source>The fraction 12/14 in large type, over a bar of fourteen equal parts with twelve of them shaded blue.</source>
@@ -947,10 +973,6 @@ Vumo Tallimo — вільна програма: її можна поширюва
         <translation>Чому дорівнює сума 3/10 і 3/10? Під першим дробом — пиріг з десяти рівних шматків, синім зафарбовано три з них; під другим — пиріг з десяти рівних шматків, помаранчевим зафарбовано три з них.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>Чому дорівнює сума 1/6 і 4/12? Під першим дробом — пиріг з дванадцяти рівних шматків (жирні лінії ділять його на шість частин), синім зафарбовано два з дванадцяти шматків; під другим — пиріг з дванадцяти рівних шматків (жирні лінії ділять його на шість частин), помаранчевим зафарбовано чотири з дванадцяти шматків.</translation>
-    </message>
-    <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Чому дорівнює сума 1/2 і 3/8? Під першим дробом — пиріг з двох рівних шматків, синім зафарбовано один з них; під другим — пиріг з восьми рівних шматків, помаранчевим зафарбовано три з них.</translation>
     </message>
@@ -1153,6 +1175,10 @@ Vumo Tallimo — вільна програма: її можна поширюва
     <message>
         <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Чому дорівнює різниця 14/15 і 4/15? Під першим дробом — пиріг з п’ятнадцяти рівних шматків, синім зафарбовано чотирнадцять з них; під другим — пиріг з п’ятнадцяти рівних шматків, помаранчевим зафарбовано чотири з них.</translation>
+    </message>
+    <message>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -189,13 +189,8 @@ private slots:
     void everyPictureWithAColourKeyIsDrawnInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
-<<<<<<< HEAD
-        for (const char* language : {"de", "fr", "es", "uk"})
-            QTest::newRow(language) << QString::fromLatin1(language);
-=======
         for (const QString& language : test::builtLanguages())
             QTest::newRow(qPrintable(language)) << language;
->>>>>>> lang-review
     }
 
     void everyPictureWithAColourKeyIsDrawnInEachLanguage()
