@@ -414,11 +414,11 @@
     <name>tallimo::ScoreReportReceiver</name>
     <message>
         <source>cannot use UDP port %1: %2</source>
-        <translation type="unfinished">не вдається використати UDP-порт %1: %2</translation>
+        <translation>не вдається використати UDP-порт %1: %2</translation>
     </message>
     <message>
         <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation type="unfinished">не вдається приєднатися до групи %1 (чи під’єднано цей комп’ютер до мережі?): %2</translation>
+        <translation>не вдається приєднатися до групи %1 (чи під’єднано цей комп’ютер до мережі?): %2</translation>
     </message>
 </context>
 <context>

@@ -277,15 +277,15 @@
     <name>Decoration</name>
     <message>
         <source>Vumo Tallimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vumo Tallimo</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка</translation>
     </message>
     <message>
         <source>Pie chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Кругова діаграма</translation>
     </message>
 </context>
 <context>
@@ -643,11 +643,11 @@ Vumo Tallimo — вільна програма: її можна поширюва
     <name>Illustration</name>
     <message>
         <source>yellow box</source>
-        <translation type="unfinished"></translation>
+        <translation>жовта коробка</translation>
     </message>
     <message>
         <source>blue box</source>
-        <translation type="unfinished"></translation>
+        <translation>синя коробка</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1178,7 @@ Vumo Tallimo — вільна програма: її можна поширюва
     </message>
     <message>
         <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чому дорівнює сума 1/6 і 4/12? Під першим дробом — пиріг з дванадцяти рівних шматків (жирні лінії ділять його на шість частин), синім зафарбовано два з дванадцяти шматків; під другим — пиріг з дванадцяти рівних шматків (жирні лінії ділять його на шість частин), помаранчевим зафарбовано чотири з дванадцяти шматків.</translation>
     </message>
 </context>
 <context>
