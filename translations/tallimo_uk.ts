@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>What is the size of the blue box as related to the yellow box?</source>
-        <translation>Яку частину жовтої коробки становить синя коробка?</translation>
+        <translation>Яку частину жовтого прямокутника становить синій прямокутник?</translation>
     </message>
     <message>
         <source>What part of the illustration is gray?</source>
@@ -643,11 +643,11 @@ Vumo Tallimo — вільна програма: її можна поширюва
     <name>Illustration</name>
     <message>
         <source>yellow box</source>
-        <translation>жовта коробка</translation>
+        <translation>жовтий прямокутник</translation>
     </message>
     <message>
         <source>blue box</source>
-        <translation>синя коробка</translation>
+        <translation>синій прямокутник</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Vumo Tallimo — вільна програма: її можна поширюва
     </message>
     <message>
         <source>A blue box beside a yellow box of the same height. The blue box is one half as wide as the yellow box.</source>
-        <translation>Синя коробка поруч із жовтою коробкою такої самої висоти. Синя коробка вдвічі вужча за жовту: її ширина — половина ширини жовтої.</translation>
+        <translation>Синій прямокутник поруч із жовтим прямокутником такої самої висоти. Синій прямокутник удвічі вужчий за жовтий: його ширина — половина ширини жовтого.</translation>
     </message>
     <message>
         <source>A grid of eight equal squares in two rows of four: four gray, four purple.</source>
