@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>over the mode&apos;s last rounds, this many</source>
-        <translation>за стількома останніми раундами режиму</translation>
+        <translation>рахуючи стільки останніх раундів режиму:</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1: раундів: %2, середній результат: %3 %</translation>
+        <translation>%1 — раундів: %2, середній результат: %3 %</translation>
     </message>
     <message>
         <source>Score (%)</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1: раундів: %2, середній результат: %3 %</translation>
+        <translation>%1 — раундів: %2, середній результат: %3 %</translation>
     </message>
     <message>
         <source>Pupil</source>
