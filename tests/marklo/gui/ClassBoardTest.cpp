@@ -8,6 +8,7 @@
 #include "ClassReportPdf.h"
 #include "ClassView.h"
 #include "ClassViewModel.h"
+#include "DisplayText.h"
 #include "MarkloTranslations.h"
 #include "MarkloWindow.h"
 #include "PupilPage.h"
@@ -16,12 +17,17 @@
 #include "receiver/ScoreReport.h"
 
 #include <QChart>
+#include <QDialog>
 #include <QGraphicsScene>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -129,6 +135,43 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
+// Every label under the widget shows its text as written: as plain text, or with nothing in it
+// that could be read as markup.
+void verifyLabelsArePlain(const QWidget* widget)
+{
+    for (const QLabel* label : widget->findChildren<QLabel*>()) {
+        if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+            QFAIL(qPrintable(QStringLiteral("%1 reads its text as markup: %2")
+                                 .arg(label->objectName(), label->text())));
+    }
+}
+
+// What a tool tip draws: the text as written, no picture, no link.
+void verifyToolTipShows(const QVariant& toolTip, const QString& expected)
+{
+    QTextDocument drawn;
+    drawn.setHtml(toolTip.toString());
+    QVERIFY2(drawn.toPlainText().contains(expected), qPrintable(drawn.toPlainText()));
+    QVERIFY(!drawn.toHtml().contains(QStringLiteral("<img")));
+    QVERIFY(!drawn.toHtml().contains(QStringLiteral("<a ")));
+}
+
+// Checks the labels of the modal dialog the next event loop turn opens, then closes it.
+void checkNextModal(bool* checked)
+{
+    QTimer::singleShot(0, [checked] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            checkNextModal(checked);
+            return;
+        }
+        verifyLabelsArePlain(modal);
+        *checked = !QTest::currentTestFailed();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+}
+
 } // namespace
 
 class ClassBoardTest : public QObject {
@@ -149,6 +192,8 @@ private slots:
     void reportHoldsEverySummaryLineAndPageNumber();
     void reportChartsShowEveryTextWhole();
     void tableFlagsUnmatchedNamesAndMergesThem();
+    void namesAreShownAsText_data();
+    void namesAreShownAsText();
     // Last: it leaves Marklo speaking French.
     void reportInFrenchKeepsItsAccents();
 };
@@ -323,6 +368,75 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
         overview.grab().save(folder.filePath(QStringLiteral("class-overview.png")));
     }
+}
+
+void ClassBoardTest::namesAreShownAsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("heading") << QStringLiteral("<h1><font color=red>HUGE RED</font></h1>");
+    QTest::newRow("picture") << QStringLiteral("<img src=\"%1\" width=\"300\">")
+                                    .arg(QFINDTESTDATA("ClassBoardTest.cpp"));
+    QTest::newRow("link") << QStringLiteral("<a href=\"file:///etc/passwd\">Open me</a>");
+    QTest::newRow("bold") << QStringLiteral("<b>bold</b> & <i>co</i>");
+    QTest::newRow("bidi controls") << QStringLiteral("\u202Egnp.exe\u202C <b>Pupil</b>");
+    QTest::newRow("very long") << QStringLiteral("<u>%1</u>").arg(QString(3000, QChar('W')));
+}
+
+void ClassBoardTest::namesAreShownAsText()
+{
+    QFETCH(QString, name);
+    MarkloWindow window;
+    DatabaseTarget target;
+    target.sqlitePath =
+        m_dir.filePath(QStringLiteral("names-%1.sqlite").arg(QTest::currentDataTag()));
+    QVERIFY(window.openDatabase(target));
+    window.setClassroom(kRoom);
+    for (int score : {0, 0, 0})
+        window.acceptReport(report(name, kAddition, score));
+    QTRY_COMPARE(window.model()->rowCount(), 3);
+    const QString shown = visibleText(name, 60);
+
+    // The window, its class view with the "Struggling:" line, and the table's tool tips.
+    const QStringList struggling = window.classViewModel()->struggling();
+    QCOMPARE(struggling.size(), 1);
+    QVERIFY(struggling.first().startsWith(name.left(40)));
+    auto* strugglingLine = window.findChild<QLabel*>(QStringLiteral("strugglingLine"));
+    QVERIFY(strugglingLine->text().contains(shown));
+    verifyLabelsArePlain(&window);
+    const QModelIndex pupil = window.model()->index(0, ResultTableModel::Pupil);
+    verifyToolTipShows(pupil.data(Qt::ToolTipRole), visibleText(name, 2000));
+    verifyToolTipShows(window.classViewModel()->index(0, 0).data(Qt::ToolTipRole),
+                       visibleText(name, 2000));
+
+    // The pupil's page.
+    PupilPage* page = window.showPupilPage(name);
+    verifyLabelsArePlain(page);
+    QVERIFY(page->findChild<QLabel*>(QStringLiteral("pupilName"))
+                ->text()
+                .startsWith(visibleText(name, 40).chopped(1)));
+    page->close();
+
+    // The dialogs that name the pupil: removing the result, putting the name on the list.
+    auto* table = window.findChild<QTableView*>(QStringLiteral("resultsTable"));
+    table->setCurrentIndex(table->model()->index(0, 0));
+    bool checked = false;
+    checkNextModal(&checked);
+    window.removeSelectedResult();
+    QVERIFY(checked);
+    QCOMPARE(window.model()->rowCount(), 3);
+    checked = false;
+    checkNextModal(&checked);
+    QVERIFY(!askPupilForName(&window, name, window.classViewModel()->classList()));
+    QVERIFY(checked);
+
+    // The report prints the name as written.
+    const QString path =
+        m_dir.filePath(QStringLiteral("names-%1.pdf").arg(QTest::currentDataTag()));
+    window.exportPdf(path);
+    // Compatibility forms undo the ligatures ("fi") that pdftotext reads back.
+    const QString printed =
+        pdfPages(path).join(QChar('\n')).normalized(QString::NormalizationForm_KC);
+    QVERIFY2(printed.contains(shown.left(12)), qPrintable(printed.left(2000)));
 }
 
 void ClassBoardTest::reportInFrenchKeepsItsAccents()

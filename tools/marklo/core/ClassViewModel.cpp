@@ -74,6 +74,15 @@ QString ClassViewModel::stateText(const Row& row) const
 
 QVariant ClassViewModel::data(const QModelIndex& index, int role) const
 {
+    // The texts come from the network: a tool tip shows them as written, never as markup.
+    const QVariant value = plainData(index, role);
+    if (role == Qt::ToolTipRole && value.isValid())
+        return toolTipText(value.toString());
+    return value;
+}
+
+QVariant ClassViewModel::plainData(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Row& row = m_rows[static_cast<size_t>(index.row())];

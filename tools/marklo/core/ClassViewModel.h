@@ -55,6 +55,7 @@ public:
     QStringList struggling() const;
 
 private:
+    QVariant plainData(const QModelIndex& index, int role) const;
     struct ModeCell {
         std::vector<double> percents; // oldest first
         bool struggling = false;

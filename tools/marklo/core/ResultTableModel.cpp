@@ -25,6 +25,15 @@ int ResultTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant ResultTableModel::data(const QModelIndex& index, int role) const
 {
+    // The texts come from the network: a tool tip shows them as written, never as markup.
+    const QVariant value = plainData(index, role);
+    if (role == Qt::ToolTipRole && value.isValid())
+        return toolTipText(value.toString());
+    return value;
+}
+
+QVariant ResultTableModel::plainData(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const StoredResult& result = m_results[index.row()];

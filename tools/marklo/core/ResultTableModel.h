@@ -40,6 +40,7 @@ public:
     bool isUnmatched(const StoredResult& result) const;
 
 private:
+    QVariant plainData(const QModelIndex& index, int role) const;
     void endHighlight(qint64 id);
 
     std::vector<StoredResult> m_results;

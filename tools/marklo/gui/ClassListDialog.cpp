@@ -4,6 +4,7 @@
 #include "ClassListStore.h"
 #include "DisplayText.h"
 #include "FileDialog.h"
+#include "TextLabel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,7 +26,7 @@ constexpr int kAliasRole = Qt::UserRole + 2;
 
 ClassListDialog::ClassListDialog(ClassListStore& store, const QString& classroom, QWidget* parent)
     : QDialog(parent), m_store(store), m_classroom(classroom), m_tree(new QTreeWidget),
-      m_status(new QLabel)
+      m_status(textLabel())
 {
     setObjectName(QStringLiteral("classListDialog"));
     setWindowTitle(tr("Class List: %1").arg(visibleText(classroom, 60)));
@@ -51,9 +52,9 @@ ClassListDialog::ClassListDialog(ClassListStore& store, const QString& classroom
     close->setObjectName(QStringLiteral("classListClose"));
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::accept);
 
-    auto* help = new QLabel(tr("A received name belongs to a pupil when it matches the pupil's "
-                               "name or another spelling, whatever its case and spaces. The "
-                               "results themselves are never changed."));
+    auto* help = textLabel(tr("A received name belongs to a pupil when it matches the pupil's "
+                              "name or another spelling, whatever its case and spaces. The "
+                              "results themselves are never changed."));
     help->setObjectName(QStringLiteral("classListHelp"));
     help->setWordWrap(true);
 
@@ -181,7 +182,7 @@ std::optional<qint64> askPupilForName(QWidget* parent, const QString& name, cons
     buttons->setObjectName(QStringLiteral("addNameButtons"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* text = new QLabel(
+    auto* text = textLabel(
         QDialog::tr("\"%1\" is on nobody's class list. It is:").arg(visibleText(name, 60)));
     text->setObjectName(QStringLiteral("addNameText"));
     auto* layout = new QVBoxLayout(&dialog);

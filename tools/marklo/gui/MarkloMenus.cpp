@@ -14,6 +14,7 @@
 #include "OsUserName.h"
 #include "ResultFromRecord.h"
 #include "SettingsDialog.h"
+#include "TextLabel.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -142,13 +143,16 @@ void MarkloWindow::removeSelectedResult()
     if (!selected)
         return;
     const StoredResult& result = *selected;
-    const auto answer = QMessageBox::question(
-        this, tr("Remove Result"),
+    QMessageBox box(
+        QMessageBox::Question, tr("Remove Result"),
         tr("Remove the result of %1 (%2, received %3)? It can be put back from View, Removed "
            "Results.")
             .arg(shownPupilName(result.pupilName, 60), modeName(result.mode),
-                 shownDateTime(result.receivedUtc.toLocalTime(), true)));
-    if (answer == QMessageBox::Yes)
+                 shownDateTime(result.receivedUtc.toLocalTime(), true)),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("removeResultBox"));
+    showAsPlainText(box);
+    if (box.exec() == QMessageBox::Yes)
         removeResult(result.id);
 }
 

@@ -10,6 +10,7 @@
 #include "ReportCopy.h"
 #include "ResultFromRecord.h"
 #include "StatusLine.h"
+#include "TextLabel.h"
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "protocol/MarkloKeyFile.h"
@@ -41,8 +42,8 @@ constexpr qint64 kLateCommitWindow = 200;
 MarkloWindow::MarkloWindow(QWidget* parent)
     : QMainWindow(parent), m_queue(new StoreQueue(this)), m_model(new ResultTableModel(this)),
       m_proxy(new ResultFilterProxy(this)), m_receiver(new ScoreReportReceiver(this)),
-      m_table(makeTable()), m_filters(new FilterBar(m_proxy)), m_collectingLabel(new QLabel),
-      m_statusLabel(new QLabel), m_refreshTimer(new QTimer(this)), m_viewsTimer(new QTimer(this)),
+      m_table(makeTable()), m_filters(new FilterBar(m_proxy)), m_collectingLabel(textLabel()),
+      m_statusLabel(textLabel()), m_refreshTimer(new QTimer(this)), m_viewsTimer(new QTimer(this)),
       m_classViewModel(new ClassViewModel(m_model, this))
 {
     setObjectName(QStringLiteral("markloWindow"));
@@ -201,6 +202,7 @@ void MarkloWindow::offerToCopy(const std::vector<StoredResult>& results, const Q
                         .arg(visibleText(from, 200), visibleText(m_databaseText, 200)),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("copyResultsBox"));
+    showAsPlainText(box);
     QPushButton* copy = box.addButton(tr("Copy"), QMessageBox::AcceptRole);
     copy->setObjectName(QStringLiteral("copyResultsButton"));
     QPushButton* skip = box.addButton(tr("Do Not Copy"), QMessageBox::RejectRole);
@@ -357,6 +359,7 @@ bool MarkloWindow::confirmCloseWhileWaiting()
                         .arg(QDir::toNativeSeparators(m_queue->journalPath())),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("closeWhileWaitingBox"));
+    showAsPlainText(box);
     QPushButton* keepWaiting = box.addButton(tr("Keep Waiting"), QMessageBox::RejectRole);
     keepWaiting->setObjectName(QStringLiteral("keepWaitingButton"));
     QPushButton* close = box.addButton(tr("Close"), QMessageBox::AcceptRole);
