@@ -110,10 +110,6 @@
         <translation>Stunden in %1</translation>
     </message>
     <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Stunde %1 (%2)</translation>
-    </message>
-    <message>
         <source>Days</source>
         <translation>Tage</translation>
     </message>
@@ -571,6 +567,76 @@
     </message>
 </context>
 <context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Fehlerhaftes Datagramm von %1 ignoriert: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>die älteren Ergebnisse werden gelesen</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>die Klassenliste wird kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n Ergebnis aus %1 kopiert, mit der Klassenliste (%2 Kinder) und ihren anderen Schreibweisen.</numerusform>
+            <numerusform>%n Ergebnisse aus %1 kopiert, mit der Klassenliste (%2 Kinder) und ihren anderen Schreibweisen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>die Ergebnisse werden nach %1 verschoben</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>die Stunde %1 wird begonnen</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>die Stunde wird beendet</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>die Stunden werden gelesen</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>ein Ergebnis wird entfernt</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Ein Ergebnis entfernt; Ansicht, Entfernte Ergebnisse kann es zurückholen.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>ein Ergebnis wird zurückgeholt</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>die entfernten Ergebnisse werden gelesen</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>%1 wird zur Klassenliste hinzugefügt</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>die Klassenliste wird gelesen</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
@@ -636,48 +702,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>%1 von %2 Namen aus %3 hinzugefügt; die anderen standen schon auf der Liste.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>Die Klassenliste kann nicht gelesen werden</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>Warten auf die Datenbank: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>Das Kind kann nicht hinzugefügt werden</translation>
+        <source>adding a pupil</source>
+        <translation>ein Kind wird hinzugefügt</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Ein Kind braucht einen Namen</translation>
+        <source>adding a spelling</source>
+        <translation>eine Schreibweise wird hinzugefügt</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+        <source>removing from the class list</source>
+        <translation>es wird von der Klassenliste entfernt</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>Die Kinder können nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>Das Kind kann nicht entfernt werden</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Ein leerer Name kann keine Schreibweise sein</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>Die Schreibweise kann nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>Das Kind steht nicht mehr auf der Klassenliste</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>Die Schreibweise kann nicht entfernt werden</translation>
+        <source>importing %1</source>
+        <translation>%1 wird importiert</translation>
     </message>
 </context>
 <context>
@@ -786,6 +829,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Übungsart</translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1063,6 @@ Gruppe: %3, UDP-Port 5563</translation>
         <translation>Name der Stunde:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Ein Ergebnis entfernt; Ansicht, Entfernte Ergebnisse kann es zurückholen.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Ergebnis entfernen</translation>
     </message>
@@ -1050,13 +1093,6 @@ Gruppe: %3, UDP-Port 5563</translation>
         <source>Copy the Results?</source>
         <translation>Ergebnisse kopieren?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Das %n Ergebnis von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
-            <numerusform>Die %n Ergebnisse von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
@@ -1064,21 +1100,6 @@ Gruppe: %3, UDP-Port 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>Nicht kopieren</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Kopiere %n Ergebnis aus %1.</numerusform>
-            <numerusform>Kopiere %n Ergebnisse aus %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Fehlerhaftes Datagramm von %1 ignoriert: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1156,6 +1177,17 @@ Sie werden in %1 aufbewahrt und gespeichert, wenn Marklo das nächste Mal starte
     <message>
         <source>Class report</source>
         <translation>Klassenbericht</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>%n Ergebnis aus %1 nach %2 kopieren, mit der Klassenliste von %3 und ihren anderen Schreibweisen? Ein Ergebnis oder Name, den %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+            <numerusform>%n Ergebnisse aus %1 nach %2 kopieren, mit der Klassenliste von %3 und ihren anderen Schreibweisen? Ein Ergebnis oder Name, den %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>Warten auf die Datenbank: %1...</translation>
     </message>
 </context>
 <context>
@@ -1269,7 +1301,50 @@ Nicht auf der Klassenliste von %2</translation>
     </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>Die Klassenliste kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>Das Kind kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Ein Kind braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>Die Kinder können nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>Das Kind kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Ein leerer Name kann keine Schreibweise sein</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>Die Schreibweise kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>Das Kind steht nicht mehr auf der Klassenliste</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>Die Schreibweise kann nicht entfernt werden</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>Das Journal %1 kann nicht geschrieben werden</translation>

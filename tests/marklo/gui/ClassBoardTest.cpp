@@ -2,6 +2,7 @@
 // following new results, and the class report as a reader gets it: the text that pdftotext
 // finds in the PDF and in a printer's output, and every chart's labels whole.
 #include "../core/SampleRound.h"
+#include "BoardWaits.h"
 #include "ClassListDialog.h"
 #include "ClassListStore.h"
 #include "ClassOverviewChart.h"
@@ -277,7 +278,7 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     MarkloWindow window;
     DatabaseTarget target;
     target.sqlitePath = m_dir.filePath(QStringLiteral("class.sqlite"));
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     window.setClassroom(kRoom);
     // The school's export, imported in the class list dialog.
     QFile csv(m_dir.filePath(QStringLiteral("class.csv")));
@@ -285,11 +286,9 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     csv.write("Forename;Surname;Class\r\nAisha;Rahman;4B\r\nBen;Okafor;4B\r\n"
               "Chlo\xC3\xA9;Martin;4B\r\n");
     csv.close();
-    ClassListStore lists(*window.store());
-    ClassListDialog dialog(lists, kRoom);
-    connect(&dialog, &ClassListDialog::changed, &window, &MarkloWindow::reloadClassList);
+    ClassListDialog dialog(window.board());
     QVERIFY(dialog.importFile(csv.fileName()));
-    QCOMPARE(dialog.tree()->topLevelItemCount(), 3);
+    QTRY_COMPARE(dialog.tree()->topLevelItemCount(), 3);
     QCOMPARE(dialog.tree()->topLevelItem(2)->text(0), QStringLiteral("Chloé Martin"));
     window.acceptReport(report(QStringLiteral(" aisha  RAHMAN"), kAddition, 3));
     window.acceptReport(report(QStringLiteral("Benji"), kAddition, 9));
@@ -317,7 +316,9 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
 
     // Benji is Ben: his round is Ben's now, and the table no longer flags it.
     const qint64 ben = classView->classList().pupils()[1].id;
-    QVERIFY(window.addNameToClassList(QStringLiteral("Benji"), ben));
+    QVERIFY(test::answered([&](auto done) {
+        window.board()->addNameToClassList(QStringLiteral("Benji"), ben, done);
+    }));
     QCOMPARE(unmatchedNames(), QStringList{});
     QCOMPARE(classView->rowCount(), 3);
     QCOMPARE(classView->notPlayed(), QStringList{"Chloé Martin"});
@@ -335,9 +336,9 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
              QStringLiteral("80%"));
     // The same list the next time Marklo opens the database.
     MarkloWindow again;
-    QVERIFY(again.openDatabase(target));
+    QVERIFY(test::opened(again, target));
     again.setClassroom(kRoom);
-    QCOMPARE(again.classViewModel()->rowCount(), 3);
+    QTRY_COMPARE(again.classViewModel()->rowCount(), 3);
 
     if (qEnvironmentVariableIsSet("MARKLO_SCREENSHOT_DIR")) {
         const QDir folder(qEnvironmentVariable("MARKLO_SCREENSHOT_DIR"));
@@ -374,8 +375,7 @@ void ClassBoardTest::namesAreShownAsText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("heading") << QStringLiteral("<h1><font color=red>HUGE RED</font></h1>");
-    QTest::newRow("picture") << QStringLiteral("<img src=\"%1\" width=\"300\">")
-                                    .arg(QFINDTESTDATA("ClassBoardTest.cpp"));
+    QTest::newRow("picture") << QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\">");
     QTest::newRow("link") << QStringLiteral("<a href=\"file:///etc/passwd\">Open me</a>");
     QTest::newRow("bold") << QStringLiteral("<b>bold</b> & <i>co</i>");
     QTest::newRow("bidi controls") << QStringLiteral("\u202Egnp.exe\u202C <b>Pupil</b>");
@@ -389,7 +389,7 @@ void ClassBoardTest::namesAreShownAsText()
     DatabaseTarget target;
     target.sqlitePath =
         m_dir.filePath(QStringLiteral("names-%1.sqlite").arg(QTest::currentDataTag()));
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     window.setClassroom(kRoom);
     for (int score : {0, 0, 0})
         window.acceptReport(report(name, kAddition, score));

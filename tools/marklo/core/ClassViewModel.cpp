@@ -4,6 +4,7 @@
 #include "ModeStatistics.h"
 #include "ResultFromRecord.h"
 #include "ResultTableModel.h"
+#include "StoreNames.h"
 
 #include <QBrush>
 #include <QColor>
@@ -16,7 +17,13 @@ ClassViewModel::ClassViewModel(const ResultTableModel* results, QObject* parent)
     : QAbstractTableModel(parent), m_results(results), m_day(QDate::currentDate())
 {
     connect(m_results, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { addRows(first, last); });
+            [this](const QModelIndex&, int first, int last) {
+                // Older rows put before the others change every pupil's order of rounds.
+                if (last + 1 < m_results->rowCount())
+                    rebuild();
+                else
+                    addRows(first, last);
+            });
     connect(m_results, &QAbstractItemModel::rowsRemoved, this, &ClassViewModel::rebuild);
     connect(m_results, &QAbstractItemModel::modelReset, this, &ClassViewModel::rebuild);
     rebuild();

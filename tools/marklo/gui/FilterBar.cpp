@@ -4,6 +4,7 @@
 #include "LocalDates.h"
 #include "ResultFilterProxy.h"
 #include "ResultFromRecord.h"
+#include "StoreNames.h"
 #include "TextLabel.h"
 
 #include <QCheckBox>

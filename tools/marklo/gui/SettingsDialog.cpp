@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include "DatabaseTarget.h"
+#include "StoreNames.h"
 #include "TextLabel.h"
 
 #include <QDialogButtonBox>
