@@ -17,6 +17,8 @@ struct ClassPupil {
     qint64 id = 0;
     QString name;
     QStringList aliases;
+
+    bool operator==(const ClassPupil&) const = default;
 };
 
 // The pupils of one classroom. A received name belongs to the pupil whose name or alias it
