@@ -382,17 +382,23 @@ std::optional<StoredResult> ResultStore::storedCopyOf(const StoredResult& result
 
 std::vector<StoredResult> ResultStore::results(qint64 afterId)
 {
+    return selectResults(QStringLiteral("WHERE id > ? ORDER BY id"), {afterId});
+}
+
+std::vector<StoredResult> ResultStore::selectResults(const QString& condition,
+                                                     const QVariantList& values)
+{
+    std::vector<StoredResult> found;
     if (!isOpen()) {
         fail(tr("The database is not open"), {});
-        return {};
+        return found;
     }
-    std::vector<StoredResult> found;
     m_lastError.clear();
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT id, %1 FROM results WHERE id > ? ORDER BY id").arg(kResultColumns));
-    query.addBindValue(afterId);
+    query.prepare(QStringLiteral("SELECT id, %1 FROM results %2").arg(kResultColumns, condition));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
     if (!query.exec()) {
         fail(tr("Cannot read the results"), query.lastError().text());
         return found;
@@ -404,7 +410,8 @@ std::vector<StoredResult> ResultStore::results(qint64 afterId)
 
 void ResultStore::notifyChange()
 {
-    // Delivered when the transaction commits, to every connection listening (ChangeWatch).
+    // Delivered when the transaction commits, to every connection listening
+    // (StoreWorker::watchChanges).
     if (m_postgres)
         QSqlQuery(m_db).exec(QStringLiteral("NOTIFY %1").arg(kChangeChannel));
 }
@@ -430,25 +437,8 @@ QList<qint64> ResultStore::deletedIds()
 
 std::vector<StoredResult> ResultStore::newestResults(qint64 beforeId, int count)
 {
-    std::vector<StoredResult> found;
-    if (!isOpen()) {
-        fail(tr("The database is not open"), {});
-        return found;
-    }
-    m_lastError.clear();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, %1 FROM results WHERE id < ? ORDER BY id DESC LIMIT ?")
-                      .arg(kResultColumns));
-    query.addBindValue(beforeId > 0 ? beforeId : std::numeric_limits<qint64>::max());
-    query.addBindValue(count);
-    if (!query.exec()) {
-        fail(tr("Cannot read the results"), query.lastError().text());
-        return found;
-    }
-    while (query.next())
-        found.push_back(readResult(query));
-    return found;
+    return selectResults(QStringLiteral("WHERE id < ? ORDER BY id DESC LIMIT ?"),
+                         {beforeId > 0 ? beforeId : std::numeric_limits<qint64>::max(), count});
 }
 
 std::vector<StoredResult> ResultStore::resultsWithIds(const QList<qint64>& ids)

@@ -93,6 +93,8 @@ public:
     static QString storable(const QString& text);
 
 private:
+    // The results that the rest of the statement after FROM results picks, with its values.
+    std::vector<StoredResult> selectResults(const QString& condition, const QVariantList& values);
     bool switchToWriteAheadLog();
     bool migrate(int upToVersion);
     bool fail(const QString& what, const QString& error);

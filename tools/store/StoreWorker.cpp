@@ -79,12 +79,14 @@ void StoreWorker::checkDataVersion()
     m_dataVersion = version;
 }
 
-bool StoreWorker::reconnect()
+QString StoreWorker::reconnect()
 {
     m_store.reset();
+    if (!m_target)
+        return ResultStore::tr("The database is not open");
     auto store = std::make_unique<ResultStore>();
-    if (!m_target || !store->open(*m_target))
-        return false;
+    if (!store->open(*m_target))
+        return store->lastError();
     m_store = std::move(store);
     watchChanges();
     m_failures = 0;
@@ -93,7 +95,7 @@ bool StoreWorker::reconnect()
         m_retryTimer.stop();
         m_nextTimer.start();
     }
-    return true;
+    return {};
 }
 
 void StoreWorker::failed(StoreStatus::State state, const QString& reason)
@@ -144,30 +146,17 @@ void StoreWorker::runJob(StoreJob job)
 {
     // A job asked for is tried at once, even while storing waits for its next try: the teacher
     // is told now whether the database answers.
-    if (!m_store && m_target) {
-        auto store = std::make_unique<ResultStore>();
-        if (!store->open(*m_target)) {
-            emit jobDone(job(nullptr, store->lastError()));
+    if (!m_store) {
+        if (const QString error = reconnect(); !error.isEmpty()) {
+            emit jobDone(job(nullptr, error));
             return;
         }
-        m_store = std::move(store);
-        watchChanges();
-        m_failures = 0;
-        emit connectionChanged(StoreStatus::State::Stored, {}, 0);
-        if (!m_waiting.empty()) {
-            m_retryTimer.stop();
-            m_nextTimer.start();
-        }
-    }
-    if (!m_store) {
-        emit jobDone(job(nullptr, ResultStore::tr("The database is not open")));
-        return;
     }
     m_store->clearError();
     std::function<void()> reply = job(m_store.get(), {});
     // A connection the server dropped (it restarted) fails the job before anything was done:
     // the job runs once more on a new one.
-    if (!m_store->lastError().isEmpty() && !m_store->answers() && reconnect())
+    if (!m_store->lastError().isEmpty() && !m_store->answers() && reconnect().isEmpty())
         reply = job(m_store.get(), {});
     // A connection that failed a job is not trusted again; a refusal costs only a reconnection.
     if (m_store && !m_store->lastError().isEmpty()) {

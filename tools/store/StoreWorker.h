@@ -37,7 +37,8 @@ private:
     void storeNext();
     bool connect();
     void failed(tallimo::store::StoreStatus::State state, const QString& reason);
-    bool reconnect();
+    // A new connection; the reason when there is none.
+    QString reconnect();
     void watchChanges();
     void checkDataVersion();
 
