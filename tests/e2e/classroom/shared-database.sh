@@ -48,7 +48,8 @@ start_marklo in_teacher "$WORK/MarkloKeyFile" "$MARKLO_TEST_POSTGRES" || fail "t
 mkdir -p "$WORK/second-home"
 in_pupil_n "$SECOND_MARKLO" env HOME="$WORK/second-home" \
     XDG_CONFIG_HOME="$WORK/second-home/config" XDG_DATA_HOME="$WORK/second-home/data" \
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$MARKLO" --key-file "$WORK/MarkloKeyFile" \
+    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LOGGING_RULES="marklo.board.debug=true" \
+    "$MARKLO" --key-file "$WORK/MarkloKeyFile" \
     --database "$MARKLO_TEST_POSTGRES" --classroom "Room 5" >"$WORK/second.log" 2>&1 &
 SECOND_PID=$!
 STARTED_PIDS+=("$SECOND_PID")
