@@ -2,14 +2,17 @@
 // the PostgreSQL server that the test script started (tests/support/with-postgres.sh) frozen,
 // the caller's thread keeps turning and the action completes after the thaw; after a server
 // restart every action works without reopening. Two boards on one database, PostgreSQL or
-// SQLite, see each other's changes.
+// SQLite, see each other's changes. Results received before the classroom has a name move to it.
 #include "ClassBoard.h"
 #include "ClassViewModel.h"
 #include "ResultTableModel.h"
 #include "SampleRound.h"
 #include "StoreTestDatabase.h"
+#include "receiver/ScoreReport.h"
 
+#include <QHostAddress>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,6 +29,15 @@ const QString kRoom = QStringLiteral("Room 4");
 bool controlServer(const QString& command)
 {
     return QProcess::execute(qEnvironmentVariable("MARKLO_TEST_POSTGRES_CONTROL"), {command}) == 0;
+}
+
+tallimo::ScoreReport reportOf(const QString& name, int score)
+{
+    return tallimo::scoreReportOf(
+        name + QStringLiteral(",Vumo Tallimo 2.2,Skill Level 4: Addition Practice\nYou scored "
+                              "%1 correct out of 10 questions.,9:41 AM 3/14/26")
+                   .arg(score),
+        QHostAddress(QStringLiteral("10.213.7.1")), 50000, QDateTime::currentDateTimeUtc());
 }
 
 bool opened(ClassBoard& board, const DatabaseTarget& target)
@@ -91,6 +103,7 @@ private slots:
     void everyActionAnswersAfterAFreeze();
     void everyActionWorksAfterAServerRestart();
     void anotherBoardSeesEveryChange();
+    void resultsBeforeTheClassroomIsNamedMoveToIt();
 };
 
 void BoardJobsTest::initTestCase()
@@ -289,6 +302,34 @@ void BoardJobsTest::anotherBoardSeesEveryChange()
     QTRY_VERIFY_WITH_TIMEOUT(hasLesson(theirs, QStringLiteral("Thirds")), kLimitMs);
     // The same classroom's other window collects into the lesson too.
     QTRY_VERIFY_WITH_TIMEOUT(theirs.lesson().has_value(), kLimitMs);
+}
+
+void BoardJobsTest::resultsBeforeTheClassroomIsNamedMoveToIt()
+{
+    QSettings().remove(QStringLiteral("classroom"));
+    ClassBoard board;
+    QVERIFY(opened(board, m_target));
+    board.acceptReport(reportOf(QStringLiteral("Ann"), 5));
+    QTRY_COMPARE(board.model()->rowCount(), 2);
+    const StoredResult& arrived = board.model()->resultAt(1);
+    QCOMPARE(arrived.classroom, QSysInfo::machineHostName());
+    const qint64 id = arrived.id;
+    board.setClassroom(QStringLiteral("Room 7"));
+    QTRY_COMPARE(board.model()->resultAt(1).classroom, QStringLiteral("Room 7"));
+    QCOMPARE(board.model()->rowCount(), 2);
+    ResultStore reader;
+    QVERIFY(reader.open(m_target));
+    QCOMPARE(reader.resultsWithIds({id}).at(0).classroom, QStringLiteral("Room 7"));
+    // The result stored before Marklo ran stays in its classroom.
+    QCOMPARE(reader.resultsWithIds({m_shown}).at(0).classroom, kRoom);
+
+    // Once named, renaming moves nothing: those results were received under the old name.
+    board.acceptReport(reportOf(QStringLiteral("Bob"), 6));
+    QTRY_COMPARE(board.model()->rowCount(), 3);
+    const qint64 bob = board.model()->resultAt(2).id;
+    board.setClassroom(QStringLiteral("Room 8"));
+    QTRY_VERIFY(board.waitingFor().isEmpty());
+    QCOMPARE(reader.resultsWithIds({bob}).at(0).classroom, QStringLiteral("Room 7"));
 }
 
 QTEST_MAIN(BoardJobsTest)

@@ -140,7 +140,6 @@ private slots:
     void everyLessonAndDayClearsTheDateRange();
     void switchingDatabaseRefillsTheFilters();
     void switchingDatabaseCopiesTheResultsOnce();
-    void resultsBeforeTheClassroomIsNamedMoveToIt();
     void closedDatabaseWarnsNothing();
     void helpMenuOpensTheGuideAndAbout();
     void savingACopyWithoutAKeyFileSaysWhy();
@@ -610,29 +609,6 @@ void MarkloWindowTest::switchingDatabaseCopiesTheResultsOnce()
     QCOMPARE(reader.resultCount(), qint64(2));
     QVERIFY(reader.open(first));
     QCOMPARE(reader.resultCount(), qint64(2));
-}
-
-void MarkloWindowTest::resultsBeforeTheClassroomIsNamedMoveToIt()
-{
-    QSettings().remove(QStringLiteral("classroom"));
-    const DatabaseTarget target = sqlite(QStringLiteral("unnamed.sqlite"));
-    MarkloWindow window;
-    QVERIFY(test::opened(window, target));
-    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
-    QTRY_COMPARE(window.model()->rowCount(), 1);
-    QCOMPARE(window.model()->resultAt(0).classroom, QSysInfo::machineHostName());
-    window.setClassroom(QStringLiteral("Room 7"));
-    QTRY_COMPARE(window.model()->resultAt(0).classroom, QStringLiteral("Room 7"));
-    QCOMPARE(window.model()->rowCount(), 1);
-    ResultStore reader;
-    QVERIFY(reader.open(target));
-    QCOMPARE(reader.results().at(0).classroom, QStringLiteral("Room 7"));
-
-    // Once named, renaming moves nothing: those results were received under the old name.
-    window.acceptReport(report(QStringLiteral("Bob"), kAddition, 6));
-    QTRY_COMPARE(window.model()->rowCount(), 2);
-    window.setClassroom(QStringLiteral("Room 8"));
-    QCOMPARE(reader.results().at(1).classroom, QStringLiteral("Room 7"));
 }
 
 void MarkloWindowTest::closedDatabaseWarnsNothing()
