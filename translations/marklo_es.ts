@@ -110,10 +110,6 @@
         <translation>Sesiones en %1</translation>
     </message>
     <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Sesión %1 (%2)</translation>
-    </message>
-    <message>
         <source>Days</source>
         <translation>Días</translation>
     </message>
@@ -575,6 +571,76 @@
     </message>
 </context>
 <context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 no existe, no se puede leer o no tiene un id de programa en su línea 2.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Se ignoró un datagrama mal formado de %1: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>abriendo %1</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>leyendo los resultados anteriores</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>copiando la lista de clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n resultado copiado de %1, con la lista de clase (%2 alumnos) y sus otras variantes.</numerusform>
+            <numerusform>%n resultados copiados de %1, con la lista de clase (%2 alumnos) y sus otras variantes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>moviendo los resultados a %1</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>iniciando la sesión %1</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>terminando la sesión</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>leyendo las sesiones</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>eliminando un resultado</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Se eliminó un resultado; Ver, Resultados eliminados puede recuperarlo.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>restaurando un resultado</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>leyendo los resultados eliminados</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>añadiendo %1 a la lista de clase</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>leyendo la lista de clase</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
@@ -640,48 +706,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>Nombres añadidos desde %3: %1 de %2; los demás ya estaban en la lista.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>No se puede leer la lista de clase</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>Esperando a la base de datos: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>No se puede añadir al alumno</translation>
+        <source>adding a pupil</source>
+        <translation>añadiendo un alumno</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Un alumno necesita un nombre</translation>
+        <source>adding a spelling</source>
+        <translation>añadiendo una variante</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>No se puede iniciar una transacción</translation>
+        <source>removing from the class list</source>
+        <translation>quitando de la lista de clase</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>No se puede añadir a los alumnos</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>No se puede quitar al alumno</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Un nombre vacío no puede ser una variante</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>No se puede añadir la variante</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>El alumno ya no está en la lista de clase</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>No se puede quitar la variante</translation>
+        <source>importing %1</source>
+        <translation>importando %1</translation>
     </message>
 </context>
 <context>
@@ -790,6 +833,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1067,6 @@ Grupo: %3, puerto UDP 5563</translation>
         <translation>Nombre de la sesión:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Se eliminó un resultado; Ver, Resultados eliminados puede recuperarlo.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Eliminar resultado</translation>
     </message>
@@ -1054,13 +1097,6 @@ Grupo: %3, puerto UDP 5563</translation>
         <source>Copy the Results?</source>
         <translation>¿Copiar los resultados?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>¿Copiar %n resultado de %1 en %2? Un resultado que %2 ya contiene no se vuelve a copiar.</numerusform>
-            <numerusform>¿Copiar los %n resultados de %1 en %2? Un resultado que %2 ya contiene no se vuelve a copiar.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -1068,21 +1104,6 @@ Grupo: %3, puerto UDP 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>No copiar</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copiando %n resultado de %1.</numerusform>
-            <numerusform>Copiando %n resultados de %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 no existe, no se puede leer o no tiene un id de programa en su línea 2.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Se ignoró un datagrama mal formado de %1: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1160,6 +1181,17 @@ Se conservan en %1 y se guardarán cuando Marklo vuelva a iniciarse y llegue a l
     <message>
         <source>Class report</source>
         <translation>Informe de clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>¿Copiar el %n resultado de %1 en %2, con la lista de clase de %3 y sus otras variantes? Un resultado o un nombre que %2 ya contiene no se vuelve a copiar.</numerusform>
+            <numerusform>¿Copiar los %n resultados de %1 en %2, con la lista de clase de %3 y sus otras variantes? Un resultado o un nombre que %2 ya contiene no se vuelve a copiar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>Esperando a la base de datos: %1...</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1305,50 @@ No está en la lista de clase de %2</translation>
     </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>No se puede leer la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>No se puede añadir al alumno</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Un alumno necesita un nombre</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>No se puede iniciar una transacción</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>No se puede añadir a los alumnos</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>No se puede quitar al alumno</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Un nombre vacío no puede ser una variante</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>No se puede añadir la variante</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>El alumno ya no está en la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>No se puede quitar la variante</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>No se puede escribir el registro %1</translation>

@@ -110,10 +110,6 @@
         <translation>Séances de %1</translation>
     </message>
     <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Séance %1 (%2)</translation>
-    </message>
-    <message>
         <source>Days</source>
         <translation>Jours</translation>
     </message>
@@ -575,6 +571,76 @@
     </message>
 </context>
 <context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Datagramme mal formé venant de %1 ignoré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>ouverture de %1</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>lecture des résultats plus anciens</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>copie de la liste de classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n résultat copié depuis %1, avec la liste de classe (%2 élèves) et leurs autres orthographes.</numerusform>
+            <numerusform>%n résultats copiés depuis %1, avec la liste de classe (%2 élèves) et leurs autres orthographes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>déplacement des résultats vers %1</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>début de la séance %1</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>fin de la séance</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>lecture des séances</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>suppression d&apos;un résultat</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Résultat supprimé&#xa0;; Affichage, Résultats supprimés permet de le remettre.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>rétablissement d&apos;un résultat</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>lecture des résultats supprimés</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>ajout de %1 à la liste de classe</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>lecture de la liste de classe</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
@@ -640,48 +706,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>Noms ajoutés depuis %3&#xa0;: %1 sur %2&#xa0;; les autres étaient déjà sur la liste.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>Impossible de lire la liste de la classe</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>En attente de la base de données : %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>Impossible d&apos;ajouter l&apos;élève</translation>
+        <source>adding a pupil</source>
+        <translation>ajout d&apos;un élève</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Un élève doit avoir un nom</translation>
+        <source>adding a spelling</source>
+        <translation>ajout d&apos;une orthographe</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>Impossible de démarrer une transaction</translation>
+        <source>removing from the class list</source>
+        <translation>retrait de la liste de classe</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>Impossible d&apos;ajouter les élèves</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>Impossible de retirer l&apos;élève</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Un nom vide ne peut pas être une autre orthographe</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>Impossible d&apos;ajouter l&apos;autre orthographe</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>L&apos;élève n&apos;est plus sur la liste de la classe</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>Impossible de retirer l&apos;autre orthographe</translation>
+        <source>importing %1</source>
+        <translation>importation de %1</translation>
     </message>
 </context>
 <context>
@@ -790,6 +833,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1067,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
         <translation>Nom de la séance&#xa0;:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Résultat supprimé&#xa0;; Affichage, Résultats supprimés permet de le remettre.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Supprimer le résultat</translation>
     </message>
@@ -1054,13 +1097,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
         <source>Copy the Results?</source>
         <translation>Copier les résultats&#xa0;?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Copier %n résultat de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
-            <numerusform>Copier les %n résultats de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
@@ -1068,21 +1104,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>Ne pas copier</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copie de %n résultat depuis %1.</numerusform>
-            <numerusform>Copie de %n résultats depuis %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Datagramme mal formé venant de %1 ignoré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1160,6 +1181,17 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
     <message>
         <source>Class report</source>
         <translation>Bilan de classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>Copier le %n résultat de %1 dans %2, avec la liste de classe de %3 et ses autres orthographes ? Un résultat ou un nom que %2 contient déjà n&apos;est pas copié une seconde fois.</numerusform>
+            <numerusform>Copier les %n résultats de %1 dans %2, avec la liste de classe de %3 et ses autres orthographes ? Un résultat ou un nom que %2 contient déjà n&apos;est pas copié une seconde fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>En attente de la base de données : %1...</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1305,50 @@ Pas sur la liste de la classe de %2</translation>
     </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>Impossible de lire la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>Impossible d&apos;ajouter l&apos;élève</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Un élève doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Impossible de démarrer une transaction</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>Impossible d&apos;ajouter les élèves</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>Impossible de retirer l&apos;élève</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Un nom vide ne peut pas être une autre orthographe</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>Impossible d&apos;ajouter l&apos;autre orthographe</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>L&apos;élève n&apos;est plus sur la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>Impossible de retirer l&apos;autre orthographe</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>Impossible d&apos;écrire le journal %1</translation>
