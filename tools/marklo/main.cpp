@@ -1,8 +1,10 @@
 #include "DatabaseTarget.h"
+#include "ExchangeCommand.h"
 #include "MarkloOptions.h"
 #include "MarkloSettings.h"
 #include "MarkloTranslations.h"
 #include "MarkloWindow.h"
+#include "ResultJournal.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -41,12 +43,59 @@ int printHelp(int argc, char* argv[])
     return parsed.exitCode;
 }
 
+// The commands for the school's systems need no display either: a nightly job runs them.
+bool asksForCommand(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* command : {"--import-class-list", "--export", "--erase-pupil"}) {
+            if (std::strncmp(argv[i], command, std::strlen(command)) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int runCommand(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    nameTheApplication();
+    installMarkloTranslations();
+    const ParsedMarkloOptions parsed = parseMarkloOptions(QCoreApplication::arguments());
+    if (!parsed.options || !parsed.options->command) {
+        std::fputs(qPrintable(parsed.message + QLatin1Char('\n')),
+                   parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    const MarkloSettings settings;
+    tallimo::exchange::ExchangeCommand command = *parsed.options->command;
+    if (command.classroom.isEmpty())
+        command.classroom = settings.classroom();
+    command.journalPath = defaultJournalPath();
+    command.rule = settings.strugglingRule();
+    const QString database =
+        parsed.options->database.isEmpty() ? settings.database() : parsed.options->database;
+    QString error;
+    const std::optional<DatabaseTarget> target =
+        database.isEmpty() ? defaultDatabaseTarget() : parseDatabaseTarget(database, &error);
+    if (!target) {
+        std::fputs(qPrintable(QStringLiteral("marklo: ") + error + QLatin1Char('\n')), stderr);
+        return 2;
+    }
+    const tallimo::exchange::ExchangeOutcome outcome = tallimo::exchange::runExchangeCommand(command, *target);
+    std::fputs(qPrintable((outcome.exitCode == 0 ? QString() : QStringLiteral("marklo: ")) +
+                          outcome.message + QLatin1Char('\n')),
+               outcome.exitCode == 0 ? stdout : stderr);
+    return outcome.exitCode;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (asksForHelp(argc, argv))
         return printHelp(argc, argv);
+    if (asksForCommand(argc, argv))
+        return runCommand(argc, argv);
     QApplication app(argc, argv);
     nameTheApplication();
     installMarkloTranslations();

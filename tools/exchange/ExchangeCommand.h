@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ClassFigures.h"
+#include "ClassGrades.h"
+#include "DatabaseTarget.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tallimo::exchange {
+
+// One of Marklo's commands for the school's systems, run without a window.
+struct ExchangeCommand {
+    enum class Action { ImportClassList, Export, ExportPupil, ErasePupil };
+    enum class Format { Csv, Xlsx, Moodle, OneRoster };
+    Action action = Action::Export;
+    Format format = Format::Csv;
+    QString classroom;
+    QString file;   // the class list to import
+    QString output; // the file (or, for OneRoster, the folder) to write
+    QString pupil;
+    GradePeriod period;
+    GradeChoice choice = GradeChoice::Average;
+    marklo::StrugglingRule rule; // for the workbook's summary
+    bool confirmed = false; // --yes: the erasure is meant
+    QString journalPath;    // where this user's Marklo keeps its waiting results
+};
+
+// "csv", "xlsx", "moodle" or "oneroster"; nothing for another word.
+std::optional<ExchangeCommand::Format> exportFormatNamed(const QString& name);
+
+struct ExchangeOutcome {
+    int exitCode = 0; // 0 done; 1 refused (the input or the database), nothing changed
+    QString message;
+};
+
+// Runs the command on the database. Everything the input decides is checked before the database
+// is opened or a file written, so a refusal changes nothing.
+ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,
+                                   const marklo::DatabaseTarget& target);
+
+} // namespace tallimo::exchange
