@@ -21,8 +21,7 @@ class Sheet {
 public:
     Sheet(lxw_worksheet* sheet, lxw_format* header, lxw_format* date)
         : m_sheet(sheet), m_header(header), m_date(date)
-    {
-    }
+    {}
     bool isValid() const { return m_sheet != nullptr; }
 
     void header(const QStringList& titles)
@@ -65,8 +64,8 @@ public:
     {
         const QDate d = local.date();
         const QTime t = local.time();
-        lxw_datetime when = {d.year(), d.month(), d.day(), t.hour(), t.minute(),
-                             t.second() + t.msec() / 1000.0};
+        lxw_datetime when = {d.year(), d.month(),  d.day(),
+                             t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
         if (m_sheet)
             worksheet_write_datetime(m_sheet, m_row, m_column, &when, m_date);
         ++m_column;
@@ -124,7 +123,8 @@ bool writeClassWorkbook(const QString& path, const ClassGrades& grades,
     };
 
     Sheet summary = addSheet(ExchangeText::tr("Class"));
-    QStringList titles = {ExchangeText::tr("Pupil"), ExchangeText::tr("School id"), ExchangeText::tr("Rounds")};
+    QStringList titles = {ExchangeText::tr("Pupil"), ExchangeText::tr("School id"),
+                          ExchangeText::tr("Rounds")};
     for (const int mode : grades.modes) {
         const QString name = modeName(mode);
         titles << ExchangeText::tr("%1: average %").arg(name)
@@ -156,8 +156,9 @@ bool writeClassWorkbook(const QString& path, const ClassGrades& grades,
 
     for (const int mode : grades.modes) {
         Sheet rounds = addSheet(modeName(mode));
-        rounds.header({ExchangeText::tr("Pupil"), ExchangeText::tr("School id"), ExchangeText::tr("Received"),
-                       ExchangeText::tr("Pupil's time"), ExchangeText::tr("Score"), ExchangeText::tr("Total"),
+        rounds.header({ExchangeText::tr("Pupil"), ExchangeText::tr("School id"),
+                       ExchangeText::tr("Received"), ExchangeText::tr("Pupil's time"),
+                       ExchangeText::tr("Score"), ExchangeText::tr("Total"),
                        ExchangeText::tr("Percent")});
         for (const PupilRounds& pupil : grades.pupils) {
             const marklo::ClassPupil* entry = grades.classList.pupil(pupil.pupilId);
@@ -175,8 +176,8 @@ bool writeClassWorkbook(const QString& path, const ClassGrades& grades,
     }
 
     Sheet list = addSheet(ExchangeText::tr("Class list"));
-    list.header({ExchangeText::tr("Pupil"), ExchangeText::tr("School id"), ExchangeText::tr("Email"),
-                 ExchangeText::tr("Other spellings")});
+    list.header({ExchangeText::tr("Pupil"), ExchangeText::tr("School id"),
+                 ExchangeText::tr("Email"), ExchangeText::tr("Other spellings")});
     for (const marklo::ClassPupil& pupil : grades.classList.pupils()) {
         list.newRow();
         list.text(cell(pupil.name));

@@ -12,9 +12,9 @@
 #include "SchoolRoster.h"
 #include "SchoolRosterStore.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QBuffer>
 #include <QSaveFile>
 #include <variant>
 
@@ -138,7 +138,7 @@ ExchangeOutcome exportResults(const ExchangeCommand& command, ResultStore& store
 
 // The pupil's records, or the refusal when the database holds none.
 std::variant<marklo::PupilRecords, ExchangeOutcome> recordsOf(const ExchangeCommand& command,
-                                                             ResultStore& store)
+                                                              ResultStore& store)
 {
     QString error;
     std::optional<marklo::PupilRecords> records =
@@ -156,8 +156,9 @@ bool namesPupil(const marklo::PupilRecords& records, const QString& classroom,
     if (!classroom.isEmpty() && result.classroom != classroom)
         return false;
     const QString key = marklo::normalisedName(result.pupilName);
-    return std::any_of(records.spellings.begin(), records.spellings.end(),
-                       [&](const QString& spelling) { return marklo::normalisedName(spelling) == key; });
+    return std::any_of(
+        records.spellings.begin(), records.spellings.end(),
+        [&](const QString& spelling) { return marklo::normalisedName(spelling) == key; });
 }
 
 ExchangeOutcome exportPupil(const ExchangeCommand& command, ResultStore& store)
@@ -231,8 +232,8 @@ ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,
     case ExchangeCommand::Action::Export:
         if (command.format != ExchangeCommand::Format::Csv && command.classroom.isEmpty())
             return refused(ExchangeText::tr("Name the classroom with --classroom"));
-        if (const auto problem = outputProblem(
-                command.output, command.format == ExchangeCommand::Format::OneRoster))
+        if (const auto problem =
+                outputProblem(command.output, command.format == ExchangeCommand::Format::OneRoster))
             return refused(*problem);
         break;
     case ExchangeCommand::Action::ExportPupil:

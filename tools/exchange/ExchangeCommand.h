@@ -22,8 +22,8 @@ struct ExchangeCommand {
     GradePeriod period;
     GradeChoice choice = GradeChoice::Average;
     marklo::StrugglingRule rule; // for the workbook's summary
-    bool confirmed = false; // --yes: the erasure is meant
-    QString journalPath;    // where this user's Marklo keeps its waiting results
+    bool confirmed = false;      // --yes: the erasure is meant
+    QString journalPath;         // where this user's Marklo keeps its waiting results
 };
 
 // "csv", "xlsx", "moodle" or "oneroster"; nothing for another word.

@@ -14,13 +14,27 @@ namespace {
 const QString kCategoryId = QStringLiteral("vumo-tallimo");
 
 // Every file of a OneRoster 1.2 CSV set, as the manifest names it.
-const char* const kFiles[] = {
-    "academicSessions", "categories",   "classes",       "classResources",
-    "courses",          "courseResources", "demographics", "enrollments",
-    "lineItemLearningObjectiveIds", "lineItems", "lineItemScoreScales", "orgs",
-    "resources",        "resultLearningObjectiveIds", "results", "resultScoreScales",
-    "roles",            "scoreScales",  "userProfiles",  "userResources",
-    "users"};
+const char* const kFiles[] = {"academicSessions",
+                              "categories",
+                              "classes",
+                              "classResources",
+                              "courses",
+                              "courseResources",
+                              "demographics",
+                              "enrollments",
+                              "lineItemLearningObjectiveIds",
+                              "lineItems",
+                              "lineItemScoreScales",
+                              "orgs",
+                              "resources",
+                              "resultLearningObjectiveIds",
+                              "results",
+                              "resultScoreScales",
+                              "roles",
+                              "scoreScales",
+                              "userProfiles",
+                              "userResources",
+                              "users"};
 
 bool writeFile(const QDir& folder, const QString& name, const QList<QStringList>& lines,
                QString* error)
@@ -41,20 +55,24 @@ bool writeFile(const QDir& folder, const QString& name, const QList<QStringList>
 
 QStringList oneRosterLineItemColumns()
 {
-    return {QStringLiteral("sourcedId"),      QStringLiteral("status"),
-            QStringLiteral("dateLastModified"), QStringLiteral("title"),
-            QStringLiteral("description"),    QStringLiteral("assignDate"),
-            QStringLiteral("dueDate"),        QStringLiteral("classSourcedId"),
+    return {QStringLiteral("sourcedId"),         QStringLiteral("status"),
+            QStringLiteral("dateLastModified"),  QStringLiteral("title"),
+            QStringLiteral("description"),       QStringLiteral("assignDate"),
+            QStringLiteral("dueDate"),           QStringLiteral("classSourcedId"),
             QStringLiteral("categorySourcedId"), QStringLiteral("gradingPeriodSourcedId"),
-            QStringLiteral("resultValueMin"), QStringLiteral("resultValueMax")};
+            QStringLiteral("resultValueMin"),    QStringLiteral("resultValueMax")};
 }
 
 QStringList oneRosterResultColumns()
 {
-    return {QStringLiteral("sourcedId"),         QStringLiteral("status"),
-            QStringLiteral("dateLastModified"),  QStringLiteral("lineItemSourcedId"),
-            QStringLiteral("studentSourcedId"),  QStringLiteral("scoreStatus"),
-            QStringLiteral("score"),             QStringLiteral("scoreDate"),
+    return {QStringLiteral("sourcedId"),
+            QStringLiteral("status"),
+            QStringLiteral("dateLastModified"),
+            QStringLiteral("lineItemSourcedId"),
+            QStringLiteral("studentSourcedId"),
+            QStringLiteral("scoreStatus"),
+            QStringLiteral("score"),
+            QStringLiteral("scoreDate"),
             QStringLiteral("comment")};
 }
 
@@ -63,8 +81,8 @@ bool writeOneRosterGradebook(const QString& folder, const ClassGrades& grades, G
 {
     const QDir dir(folder);
     if (!QDir().mkpath(folder)) {
-        *error = ExchangeText::tr("Could not make the folder %1")
-                     .arg(QDir::toNativeSeparators(folder));
+        *error =
+            ExchangeText::tr("Could not make the folder %1").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     QList<QStringList> manifest = {{QStringLiteral("propertyName"), QStringLiteral("value")},
@@ -73,18 +91,17 @@ bool writeOneRosterGradebook(const QString& folder, const ClassGrades& grades, G
     for (const char* file : kFiles) {
         const QString name = QLatin1String(file);
         const bool written = name == QLatin1String("categories") ||
-                             name == QLatin1String("lineItems") ||
-                             name == QLatin1String("results");
+                             name == QLatin1String("lineItems") || name == QLatin1String("results");
         manifest << QStringList{QStringLiteral("file.") + name,
                                 written ? QStringLiteral("bulk") : QStringLiteral("absent")};
     }
     manifest << QStringList{QStringLiteral("source.systemName"), QStringLiteral("Marklo")}
              << QStringList{QStringLiteral("source.systemCode"), QStringLiteral("vumo-tallimo")};
 
-    const QList<QStringList> categories = {
-        {QStringLiteral("sourcedId"), QStringLiteral("status"), QStringLiteral("dateLastModified"),
-         QStringLiteral("title")},
-        {kCategoryId, {}, {}, QStringLiteral("Vumo Tallimo")}};
+    const QList<QStringList> categories = {{QStringLiteral("sourcedId"), QStringLiteral("status"),
+                                            QStringLiteral("dateLastModified"),
+                                            QStringLiteral("title")},
+                                           {kCategoryId, {}, {}, QStringLiteral("Vumo Tallimo")}};
 
     // The first and last day of the rounds exported, where the period leaves them open.
     QDate first = grades.period.from;
@@ -105,18 +122,19 @@ bool writeOneRosterGradebook(const QString& folder, const ClassGrades& grades, G
     QList<QStringList> results = {oneRosterResultColumns()};
     for (const int mode : grades.modes) {
         const QString lineItemId = QStringLiteral("%1-mode-%2").arg(idStem).arg(mode);
-        lineItems << QStringList{lineItemId,
-                                 {},
-                                 {},
-                                 QStringLiteral("%1 (%2)").arg(modeName(mode), grades.period.title()),
-                                 QStringLiteral("Vumo Tallimo"),
-                                 first.toString(Qt::ISODate),
-                                 last.toString(Qt::ISODate),
-                                 classId,
-                                 kCategoryId,
-                                 {},
-                                 QStringLiteral("0"),
-                                 QStringLiteral("100")};
+        lineItems << QStringList{
+            lineItemId,
+            {},
+            {},
+            QStringLiteral("%1 (%2)").arg(modeName(mode), grades.period.title()),
+            QStringLiteral("Vumo Tallimo"),
+            first.toString(Qt::ISODate),
+            last.toString(Qt::ISODate),
+            classId,
+            kCategoryId,
+            {},
+            QStringLiteral("0"),
+            QStringLiteral("100")};
         for (const marklo::PupilRounds& rounds : grades.pupils) {
             const marklo::ClassPupil* pupil = grades.platformPupil(rounds);
             const std::vector<marklo::StoredResult> played = roundsOfMode(rounds.rounds, mode);

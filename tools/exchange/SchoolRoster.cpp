@@ -57,8 +57,7 @@ QString joinedName(const QString& first, const QString& last)
 
 bool isOneRosterFile(const QFileInfo& info)
 {
-    static const QSet<QString> names = {QStringLiteral("manifest.csv"),
-                                        QStringLiteral("users.csv"),
+    static const QSet<QString> names = {QStringLiteral("manifest.csv"), QStringLiteral("users.csv"),
                                         QStringLiteral("enrollments.csv")};
     return info.isDir() || names.contains(info.fileName().toLower());
 }
@@ -70,7 +69,8 @@ std::optional<SchoolRoster> readOneRoster(const QDir& folder, const QString& cla
         *error = why;
         return std::nullopt;
     };
-    const std::optional<CsvTable> manifest = readCsv(folder.filePath(QStringLiteral("manifest.csv")));
+    const std::optional<CsvTable> manifest =
+        readCsv(folder.filePath(QStringLiteral("manifest.csv")));
     if (!manifest || !manifest->has("propertyname") || !manifest->has("value"))
         return fail(ExchangeText::tr("%1 is not a OneRoster roster: it has no manifest.csv")
                         .arg(QDir::toNativeSeparators(folder.path())));
@@ -90,8 +90,8 @@ std::optional<SchoolRoster> readOneRoster(const QDir& folder, const QString& cla
         return fail(ExchangeText::tr("The roster needs users.csv and enrollments.csv"));
 
     const auto active = [](const CsvTable& table, const QStringList& row) {
-        return table.value(row, "status").compare(QLatin1String("tobedeleted"),
-                                                  Qt::CaseInsensitive) != 0;
+        return table.value(row, "status")
+                   .compare(QLatin1String("tobedeleted"), Qt::CaseInsensitive) != 0;
     };
     QHash<QString, QStringList> userRows;
     for (const QStringList& row : users->rows) {
@@ -103,8 +103,8 @@ std::optional<SchoolRoster> readOneRoster(const QDir& folder, const QString& cla
     const auto isStudent = [&](const QStringList& enrollment) {
         const QString role = enrollments->value(enrollment, "role");
         const QStringList user = userRows.value(enrollments->value(enrollment, "usersourcedid"));
-        const QString userRole = users->has("role") ? users->value(user, "role")
-                                                    : users->value(user, "roles");
+        const QString userRole =
+            users->has("role") ? users->value(user, "role") : users->value(user, "roles");
         return role.isEmpty() ? userRole.contains(QLatin1String("student"), Qt::CaseInsensitive)
                               : role.compare(QLatin1String("student"), Qt::CaseInsensitive) == 0;
     };
@@ -133,8 +133,9 @@ std::optional<SchoolRoster> readOneRoster(const QDir& folder, const QString& cla
                 if (classes->value(row, "sourcedid") != id)
                     continue;
                 title = classes->value(row, "title");
-                if (!wanted.isEmpty() && (normalisedName(title) == wanted ||
-                                          normalisedName(classes->value(row, "classcode")) == wanted))
+                if (!wanted.isEmpty() &&
+                    (normalisedName(title) == wanted ||
+                     normalisedName(classes->value(row, "classcode")) == wanted))
                     classId = id;
             }
         }
@@ -154,9 +155,9 @@ std::optional<SchoolRoster> readOneRoster(const QDir& folder, const QString& cla
         const QStringList user = userRows.value(userId);
         if (user.isEmpty())
             continue;
-        roster.pupils.push_back({joinedName(users->value(user, "givenname"),
-                                            users->value(user, "familyname")),
-                                 userId, users->value(user, "email")});
+        roster.pupils.push_back(
+            {joinedName(users->value(user, "givenname"), users->value(user, "familyname")), userId,
+             users->value(user, "email")});
     }
     return roster;
 }
@@ -175,9 +176,9 @@ std::optional<SchoolRoster> readMoodleParticipants(const CsvTable& table)
         if (roles.contains(QLatin1String("teacher"), Qt::CaseInsensitive) &&
             !roles.contains(QLatin1String("student"), Qt::CaseInsensitive))
             continue;
-        roster.pupils.push_back({joinedName(table.value(row, "first name"),
-                                            table.value(row, "surname")),
-                                 table.value(row, "id number"), table.value(row, "email address")});
+        roster.pupils.push_back(
+            {joinedName(table.value(row, "first name"), table.value(row, "surname")),
+             table.value(row, "id number"), table.value(row, "email address")});
     }
     return roster;
 }

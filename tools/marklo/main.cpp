@@ -81,7 +81,8 @@ int runCommand(int argc, char* argv[])
         std::fputs(qPrintable(QStringLiteral("marklo: ") + error + QLatin1Char('\n')), stderr);
         return 2;
     }
-    const tallimo::exchange::ExchangeOutcome outcome = tallimo::exchange::runExchangeCommand(command, *target);
+    const tallimo::exchange::ExchangeOutcome outcome =
+        tallimo::exchange::runExchangeCommand(command, *target);
     std::fputs(qPrintable((outcome.exitCode == 0 ? QString() : QStringLiteral("marklo: ")) +
                           outcome.message + QLatin1Char('\n')),
                outcome.exitCode == 0 ? stdout : stderr);

@@ -179,8 +179,7 @@ QStringList pupilNamesFromFile(const QByteArray& bytes)
 QList<QStringList> csvRecordsFromFile(const QByteArray& bytes)
 {
     const QString text = decoded(bytes);
-    QChar separator =
-        separatorOf(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+    QChar separator = separatorOf(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
     return csvRows(text, separator.isNull() ? QLatin1Char(',') : separator);
 }
 

@@ -56,8 +56,11 @@ std::optional<ClassList> ClassListStore::classList(const QString& classroom)
     while (query.next()) {
         const qint64 id = query.value(pupilId).toLongLong();
         if (pupils.empty() || pupils.back().id != id)
-            pupils.push_back({id, query.value(pupilName).toString(), {},
-                              query.value(schoolId).toString(), query.value(email).toString()});
+            pupils.push_back({id,
+                              query.value(pupilName).toString(),
+                              {},
+                              query.value(schoolId).toString(),
+                              query.value(email).toString()});
         if (!query.isNull(alias))
             pupils.back().aliases << query.value(alias).toString();
     }

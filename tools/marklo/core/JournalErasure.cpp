@@ -51,9 +51,8 @@ std::optional<int> waitingResultsNaming(const QString& journalPath,
                                         bool erase, QString* error)
 {
     const QFileInfo info(journalPath);
-    const QStringList journals =
-        info.dir().entryList({info.completeBaseName() + QStringLiteral("*.") + info.suffix()},
-                             QDir::Files);
+    const QStringList journals = info.dir().entryList(
+        {info.completeBaseName() + QStringLiteral("*.") + info.suffix()}, QDir::Files);
     struct Found {
         QString path;
         JournalScan scan;

@@ -42,10 +42,10 @@ allEntries(ResultStore& store, const QString& classroom, QString* error)
 {
     QSqlQuery query(store.database());
     query.setForwardOnly(true);
-    QString sql = QStringLiteral(
-        "SELECT p.id AS pupil_id, p.classroom AS classroom, p.name AS pupil_name,"
-        " p.school_id AS school_id, p.email AS email, a.alias AS alias"
-        " FROM pupils p LEFT JOIN pupil_aliases a ON a.pupil_id = p.id");
+    QString sql =
+        QStringLiteral("SELECT p.id AS pupil_id, p.classroom AS classroom, p.name AS pupil_name,"
+                       " p.school_id AS school_id, p.email AS email, a.alias AS alias"
+                       " FROM pupils p LEFT JOIN pupil_aliases a ON a.pupil_id = p.id");
     if (!classroom.isEmpty())
         sql += QStringLiteral(" WHERE p.classroom = ?");
     query.prepare(sql + QStringLiteral(" ORDER BY p.id, a.id"));
@@ -64,7 +64,10 @@ allEntries(ResultStore& store, const QString& classroom, QString* error)
         const qint64 id = at("pupil_id").toLongLong();
         if (entries.empty() || entries.back().second.id != id)
             entries.push_back({at("classroom").toString(),
-                               {id, at("pupil_name").toString(), {}, at("school_id").toString(),
+                               {id,
+                                at("pupil_name").toString(),
+                                {},
+                                at("school_id").toString(),
                                 at("email").toString()}});
         if (!at("alias").isNull())
             entries.back().second.aliases << at("alias").toString();
@@ -98,9 +101,8 @@ std::optional<PupilRecords> findPupilRecords(ResultStore& store, const QString& 
     for (const auto& [entryClassroom, pupil] : *entries) {
         QStringList names = pupil.aliases;
         names.prepend(pupil.name);
-        const bool isThisPupil = std::any_of(names.begin(), names.end(), [&](const QString& n) {
-            return normalisedName(n) == key;
-        });
+        const bool isThisPupil = std::any_of(
+            names.begin(), names.end(), [&](const QString& n) { return normalisedName(n) == key; });
         if (!isThisPupil)
             continue;
         records.entries.push_back(pupil);
@@ -161,13 +163,13 @@ QByteArray pupilRecordsJson(const PupilRecords& records, const QDateTime& export
         object.insert(QStringLiteral("removedUtc"), iso(result.deletedUtc));
         removed.append(object);
     }
-    const QJsonObject document{{QStringLiteral("pupil"), records.name},
-                               {QStringLiteral("exportedUtc"), iso(exportedUtc)},
-                               {QStringLiteral("spellings"),
-                                QJsonArray::fromStringList(records.spellings)},
-                               {QStringLiteral("classLists"), entries},
-                               {QStringLiteral("results"), results},
-                               {QStringLiteral("removedResults"), removed}};
+    const QJsonObject document{
+        {QStringLiteral("pupil"), records.name},
+        {QStringLiteral("exportedUtc"), iso(exportedUtc)},
+        {QStringLiteral("spellings"), QJsonArray::fromStringList(records.spellings)},
+        {QStringLiteral("classLists"), entries},
+        {QStringLiteral("results"), results},
+        {QStringLiteral("removedResults"), removed}};
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
@@ -207,10 +209,10 @@ std::optional<qint64> erasePupilRecords(ResultStore& store, const PupilRecords& 
                  {result.result.id}, false);
     }
     for (const ClassPupil& pupil : records.entries) {
-        ok = ok &&
-             run(QStringLiteral("DELETE FROM pupil_aliases WHERE pupil_id = ?"), {pupil.id},
-                 true) &&
-             run(QStringLiteral("DELETE FROM pupils WHERE id = ?"), {pupil.id}, true);
+        ok =
+            ok &&
+            run(QStringLiteral("DELETE FROM pupil_aliases WHERE pupil_id = ?"), {pupil.id}, true) &&
+            run(QStringLiteral("DELETE FROM pupils WHERE id = ?"), {pupil.id}, true);
     }
     ok = ok && run(QStringLiteral("INSERT INTO erasures (erased_utc, rows_removed) VALUES (?, ?)"),
                    {erasedUtc.toUTC().toString(Qt::ISODateWithMs), removed}, false);

@@ -18,17 +18,14 @@ class ResultStore;
 // Everything stored about one pupil: the class-list entries that are this pupil, every spelling
 // of its name, and every result and removed result received under one of them.
 struct PupilRecords {
-    QString name;            // as the teacher asked for it
-    QStringList spellings;   // the entries' names and other spellings, or the name alone
+    QString name;          // as the teacher asked for it
+    QStringList spellings; // the entries' names and other spellings, or the name alone
     std::vector<ClassPupil> entries;
     QStringList entryClassrooms; // the classroom of each entry
     std::vector<StoredResult> results;
     std::vector<DeletedResult> removedResults;
 
-    bool isEmpty() const
-    {
-        return entries.empty() && results.empty() && removedResults.empty();
-    }
+    bool isEmpty() const { return entries.empty() && results.empty() && removedResults.empty(); }
 };
 
 // What the pupil's records hold, in a sentence for a confirmation ("3 results, 1 removed result,

@@ -128,9 +128,9 @@ std::optional<RosterImportCounts> importRoster(ResultStore& store, const QString
             return failed();
     }
     if (!classId.isEmpty()) {
-        update.prepare(QStringLiteral(
-            "INSERT INTO school_classes (classroom, class_id) VALUES (?, ?)"
-            " ON CONFLICT (classroom) DO UPDATE SET class_id = excluded.class_id"));
+        update.prepare(
+            QStringLiteral("INSERT INTO school_classes (classroom, class_id) VALUES (?, ?)"
+                           " ON CONFLICT (classroom) DO UPDATE SET class_id = excluded.class_id"));
         if (!exec(update, {ResultStore::storable(classroom), ResultStore::storable(classId)},
                   error))
             return failed();

@@ -41,6 +41,7 @@ StoreQueue::StoreQueue(QObject* parent)
                 if (m_targetsPending == 0)
                     emit resultsRead(results);
             });
+    connect(m_worker, &StoreWorker::oldResultsRemoved, this, &StoreQueue::oldResultsRemoved);
     m_thread->start();
     m_progressCheck.setInterval(1000);
     connect(&m_progressCheck, &QTimer::timeout, this, &StoreQueue::checkProgress);
@@ -120,6 +121,12 @@ void StoreQueue::enqueue(const StoredResult& result)
         QTimer::singleShot(0, this, &StoreQueue::flushJournal);
     }
     updateStatus();
+}
+
+void StoreQueue::removeResultsBefore(const QDateTime& cutoffUtc)
+{
+    QMetaObject::invokeMethod(m_worker,
+                              [worker = m_worker, cutoffUtc] { worker->removeBefore(cutoffUtc); });
 }
 
 void StoreQueue::readAfter(qint64 id)

@@ -56,6 +56,9 @@ public:
     void enqueue(const StoredResult& result);
     // Asks for the stored results with an id above this one; they come with resultsRead().
     void readAfter(qint64 id);
+    // Removes the results and removed results received before the cutoff, on the storing thread;
+    // oldResultsRemoved() tells how many went.
+    void removeResultsBefore(const QDateTime& cutoffUtc);
 
     StoreStatus status() const { return m_status; }
     qint64 waitingCount() const { return static_cast<qint64>(m_journal.waiting().size()); }
@@ -69,6 +72,7 @@ signals:
     void stored(const tallimo::marklo::StoredResult& result);
     void statusChanged(const tallimo::marklo::StoreStatus& status);
     void resultsRead(const std::vector<tallimo::marklo::StoredResult>& results);
+    void oldResultsRemoved(qint64 count);
 
 private:
     void takeStored(qint64 number, const StoredResult& result);

@@ -1,5 +1,7 @@
 #include "StoreWorker.h"
 
+#include "ResultRetention.h"
+
 namespace tallimo::marklo {
 
 StoreWorker::StoreWorker()
@@ -91,6 +93,19 @@ void StoreWorker::readAfter(qint64 id)
         failed(StoreStatus::State::Reconnecting, m_store->lastError());
     else if (!found.empty())
         emit resultsRead(found);
+}
+
+void StoreWorker::removeBefore(const QDateTime& cutoffUtc)
+{
+    // Out of reach, it waits for the next day's turn.
+    if (m_retryTimer.isActive() || !connect())
+        return;
+    QString error;
+    const std::optional<qint64> removed = removeResultsReceivedBefore(*m_store, cutoffUtc, &error);
+    if (!removed)
+        failed(StoreStatus::State::Reconnecting, error);
+    else
+        emit oldResultsRemoved(*removed);
 }
 
 } // namespace tallimo::marklo

@@ -21,6 +21,7 @@ public:
     void setTarget(const tallimo::marklo::DatabaseTarget& target);
     void store(qint64 number, const tallimo::marklo::StoredResult& result);
     void readAfter(qint64 id);
+    void removeBefore(const QDateTime& cutoffUtc);
 
 signals:
     void targetTaken();
@@ -28,6 +29,7 @@ signals:
     void connectionChanged(tallimo::marklo::StoreStatus::State state, const QString& reason,
                            int retryInSeconds);
     void resultsRead(const std::vector<tallimo::marklo::StoredResult>& results);
+    void oldResultsRemoved(qint64 count);
 
 private:
     void storeNext();

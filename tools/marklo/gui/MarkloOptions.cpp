@@ -111,8 +111,8 @@ ParsedMarkloOptions parseMarkloOptions(const QStringList& arguments)
     if (parser.isSet(grade)) {
         const auto choice = exchange::gradeChoiceNamed(parser.value(grade));
         if (!choice)
-            return refuse(tr("Unknown grade %1: choose latest, best or average")
-                              .arg(parser.value(grade)));
+            return refuse(
+                tr("Unknown grade %1: choose latest, best or average").arg(parser.value(grade)));
         command.choice = *choice;
     }
     for (const auto& [option, day] :
@@ -128,7 +128,8 @@ ParsedMarkloOptions parseMarkloOptions(const QStringList& arguments)
         return refuse(tr("--from is after --to"));
     command.file = parser.value(importList);
     command.output = parser.value(output);
-    command.pupil = parser.isSet(exportPupil) ? parser.value(exportPupil) : parser.value(erasePupil);
+    command.pupil =
+        parser.isSet(exportPupil) ? parser.value(exportPupil) : parser.value(erasePupil);
     command.classroom = parser.value(classroom);
     command.confirmed = parser.isSet(yes);
     parsed.options->command = command;
