@@ -44,6 +44,8 @@ bool GradePeriod::contains(const StoredResult& result) const
 
 QString GradePeriod::title() const
 {
+    if (!shownTitle.isEmpty())
+        return shownTitle;
     if (lessonId != 0)
         return lessonName;
     if (from.isNull() && to.isNull())

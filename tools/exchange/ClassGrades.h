@@ -26,6 +26,7 @@ struct GradePeriod {
     QDate to;
     qint64 lessonId = 0;
     QString lessonName;
+    QString shownTitle; // the period as the window's filters name it, when they chose it
 
     bool contains(const marklo::StoredResult& result) const;
     // "2026-09-01 – 2026-12-14", the lesson's name, or "every day".

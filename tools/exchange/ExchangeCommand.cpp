@@ -101,39 +101,10 @@ ExchangeOutcome exportResults(const ExchangeCommand& command, ResultStore& store
     const std::optional<marklo::ClassList> list = lists.classList(command.classroom);
     if (!list)
         return refused(lists.lastError());
-    const ClassGrades grades = classGrades(results, *list, command.period);
-    bool written = false;
-    switch (command.format) {
-    case ExchangeCommand::Format::Xlsx:
-        written = writeClassWorkbook(command.output, grades, command.rule, &error);
-        break;
-    case ExchangeCommand::Format::Moodle: {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        writeMoodleGrades(buffer, grades, command.choice);
-        written = writeWhole(command.output, buffer.data(), &error);
-        break;
-    }
-    case ExchangeCommand::Format::OneRoster: {
-        QString classId = marklo::schoolClassId(store, command.classroom);
-        if (classId.isEmpty())
-            classId = command.classroom;
-        written = writeOneRosterGradebook(command.output, grades, command.choice, classId, &error);
-        break;
-    }
-    case ExchangeCommand::Format::Csv:
-        break;
-    }
-    if (!written)
-        return refused(error);
-    QString message = ExchangeText::tr("Wrote the grades of %1 for %2 to %3")
-                          .arg(command.classroom, grades.period.title(), shown(command.output));
-    const QStringList leftOut = grades.leftOut();
-    if (!leftOut.isEmpty() && command.format != ExchangeCommand::Format::Xlsx)
-        message += QLatin1Char('\n') + ExchangeText::tr("Left out, as the school's systems "
-                                                        "would not know them: %1")
-                                           .arg(leftOut.join(QStringLiteral(", ")));
-    return {0, message};
+    QString classId = marklo::schoolClassId(store, command.classroom);
+    if (classId.isEmpty())
+        classId = command.classroom;
+    return writeGradesFile(command, classGrades(results, *list, command.period), classId);
 }
 
 // The pupil's records, or the refusal when the database holds none.
@@ -200,6 +171,55 @@ ExchangeOutcome erasePupil(const ExchangeCommand& command, ResultStore& store)
 }
 
 } // namespace
+
+ExchangeOutcome writeGradesFile(const ExchangeCommand& command, const ClassGrades& grades,
+                                const QString& classId)
+{
+    QString error;
+    bool written = false;
+    switch (command.format) {
+    case ExchangeCommand::Format::Xlsx:
+        written = writeClassWorkbook(command.output, grades, command.rule, &error);
+        break;
+    case ExchangeCommand::Format::Moodle: {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        writeMoodleGrades(buffer, grades, command.choice);
+        written = writeWhole(command.output, buffer.data(), &error);
+        break;
+    }
+    case ExchangeCommand::Format::OneRoster:
+        written = writeOneRosterGradebook(command.output, grades, command.choice, classId, &error);
+        break;
+    case ExchangeCommand::Format::Csv:
+        break;
+    }
+    if (!written)
+        return refused(error);
+    QString message = ExchangeText::tr("Wrote the grades of %1 for %2 to %3")
+                          .arg(grades.classroom, grades.period.title(), shown(command.output));
+    const QStringList leftOut = grades.leftOut();
+    if (!leftOut.isEmpty() && command.format != ExchangeCommand::Format::Xlsx)
+        message += QLatin1Char('\n') +
+                   ExchangeText::tr("Left out, as the school's systems would not know them: %1")
+                       .arg(leftOut.join(QStringLiteral(", ")));
+    return {0, message};
+}
+
+QString safeFileName(const QString& name)
+{
+    QString safe;
+    for (const QChar c : name.simplified()) {
+        const bool forbidden = c.category() == QChar::Other_Control ||
+                               c.category() == QChar::Other_Format ||
+                               QStringLiteral("/\\:*?\"<>|").contains(c);
+        safe += forbidden ? QLatin1Char('_') : c;
+    }
+    // Never "..", a hidden file or a name a shell reads as an option.
+    while (safe.startsWith(QLatin1Char('.')) || safe.startsWith(QLatin1Char('-')))
+        safe[0] = QLatin1Char('_');
+    return safe.isEmpty() ? QStringLiteral("_") : safe.left(100);
+}
 
 std::optional<ExchangeCommand::Format> exportFormatNamed(const QString& name)
 {

@@ -34,6 +34,15 @@ struct ExchangeOutcome {
     QString message;
 };
 
+// Writes the grades in the command's format (xlsx, moodle or oneroster) to its output, for the
+// class in classId on the school's systems (OneRoster); the message names who was left out.
+ExchangeOutcome writeGradesFile(const ExchangeCommand& command, const ClassGrades& grades,
+                                const QString& classId);
+
+// A file name made of a name from outside (a classroom, a pupil): what no file system allows, and
+// anything that would lead out of the folder, becomes "_". Never empty.
+QString safeFileName(const QString& name);
+
 // Runs the command on the database. Everything the input decides is checked before the database
 // is opened or a file written, so a refusal changes nothing.
 ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,

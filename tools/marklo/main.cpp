@@ -68,7 +68,11 @@ int runCommand(int argc, char* argv[])
     }
     const MarkloSettings settings;
     tallimo::exchange::ExchangeCommand command = *parsed.options->command;
-    if (command.classroom.isEmpty())
+    // A pupil's data is sought in every classroom unless one is named.
+    using Action = tallimo::exchange::ExchangeCommand::Action;
+    const bool forAClass =
+        command.action == Action::ImportClassList || command.action == Action::Export;
+    if (command.classroom.isEmpty() && forAClass)
         command.classroom = settings.classroom();
     command.journalPath = defaultJournalPath();
     command.rule = settings.strugglingRule();

@@ -40,6 +40,7 @@ void MarkloWindow::buildMenus()
             exportCsv(path);
     });
     file->addAction(tr("Class &List..."), this, &MarkloWindow::showClassList);
+    addSchoolActions(file);
     file->addAction(tr("&Print Class Report..."), QKeySequence::Print, this,
                     &MarkloWindow::printClassReport);
     m_reportRoundsAction = file->addAction(tr("Class Report with Every R&ound"));
@@ -226,8 +227,13 @@ void MarkloWindow::showSettingsDialog()
 {
     MarkloSettings settings;
     SettingsDialog dialog(m_classroomNamed ? m_classroom : QString(), settings.database(), this);
+    dialog.setRetentionMonths(settings.retentionMonths());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (dialog.retentionMonths() != settings.retentionMonths()) {
+        settings.setRetentionMonths(dialog.retentionMonths());
+        startRetention();
+    }
     const QString databaseBefore = settings.database();
     settings.setClassroom(dialog.classroom());
     settings.setDatabase(dialog.database());

@@ -145,10 +145,12 @@ bool MarkloWindow::openDatabase(const DatabaseTarget& target)
 {
     auto store = std::make_unique<ResultStore>();
     m_databaseText = target.describe();
+    m_target = target;
     // Whether or not the database answers now, the queue keeps trying it; it starts once this
     // connection has made and upgraded the database, so that the two never race to do so.
     const bool opened = store->open(target);
     m_queue->start(target);
+    startRetention();
     m_filters->reset();
     m_model->clear();
     m_lesson.reset();

@@ -2,6 +2,7 @@
 
 #include "ClassFigures.h"
 #include "ClassReportPdf.h"
+#include "ExchangeCommand.h"
 #include "Lesson.h"
 #include "ResultFilterProxy.h"
 #include "ResultStore.h"
@@ -123,8 +124,21 @@ private:
     const StoredResult* selectedResult() const;
     QWidget* buildTabs();
     void updateClassPeriod();
+    // SchoolExchangeActions.cpp: class lists from and grades to the school's systems, a pupil's
+    // data; each runs on a thread of its own with its own connection.
+    void addSchoolActions(QMenu* file);
+    void importSchoolClassList();
+    void exportForSchool(exchange::ExchangeCommand::Format format);
+    void exportPupilData();
+    void erasePupil();
+    void startRetention();
+    void removeOldResults();
+    QStringList knownPupilNames() const;
 
     std::unique_ptr<ResultStore> m_store;
+    std::optional<DatabaseTarget> m_target;
+    QTimer* m_retentionTimer = nullptr;
+    QDateTime m_retentionCutoff;
     StoreQueue* m_queue;
     ResultTableModel* m_model;
     ResultFilterProxy* m_proxy;
