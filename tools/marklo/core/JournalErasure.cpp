@@ -17,7 +17,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("tallimo::marklo::ResultJournal", text);
+    return QCoreApplication::translate("tallimo::marklo", text);
 }
 
 struct JournalScan {

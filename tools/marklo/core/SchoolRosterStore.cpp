@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("tallimo::marklo::ClassListStore", text);
+    return QCoreApplication::translate("tallimo::marklo", text);
 }
 
 bool exec(QSqlQuery& query, const QVariantList& values, QString* error)
