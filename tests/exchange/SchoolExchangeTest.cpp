@@ -8,6 +8,7 @@
 #include "ResultJournal.h"
 #include "ResultRetention.h"
 #include "ResultStore.h"
+#include "SampleRound.h"
 #include "SchoolRoster.h"
 #include "SchoolRosterStore.h"
 #include "StoreTestDatabase.h"
@@ -60,18 +61,10 @@ QStringList everyRow(ResultStore& store)
 StoredResult round(const QString& name, int score, const QDateTime& received,
                    const QString& digest = {})
 {
-    StoredResult r;
-    r.pupilName = name;
+    StoredResult r = test::sampleRound(0, name, 1, score, kRoom, received);
     r.product = QStringLiteral("Vumo Tallimo 2.2");
     r.modeLine = QStringLiteral("Skill Level 1: Simple Recognition");
     r.scoreLine = QStringLiteral("You scored %1 correct out of 10 questions.").arg(score);
-    r.timeText = QStringLiteral("9:41 AM 3/14/26");
-    r.mode = 1;
-    r.score = score;
-    r.total = 10;
-    r.receivedUtc = received;
-    r.sender = QStringLiteral("10.0.0.7");
-    r.classroom = kRoom;
     r.reportDigest = digest;
     return r;
 }

@@ -22,33 +22,16 @@ void nameTheApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(MARKLO_VERSION));
 }
 
-// The help is text: it needs no display, so it is given before the windowing starts.
-bool asksForHelp(int argc, char* argv[])
+// The help is text, and the commands for the school's systems (a nightly job runs them) need no
+// display either: both are answered before the windowing starts.
+bool needsNoDisplay(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0)
-            return true;
-    }
-    return false;
-}
-
-int printHelp(int argc, char* argv[])
-{
-    QCoreApplication app(argc, argv);
-    nameTheApplication();
-    installMarkloTranslations();
-    const ParsedMarkloOptions parsed = parseMarkloOptions(QCoreApplication::arguments());
-    std::fputs(qPrintable(parsed.message + QLatin1Char('\n')),
-               parsed.exitCode == 0 ? stdout : stderr);
-    return parsed.exitCode;
-}
-
-// The commands for the school's systems need no display either: a nightly job runs them.
-bool asksForCommand(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        for (const char* command : {"--import-class-list", "--export", "--erase-pupil"}) {
-            if (std::strncmp(argv[i], command, std::strlen(command)) == 0)
+        for (const char* option :
+             {"-h", "--help", "--import-class-list", "--export", "--erase-pupil"}) {
+            const bool prefix = std::strlen(option) > 6; // "--export" covers "--export-pupil"
+            if (prefix ? std::strncmp(argv[i], option, std::strlen(option)) == 0
+                       : std::strcmp(argv[i], option) == 0)
                 return true;
         }
     }
@@ -97,9 +80,7 @@ int runCommand(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (asksForHelp(argc, argv))
-        return printHelp(argc, argv);
-    if (asksForCommand(argc, argv))
+    if (needsNoDisplay(argc, argv))
         return runCommand(argc, argv);
     QApplication app(argc, argv);
     nameTheApplication();

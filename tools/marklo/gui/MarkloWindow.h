@@ -134,6 +134,8 @@ private:
     void startRetention();
     void removeOldResults();
     QStringList knownPupilNames() const;
+    // A pupil's name, chosen from those known or written; empty when the teacher cancels.
+    QString askForPupil(const QString& title);
 
     std::unique_ptr<ResultStore> m_store;
     std::optional<DatabaseTarget> m_target;

@@ -139,6 +139,14 @@ void MarkloWindow::exportForSchool(ExchangeCommand::Format format)
         });
 }
 
+QString MarkloWindow::askForPupil(const QString& title)
+{
+    bool ok = false;
+    const QString pupil =
+        QInputDialog::getItem(this, title, tr("Pupil:"), knownPupilNames(), 0, true, &ok);
+    return ok ? pupil.trimmed() : QString();
+}
+
 QStringList MarkloWindow::knownPupilNames() const
 {
     QStringList names;
@@ -156,10 +164,8 @@ void MarkloWindow::exportPupilData()
 {
     if (!m_target)
         return;
-    bool ok = false;
-    const QString pupil = QInputDialog::getItem(this, tr("Export a Pupil's Data"), tr("Pupil:"),
-                                                knownPupilNames(), 0, true, &ok);
-    if (!ok || pupil.trimmed().isEmpty())
+    const QString pupil = askForPupil(tr("Export a Pupil's Data"));
+    if (pupil.isEmpty())
         return;
     ExchangeCommand command;
     command.action = ExchangeCommand::Action::ExportPupil;
@@ -184,10 +190,8 @@ void MarkloWindow::erasePupil()
 {
     if (!m_target)
         return;
-    bool ok = false;
-    const QString pupil = QInputDialog::getItem(this, tr("Erase a Pupil"), tr("Pupil:"),
-                                                knownPupilNames(), 0, true, &ok);
-    if (!ok || pupil.trimmed().isEmpty())
+    const QString pupil = askForPupil(tr("Erase a Pupil"));
+    if (pupil.isEmpty())
         return;
     ExchangeCommand command;
     command.action = ExchangeCommand::Action::ErasePupil;
