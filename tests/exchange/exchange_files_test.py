@@ -178,6 +178,10 @@ succeeds(db, "--erase-pupil", "Aisha Rahman", "--yes")
 with sqlite3.connect(db) as connection:
     erasures = connection.execute("SELECT rows_removed FROM erasures").fetchall()
 check("aisha" not in dump(db).lower(), "nothing in the database names the erased pupil")
+for suffix in ("", "-wal"):
+    if os.path.exists(db + suffix):
+        with open(db + suffix, "rb") as file:
+            check(b"Aisha" not in file.read(), f"the file {db + suffix} keeps no bytes of her name")
 check(erasures == [(5,)], f"the erasure is noted as a count ({erasures})")
 
 # --- OneRoster: a roster in, a gradebook out --------------------------------------------------

@@ -177,6 +177,10 @@ std::optional<qint64> erasePupilRecords(ResultStore& store, const PupilRecords& 
                                         const QDateTime& erasedUtc, QString* error)
 {
     QSqlDatabase db = store.database();
+    // SQLite keeps a deleted row's bytes in its free pages until they are reused; erased, they
+    // are overwritten.
+    if (!store.isPostgres())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA secure_delete = ON"));
     if (!db.transaction()) {
         *error = db.lastError().text();
         return std::nullopt;
@@ -222,6 +226,10 @@ std::optional<qint64> erasePupilRecords(ResultStore& store, const PupilRecords& 
         db.rollback();
         return std::nullopt;
     }
+    // And the write-ahead log, which still holds the pages as they were, is emptied into the
+    // file (as far as no other program is reading from it).
+    if (!store.isPostgres())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return removed;
 }
 
