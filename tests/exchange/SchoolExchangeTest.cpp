@@ -11,8 +11,10 @@
 #include "SampleRound.h"
 #include "SchoolRoster.h"
 #include "SchoolRosterStore.h"
+#include "StoreQueue.h"
 #include "StoreTestDatabase.h"
 
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -84,6 +86,7 @@ private slots:
     void erasesAPupilAndNothingElse();
     void removesResultsOlderThanTheLimit_data();
     void removesResultsOlderThanTheLimit();
+    void theStoreQueueRemovesOldResultsOnItsThread();
 
 private:
     QTemporaryDir m_dir;
@@ -356,6 +359,31 @@ void SchoolExchangeTest::removesResultsOlderThanTheLimit()
     QCOMPARE(store.results().size() + store.deletedResults().size(), size_t(kept ? 2 : 1));
     QCOMPARE(store.results().back().id, recent.id);
     QCOMPARE(rowsOf(store, QStringLiteral("report_claims")).size(), kept ? 2 : 0);
+}
+
+void SchoolExchangeTest::theStoreQueueRemovesOldResultsOnItsThread()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime limit = retentionCutoff(now, 12);
+    {
+        ResultStore store;
+        QVERIFY2(store.open(m_target), qPrintable(store.lastError()));
+        StoredResult old = round(QStringLiteral("Ben"), 5, limit.addDays(-1));
+        StoredResult recent = round(QStringLiteral("Ben"), 6, now);
+        QVERIFY(store.addResult(old));
+        QVERIFY(store.addResult(recent));
+    }
+    StoreQueue queue;
+    QVERIFY(queue.openJournal(m_dir.filePath(QStringLiteral("queue.journal"))));
+    QSignalSpy removed(&queue, &StoreQueue::oldResultsRemoved);
+    queue.start(m_target);
+    queue.removeResultsBefore(limit);
+    QVERIFY(removed.wait(20000));
+    QCOMPARE(removed.first().first().toLongLong(), qint64(1));
+    ResultStore store;
+    QVERIFY(store.open(m_target));
+    QCOMPARE(store.results().size(), size_t(1));
+    QCOMPARE(store.results().front().receivedUtc, now);
 }
 
 QTEST_GUILESS_MAIN(SchoolExchangeTest)
