@@ -258,6 +258,10 @@
         <source>%1 is not a class list: it names no pupil</source>
         <translation>%1 ist keine Klassenliste: Sie nennt kein Kind</translation>
     </message>
+    <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Keine OneRoster-Liste hat die ID dieser Klasse genannt; der Name des Klassenraums steht dafür, importieren Sie also die Liste vor den Noten</translation>
+    </message>
 </context>
 <context>
     <name>NewKeyFile</name>

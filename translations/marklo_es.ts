@@ -258,6 +258,10 @@
         <source>%1 is not a class list: it names no pupil</source>
         <translation>%1 no es una lista de clase: no nombra a ningún alumno</translation>
     </message>
+    <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Ninguna lista OneRoster ha indicado el identificador de esta clase; el nombre del aula lo sustituye, así que importe la lista antes de las calificaciones</translation>
+    </message>
 </context>
 <context>
     <name>NewKeyFile</name>

@@ -258,6 +258,10 @@
         <source>%1 is not a class list: it names no pupil</source>
         <translation>%1 n&apos;est pas une liste de la classe : elle ne nomme aucun élève</translation>
     </message>
+    <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Aucune liste OneRoster n&apos;a donné l&apos;identifiant de cette classe ; le nom de la classe le remplace, importez donc la liste avant les notes</translation>
+    </message>
 </context>
 <context>
     <name>NewKeyFile</name>

@@ -101,10 +101,8 @@ ExchangeOutcome exportResults(const ExchangeCommand& command, ResultStore& store
     const std::optional<marklo::ClassList> list = lists.classList(command.classroom);
     if (!list)
         return refused(lists.lastError());
-    QString classId = marklo::schoolClassId(store, command.classroom);
-    if (classId.isEmpty())
-        classId = command.classroom;
-    return writeGradesFile(command, classGrades(results, *list, command.period), classId);
+    return writeGradesFile(command, classGrades(results, *list, command.period),
+                           marklo::schoolClassId(store, command.classroom));
 }
 
 // The pupil's records, or the refusal when the database holds none.
@@ -189,7 +187,8 @@ ExchangeOutcome writeGradesFile(const ExchangeCommand& command, const ClassGrade
         break;
     }
     case ExchangeCommand::Format::OneRoster:
-        written = writeOneRosterGradebook(command.output, grades, command.choice, classId, &error);
+        written = writeOneRosterGradebook(command.output, grades, command.choice,
+                                          classId.isEmpty() ? grades.classroom : classId, &error);
         break;
     case ExchangeCommand::Format::Csv:
         break;
@@ -198,6 +197,10 @@ ExchangeOutcome writeGradesFile(const ExchangeCommand& command, const ClassGrade
         return refused(error);
     QString message = ExchangeText::tr("Wrote the grades of %1 for %2 to %3")
                           .arg(grades.classroom, grades.period.title(), shown(command.output));
+    if (command.format == ExchangeCommand::Format::OneRoster && classId.isEmpty())
+        message += QLatin1Char('\n') +
+                   ExchangeText::tr("No OneRoster roster named this class's id; the classroom's "
+                                    "name stands for it, so import the roster before the marks");
     const QStringList leftOut = grades.leftOut();
     if (!leftOut.isEmpty() && command.format != ExchangeCommand::Format::Xlsx)
         message += QLatin1Char('\n') +

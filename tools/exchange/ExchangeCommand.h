@@ -35,7 +35,8 @@ struct ExchangeOutcome {
 };
 
 // Writes the grades in the command's format (xlsx, moodle or oneroster) to its output, for the
-// class in classId on the school's systems (OneRoster); the message names who was left out.
+// class in classId on the school's systems (OneRoster; empty when no roster named it, and then the
+// classroom's name stands for it and the message says so); the message names who was left out.
 ExchangeOutcome writeGradesFile(const ExchangeCommand& command, const ClassGrades& grades,
                                 const QString& classId);
 

@@ -124,10 +124,9 @@ void MarkloWindow::exportForSchool(ExchangeCommand::Format format)
     exchange::runInBackground<ExchangeOutcome>(
         this,
         [command, grades, target = *m_target] {
-            QString classId = command.classroom;
+            QString classId;
             ResultStore store;
-            if (command.format == ExchangeCommand::Format::OneRoster && store.open(target) &&
-                !schoolClassId(store, command.classroom).isEmpty())
+            if (command.format == ExchangeCommand::Format::OneRoster && store.open(target))
                 classId = schoolClassId(store, command.classroom);
             return writeGradesFile(command, grades, classId);
         },
