@@ -40,17 +40,23 @@ void MarkloWindow::addSchoolActions(QMenu* file)
 {
     QMenu* school = file->addMenu(tr("S&chool's Systems"));
     school->setObjectName(QStringLiteral("schoolMenu"));
-    school->addAction(tr("&Import a Class List..."), this, &MarkloWindow::importSchoolClassList);
+    const auto add = [school](const QString& text, const char* name, auto&& slot) {
+        QAction* action = school->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, school, slot);
+    };
+    add(tr("&Import a Class List..."), "importClassListAction",
+        [this] { importSchoolClassList(); });
     school->addSeparator();
-    school->addAction(tr("Export a &Workbook (.xlsx)..."), this,
-                      [this] { exportForSchool(ExchangeCommand::Format::Xlsx); });
-    school->addAction(tr("Export Grades for &Moodle..."), this,
-                      [this] { exportForSchool(ExchangeCommand::Format::Moodle); });
-    school->addAction(tr("Export a &OneRoster Gradebook..."), this,
-                      [this] { exportForSchool(ExchangeCommand::Format::OneRoster); });
+    add(tr("Export a &Workbook (.xlsx)..."), "exportWorkbookAction",
+        [this] { exportForSchool(ExchangeCommand::Format::Xlsx); });
+    add(tr("Export Grades for &Moodle..."), "exportMoodleAction",
+        [this] { exportForSchool(ExchangeCommand::Format::Moodle); });
+    add(tr("Export a &OneRoster Gradebook..."), "exportOneRosterAction",
+        [this] { exportForSchool(ExchangeCommand::Format::OneRoster); });
     school->addSeparator();
-    school->addAction(tr("Export a &Pupil's Data..."), this, &MarkloWindow::exportPupilData);
-    school->addAction(tr("&Erase a Pupil..."), this, &MarkloWindow::erasePupil);
+    add(tr("Export a &Pupil's Data..."), "exportPupilDataAction", [this] { exportPupilData(); });
+    add(tr("&Erase a Pupil..."), "erasePupilAction", [this] { erasePupil(); });
 }
 
 void MarkloWindow::importSchoolClassList()
