@@ -215,6 +215,10 @@
         <translation>Die Noten von %1 für %2 nach %3 geschrieben</translation>
     </message>
     <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Keine OneRoster-Liste hat die ID dieser Klasse genannt; der Name des Klassenraums steht dafür, importieren Sie also die Liste vor den Noten</translation>
+    </message>
+    <message>
         <source>Left out, as the school&apos;s systems would not know them: %1</source>
         <translation>Ausgelassen, weil die Systeme der Schule sie nicht kennen würden: %1</translation>
     </message>
@@ -258,10 +262,6 @@
         <source>%1 is not a class list: it names no pupil</source>
         <translation>%1 ist keine Klassenliste: Sie nennt kein Kind</translation>
     </message>
-    <message>
-        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
-        <translation>Keine OneRoster-Liste hat die ID dieser Klasse genannt; der Name des Klassenraums steht dafür, importieren Sie also die Liste vor den Noten</translation>
-    </message>
 </context>
 <context>
     <name>NewKeyFile</name>
@@ -287,10 +287,6 @@
     <message>
         <source>Lessons in %1</source>
         <translation>Stunden in %1</translation>
-    </message>
-    <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Stunde %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -777,26 +773,6 @@
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
-        <source>Cannot read the journal %1</source>
-        <translation>Das Journal %1 kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
-        <translation>Ein laufendes Marklo hält noch Ergebnisse dieses Kindes in seinem Journal %1; versuchen Sie es erneut, sobald sie gespeichert sind oder Marklo geschlossen ist</translation>
-    </message>
-    <message>
-        <source>Cannot write the journal %1</source>
-        <translation>Das Journal %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Cannot update the class list</source>
-        <translation>Die Klassenliste kann nicht aktualisiert werden</translation>
-    </message>
-    <message>
-        <source>Cannot start a transaction</source>
-        <translation>Eine Transaktion kann nicht begonnen werden</translation>
-    </message>
-    <message>
         <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
         <translation>Die Klassenliste des Klassenraums importieren: eine OneRoster-Liste (ihr Ordner oder manifest.csv), einen Moodle-Teilnehmerexport oder eine Namensliste; dann beenden.</translation>
     </message>
@@ -874,6 +850,76 @@
     </message>
 </context>
 <context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Fehlerhaftes Datagramm von %1 ignoriert: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>die älteren Ergebnisse werden gelesen</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>die Klassenliste wird kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n Ergebnis aus %1 kopiert, mit der Klassenliste (%2 Kinder) und ihren anderen Schreibweisen.</numerusform>
+            <numerusform>%n Ergebnisse aus %1 kopiert, mit der Klassenliste (%2 Kinder) und ihren anderen Schreibweisen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>die Ergebnisse werden nach %1 verschoben</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>die Stunde %1 wird begonnen</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>die Stunde wird beendet</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>die Stunden werden gelesen</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>ein Ergebnis wird entfernt</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Ein Ergebnis entfernt; Ansicht, Entfernte Ergebnisse kann es zurückholen.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>ein Ergebnis wird zurückgeholt</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>die entfernten Ergebnisse werden gelesen</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>%1 wird zur Klassenliste hinzugefügt</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>die Klassenliste wird gelesen</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
@@ -939,48 +985,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>%1 von %2 Namen aus %3 hinzugefügt; die anderen standen schon auf der Liste.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>Die Klassenliste kann nicht gelesen werden</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>Warten auf die Datenbank: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>Das Kind kann nicht hinzugefügt werden</translation>
+        <source>adding a pupil</source>
+        <translation>ein Kind wird hinzugefügt</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Ein Kind braucht einen Namen</translation>
+        <source>adding a spelling</source>
+        <translation>eine Schreibweise wird hinzugefügt</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+        <source>removing from the class list</source>
+        <translation>es wird von der Klassenliste entfernt</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>Die Kinder können nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>Das Kind kann nicht entfernt werden</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Ein leerer Name kann keine Schreibweise sein</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>Die Schreibweise kann nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>Das Kind steht nicht mehr auf der Klassenliste</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>Die Schreibweise kann nicht entfernt werden</translation>
+        <source>importing %1</source>
+        <translation>%1 wird importiert</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1112,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Übungsart</translation>
     </message>
 </context>
 <context>
@@ -1319,10 +1346,6 @@ Gruppe: %3, UDP-Port 5563</translation>
         <translation>Name der Stunde:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Ein Ergebnis entfernt; Ansicht, Entfernte Ergebnisse kann es zurückholen.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Ergebnis entfernen</translation>
     </message>
@@ -1353,13 +1376,6 @@ Gruppe: %3, UDP-Port 5563</translation>
         <source>Copy the Results?</source>
         <translation>Ergebnisse kopieren?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Das %n Ergebnis von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
-            <numerusform>Die %n Ergebnisse von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
@@ -1367,21 +1383,6 @@ Gruppe: %3, UDP-Port 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>Nicht kopieren</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Kopiere %n Ergebnis aus %1.</numerusform>
-            <numerusform>Kopiere %n Ergebnisse aus %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Fehlerhaftes Datagramm von %1 ignoriert: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1460,6 +1461,17 @@ Sie werden in %1 aufbewahrt und gespeichert, wenn Marklo das nächste Mal starte
         <source>Class report</source>
         <translation>Klassenbericht</translation>
     </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>%n Ergebnis aus %1 nach %2 kopieren, mit der Klassenliste von %3 und ihren anderen Schreibweisen? Ein Ergebnis oder Name, den %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+            <numerusform>%n Ergebnisse aus %1 nach %2 kopieren, mit der Klassenliste von %3 und ihren anderen Schreibweisen? Ein Ergebnis oder Name, den %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>Warten auf die Datenbank: %1...</translation>
+    </message>
     <message>
         <source>S&amp;chool&apos;s Systems</source>
         <translation>S&amp;ysteme der Schule</translation>
@@ -1495,6 +1507,10 @@ Sie werden in %1 aufbewahrt und gespeichert, wenn Marklo das nächste Mal starte
     <message>
         <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
         <translation>Klassenlisten (*.csv *.txt);;OneRoster-Manifest (manifest.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Importing the class list</source>
+        <translation>Klassenliste wird importiert</translation>
     </message>
     <message>
         <source>The latest round</source>
@@ -1533,28 +1549,56 @@ Sie werden in %1 aufbewahrt und gespeichert, wenn Marklo das nächste Mal starte
         <translation>OneRoster-Notenbuch exportieren (ein Ordner)</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Export</translation>
+        <source>Exporting the grades</source>
+        <translation>Noten werden exportiert</translation>
     </message>
     <message>
-        <source>Export a Pupil&apos;s Data</source>
-        <translation>Daten eines Kindes exportieren</translation>
+        <source>Export</source>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Pupil:</source>
         <translation>Kind:</translation>
     </message>
     <message>
+        <source>Export a Pupil&apos;s Data</source>
+        <translation>Daten eines Kindes exportieren</translation>
+    </message>
+    <message>
         <source>JSON files (*.json)</source>
         <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Exporting the pupil&apos;s data</source>
+        <translation>Daten des Kindes werden exportiert</translation>
     </message>
     <message>
         <source>Erase a Pupil</source>
         <translation>Kind löschen</translation>
     </message>
     <message>
-        <source>Erase everything stored about %1 in %2? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
-        <translation>Alles über %1 in %2 Gespeicherte löschen? Das lässt sich nicht rückgängig machen. Danach bleiben nur das Datum und die Zahl der gelöschten Zeilen.</translation>
+        <source>Finding the pupil&apos;s data</source>
+        <translation>Daten des Kindes werden gesucht</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in %2.</source>
+        <translation>Kein Kind namens %1 ist in %2.</translation>
+    </message>
+    <message>
+        <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
+        <translation>Alles über %1 in %2 Gespeicherte löschen: %3? Das lässt sich nicht rückgängig machen. Danach bleiben nur das Datum und die Zahl der gelöschten Zeilen.</translation>
+    </message>
+    <message>
+        <source>Erasing the pupil</source>
+        <translation>Kind wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>Removing old results</source>
+        <translation>Alte Ergebnisse werden entfernt</translation>
     </message>
 </context>
 <context>
@@ -1684,7 +1728,73 @@ Nicht auf der Klassenliste von %2</translation>
     </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store</name>
+    <message>
+        <source>Cannot read the journal %1</source>
+        <translation>Das Journal %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
+        <translation>Ein laufendes Marklo hält noch Ergebnisse dieses Kindes in seinem Journal %1; versuchen Sie es erneut, sobald sie gespeichert sind oder Marklo geschlossen ist</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal %1</source>
+        <translation>Das Journal %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot update the class list</source>
+        <translation>Die Klassenliste kann nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>Die Klassenliste kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>Das Kind kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Ein Kind braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>Die Kinder können nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>Das Kind kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Ein leerer Name kann keine Schreibweise sein</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>Die Schreibweise kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>Das Kind steht nicht mehr auf der Klassenliste</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>Die Schreibweise kann nicht entfernt werden</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>Das Journal %1 kann nicht geschrieben werden</translation>

@@ -43,6 +43,16 @@
     </message>
 </context>
 <context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>Copied %n result from %1, with the class list of %2 pupils and their other spellings.</numerusform>
+            <numerusform>Copied %n results from %1, with the class list of %2 pupils and their other spellings.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo::MarkloWindow</name>
     <message numerus="yes">
         <source>%n result(s) are waiting for the database.
@@ -58,24 +68,17 @@ They are kept in %1 and stored when Marklo next starts and reaches the database.
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Copy the %n result of %1 into %2? A result that %2 holds already is not copied again.</numerusform>
-            <numerusform>Copy the %n results of %1 into %2? A result that %2 holds already is not copied again.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copying %n result from %1.</numerusform>
-            <numerusform>Copying %n results from %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Exported %n result(s) to %1</source>
         <translation>
             <numerusform>Exported %n result to %1</numerusform>
             <numerusform>Exported %n results to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>Copy the %n result of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</numerusform>
+            <numerusform>Copy the %n results of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</numerusform>
         </translation>
     </message>
 </context>

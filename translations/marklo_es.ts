@@ -215,6 +215,10 @@
         <translation>Calificaciones de %1 para %2 escritas en %3</translation>
     </message>
     <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Ninguna lista OneRoster ha indicado el identificador de esta clase; el nombre del aula lo sustituye, así que importe la lista antes de las calificaciones</translation>
+    </message>
+    <message>
         <source>Left out, as the school&apos;s systems would not know them: %1</source>
         <translation>Omitidos, porque los sistemas de la escuela no los conocerían: %1</translation>
     </message>
@@ -258,10 +262,6 @@
         <source>%1 is not a class list: it names no pupil</source>
         <translation>%1 no es una lista de clase: no nombra a ningún alumno</translation>
     </message>
-    <message>
-        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
-        <translation>Ninguna lista OneRoster ha indicado el identificador de esta clase; el nombre del aula lo sustituye, así que importe la lista antes de las calificaciones</translation>
-    </message>
 </context>
 <context>
     <name>NewKeyFile</name>
@@ -287,10 +287,6 @@
     <message>
         <source>Lessons in %1</source>
         <translation>Sesiones en %1</translation>
-    </message>
-    <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Sesión %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -777,26 +773,6 @@
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <source>Cannot read the journal %1</source>
-        <translation>No se puede leer el registro %1</translation>
-    </message>
-    <message>
-        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
-        <translation>Un Marklo en marcha aún guarda resultados de este alumno en su registro %1; inténtelo de nuevo cuando estén guardados o Marklo esté cerrado</translation>
-    </message>
-    <message>
-        <source>Cannot write the journal %1</source>
-        <translation>No se puede escribir el registro %1</translation>
-    </message>
-    <message>
-        <source>Cannot update the class list</source>
-        <translation>No se puede actualizar la lista de clase</translation>
-    </message>
-    <message>
-        <source>Cannot start a transaction</source>
-        <translation>No se puede iniciar una transacción</translation>
-    </message>
-    <message>
         <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
         <translation>Importar la lista de clase del aula: una lista OneRoster (su carpeta o manifest.csv), una exportación de participantes de Moodle o una lista de nombres; después terminar.</translation>
     </message>
@@ -874,6 +850,76 @@
     </message>
 </context>
 <context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 no existe, no se puede leer o no tiene un id de programa en su línea 2.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Se ignoró un datagrama mal formado de %1: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>abriendo %1</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>leyendo los resultados anteriores</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>copiando la lista de clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n resultado copiado de %1, con la lista de clase (%2 alumnos) y sus otras variantes.</numerusform>
+            <numerusform>%n resultados copiados de %1, con la lista de clase (%2 alumnos) y sus otras variantes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>moviendo los resultados a %1</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>iniciando la sesión %1</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>terminando la sesión</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>leyendo las sesiones</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>eliminando un resultado</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Se eliminó un resultado; Ver, Resultados eliminados puede recuperarlo.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>restaurando un resultado</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>leyendo los resultados eliminados</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>añadiendo %1 a la lista de clase</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>leyendo la lista de clase</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
@@ -939,48 +985,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>Se añadieron %1 de los %2 nombres de %3; los demás ya estaban en la lista.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>No se puede leer la lista de clase</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>Esperando a la base de datos: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>No se puede añadir al alumno</translation>
+        <source>adding a pupil</source>
+        <translation>añadiendo un alumno</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Un alumno necesita un nombre</translation>
+        <source>adding a spelling</source>
+        <translation>añadiendo una variante</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>No se puede iniciar una transacción</translation>
+        <source>removing from the class list</source>
+        <translation>quitando de la lista de clase</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>No se puede añadir a los alumnos</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>No se puede quitar al alumno</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Un nombre vacío no puede ser una variante</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>No se puede añadir la variante</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>El alumno ya no está en la lista de clase</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>No se puede quitar la variante</translation>
+        <source>importing %1</source>
+        <translation>importando %1</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1112,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
     </message>
 </context>
 <context>
@@ -1319,10 +1346,6 @@ Grupo: %3, puerto UDP 5563</translation>
         <translation>Nombre de la sesión:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Se eliminó un resultado; Ver, Resultados eliminados puede recuperarlo.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Eliminar resultado</translation>
     </message>
@@ -1353,13 +1376,6 @@ Grupo: %3, puerto UDP 5563</translation>
         <source>Copy the Results?</source>
         <translation>¿Copiar los resultados?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>¿Copiar %n resultado de %1 en %2? Un resultado que %2 ya contiene no se vuelve a copiar.</numerusform>
-            <numerusform>¿Copiar los %n resultados de %1 en %2? Un resultado que %2 ya contiene no se vuelve a copiar.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -1367,21 +1383,6 @@ Grupo: %3, puerto UDP 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>No copiar</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copiando %n resultado de %1.</numerusform>
-            <numerusform>Copiando %n resultados de %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 no existe, no se puede leer o no tiene un id de programa en su línea 2.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Se ignoró un datagrama mal formado de %1: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1460,6 +1461,17 @@ Se conservan en %1 y se guardarán cuando Marklo vuelva a iniciarse y llegue a l
         <source>Class report</source>
         <translation>Informe de clase</translation>
     </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>¿Copiar el %n resultado de %1 en %2, con la lista de clase de %3 y sus otras variantes? Un resultado o un nombre que %2 ya contiene no se vuelve a copiar.</numerusform>
+            <numerusform>¿Copiar los %n resultados de %1 en %2, con la lista de clase de %3 y sus otras variantes? Un resultado o un nombre que %2 ya contiene no se vuelve a copiar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>Esperando a la base de datos: %1...</translation>
+    </message>
     <message>
         <source>S&amp;chool&apos;s Systems</source>
         <translation>S&amp;istemas de la escuela</translation>
@@ -1495,6 +1507,10 @@ Se conservan en %1 y se guardarán cuando Marklo vuelva a iniciarse y llegue a l
     <message>
         <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
         <translation>Listas de clase (*.csv *.txt);;Manifiesto OneRoster (manifest.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Importing the class list</source>
+        <translation>Importando la lista de clase</translation>
     </message>
     <message>
         <source>The latest round</source>
@@ -1533,28 +1549,56 @@ Se conservan en %1 y se guardarán cuando Marklo vuelva a iniciarse y llegue a l
         <translation>Exportar un libro de calificaciones OneRoster (una carpeta)</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportación</translation>
+        <source>Exporting the grades</source>
+        <translation>Exportando las calificaciones</translation>
     </message>
     <message>
-        <source>Export a Pupil&apos;s Data</source>
-        <translation>Exportar los datos de un alumno</translation>
+        <source>Export</source>
+        <translation>Exportación</translation>
     </message>
     <message>
         <source>Pupil:</source>
         <translation>Alumno:</translation>
     </message>
     <message>
+        <source>Export a Pupil&apos;s Data</source>
+        <translation>Exportar los datos de un alumno</translation>
+    </message>
+    <message>
         <source>JSON files (*.json)</source>
         <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Exporting the pupil&apos;s data</source>
+        <translation>Exportando los datos del alumno</translation>
     </message>
     <message>
         <source>Erase a Pupil</source>
         <translation>Borrar un alumno</translation>
     </message>
     <message>
-        <source>Erase everything stored about %1 in %2? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
-        <translation>¿Borrar todo lo guardado sobre %1 en %2? No se puede deshacer. Después solo quedan la fecha y el número de filas borradas.</translation>
+        <source>Finding the pupil&apos;s data</source>
+        <translation>Buscando los datos del alumno</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in %2.</source>
+        <translation>No hay ningún alumno llamado %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
+        <translation>¿Borrar todo lo guardado sobre %1 en %2: %3? No se puede deshacer. Después solo quedan la fecha y el número de filas borradas.</translation>
+    </message>
+    <message>
+        <source>Erasing the pupil</source>
+        <translation>Borrando al alumno</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 borrado: %2</translation>
+    </message>
+    <message>
+        <source>Removing old results</source>
+        <translation>Eliminando resultados antiguos</translation>
     </message>
 </context>
 <context>
@@ -1684,7 +1728,73 @@ No está en la lista de clase de %2</translation>
     </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store</name>
+    <message>
+        <source>Cannot read the journal %1</source>
+        <translation>No se puede leer el registro %1</translation>
+    </message>
+    <message>
+        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
+        <translation>Un Marklo en marcha aún guarda resultados de este alumno en su registro %1; inténtelo de nuevo cuando estén guardados o Marklo esté cerrado</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal %1</source>
+        <translation>No se puede escribir el registro %1</translation>
+    </message>
+    <message>
+        <source>Cannot update the class list</source>
+        <translation>No se puede actualizar la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>No se puede iniciar una transacción</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>No se puede leer la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>No se puede añadir al alumno</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Un alumno necesita un nombre</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>No se puede iniciar una transacción</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>No se puede añadir a los alumnos</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>No se puede quitar al alumno</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Un nombre vacío no puede ser una variante</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>No se puede añadir la variante</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>El alumno ya no está en la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>No se puede quitar la variante</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>No se puede escribir el registro %1</translation>

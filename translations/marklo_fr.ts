@@ -215,6 +215,10 @@
         <translation>Notes de %1 pour %2 écrites dans %3</translation>
     </message>
     <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Aucune liste OneRoster n&apos;a donné l&apos;identifiant de cette classe ; le nom de la classe le remplace, importez donc la liste avant les notes</translation>
+    </message>
+    <message>
         <source>Left out, as the school&apos;s systems would not know them: %1</source>
         <translation>Laissés de côté, car les systèmes de l&apos;école ne les connaîtraient pas : %1</translation>
     </message>
@@ -258,10 +262,6 @@
         <source>%1 is not a class list: it names no pupil</source>
         <translation>%1 n&apos;est pas une liste de la classe : elle ne nomme aucun élève</translation>
     </message>
-    <message>
-        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
-        <translation>Aucune liste OneRoster n&apos;a donné l&apos;identifiant de cette classe ; le nom de la classe le remplace, importez donc la liste avant les notes</translation>
-    </message>
 </context>
 <context>
     <name>NewKeyFile</name>
@@ -287,10 +287,6 @@
     <message>
         <source>Lessons in %1</source>
         <translation>Séances de %1</translation>
-    </message>
-    <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Séance %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -777,26 +773,6 @@
         <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Cannot read the journal %1</source>
-        <translation>Impossible de lire le journal %1</translation>
-    </message>
-    <message>
-        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
-        <translation>Un Marklo ouvert garde encore des résultats de cet élève dans son journal %1 ; réessayez une fois qu&apos;ils sont enregistrés ou que Marklo est fermé</translation>
-    </message>
-    <message>
-        <source>Cannot write the journal %1</source>
-        <translation>Impossible d&apos;écrire le journal %1</translation>
-    </message>
-    <message>
-        <source>Cannot update the class list</source>
-        <translation>Impossible de mettre à jour la liste de la classe</translation>
-    </message>
-    <message>
-        <source>Cannot start a transaction</source>
-        <translation>Impossible de commencer une transaction</translation>
-    </message>
-    <message>
         <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
         <translation>Importer la liste de la classe : une liste OneRoster (son dossier ou manifest.csv), un export des participants Moodle ou une liste de noms ; puis s&apos;arrêter.</translation>
     </message>
@@ -874,6 +850,76 @@
     </message>
 </context>
 <context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Datagramme mal formé venant de %1 ignoré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>ouverture de %1</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>lecture des résultats plus anciens</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>copie de la liste de classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n résultat copié depuis %1, avec la liste de classe (%2 élèves) et leurs autres orthographes.</numerusform>
+            <numerusform>%n résultats copiés depuis %1, avec la liste de classe (%2 élèves) et leurs autres orthographes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>déplacement des résultats vers %1</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>début de la séance %1</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>fin de la séance</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>lecture des séances</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>suppression d&apos;un résultat</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Résultat supprimé&#xa0;; Affichage, Résultats supprimés permet de le remettre.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>rétablissement d&apos;un résultat</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>lecture des résultats supprimés</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>ajout de %1 à la liste de classe</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>lecture de la liste de classe</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo::ClassListDialog</name>
     <message>
         <source>Class List: %1</source>
@@ -939,48 +985,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>%1 des %2 noms de %3 ajoutés&#xa0;; les autres étaient déjà sur la liste.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>Impossible de lire la liste de la classe</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>En attente de la base de données&#xa0;: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>Impossible d&apos;ajouter l&apos;élève</translation>
+        <source>adding a pupil</source>
+        <translation>ajout d&apos;un élève</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Un élève doit avoir un nom</translation>
+        <source>adding a spelling</source>
+        <translation>ajout d&apos;une orthographe</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>Impossible de démarrer une transaction</translation>
+        <source>removing from the class list</source>
+        <translation>retrait de la liste de classe</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>Impossible d&apos;ajouter les élèves</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>Impossible de retirer l&apos;élève</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Un nom vide ne peut pas être une autre orthographe</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>Impossible d&apos;ajouter l&apos;autre orthographe</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>L&apos;élève n&apos;est plus sur la liste de la classe</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>Impossible de retirer l&apos;autre orthographe</translation>
+        <source>importing %1</source>
+        <translation>importation de %1</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1112,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
     </message>
 </context>
 <context>
@@ -1319,10 +1346,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
         <translation>Nom de la séance&#xa0;:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Résultat supprimé&#xa0;; Affichage, Résultats supprimés permet de le remettre.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Supprimer le résultat</translation>
     </message>
@@ -1353,13 +1376,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
         <source>Copy the Results?</source>
         <translation>Copier les résultats&#xa0;?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Copier %n résultat de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
-            <numerusform>Copier les %n résultats de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
@@ -1367,21 +1383,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>Ne pas copier</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copie de %n résultat depuis %1.</numerusform>
-            <numerusform>Copie de %n résultats depuis %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Datagramme mal formé venant de %1 ignoré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1460,6 +1461,17 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
         <source>Class report</source>
         <translation>Bilan de classe</translation>
     </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>Copier le %n résultat de %1 dans %2, avec la liste de classe de %3 et ses autres orthographes&#xa0;? Un résultat ou un nom que %2 contient déjà n&apos;est pas copié une seconde fois.</numerusform>
+            <numerusform>Copier les %n résultats de %1 dans %2, avec la liste de classe de %3 et ses autres orthographes&#xa0;? Un résultat ou un nom que %2 contient déjà n&apos;est pas copié une seconde fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>En attente de la base de données&#xa0;: %1...</translation>
+    </message>
     <message>
         <source>S&amp;chool&apos;s Systems</source>
         <translation>S&amp;ystèmes de l&apos;école</translation>
@@ -1495,6 +1507,10 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
     <message>
         <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
         <translation>Listes de la classe (*.csv *.txt);;Manifeste OneRoster (manifest.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Importing the class list</source>
+        <translation>Importation de la liste de la classe</translation>
     </message>
     <message>
         <source>The latest round</source>
@@ -1533,28 +1549,56 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
         <translation>Exporter un carnet de notes OneRoster (un dossier)</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Export</translation>
+        <source>Exporting the grades</source>
+        <translation>Export des notes</translation>
     </message>
     <message>
-        <source>Export a Pupil&apos;s Data</source>
-        <translation>Exporter les données d&apos;un élève</translation>
+        <source>Export</source>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Pupil:</source>
         <translation>Élève :</translation>
     </message>
     <message>
+        <source>Export a Pupil&apos;s Data</source>
+        <translation>Exporter les données d&apos;un élève</translation>
+    </message>
+    <message>
         <source>JSON files (*.json)</source>
         <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Exporting the pupil&apos;s data</source>
+        <translation>Export des données de l&apos;élève</translation>
     </message>
     <message>
         <source>Erase a Pupil</source>
         <translation>Effacer un élève</translation>
     </message>
     <message>
-        <source>Erase everything stored about %1 in %2? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
-        <translation>Effacer tout ce qui est enregistré sur %1 dans %2 ? C&apos;est définitif. Il ne restera que la date et le nombre de lignes effacées.</translation>
+        <source>Finding the pupil&apos;s data</source>
+        <translation>Recherche des données de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in %2.</source>
+        <translation>Aucun élève nommé %1 n&apos;est dans %2.</translation>
+    </message>
+    <message>
+        <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
+        <translation>Effacer tout ce qui est enregistré sur %1 dans %2 : %3 ? C&apos;est définitif. Il ne restera que la date et le nombre de lignes effacées.</translation>
+    </message>
+    <message>
+        <source>Erasing the pupil</source>
+        <translation>Effacement de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 effacé : %2</translation>
+    </message>
+    <message>
+        <source>Removing old results</source>
+        <translation>Suppression des anciens résultats</translation>
     </message>
 </context>
 <context>
@@ -1684,7 +1728,73 @@ Pas sur la liste de la classe de %2</translation>
     </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store</name>
+    <message>
+        <source>Cannot read the journal %1</source>
+        <translation>Impossible de lire le journal %1</translation>
+    </message>
+    <message>
+        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
+        <translation>Un Marklo ouvert garde encore des résultats de cet élève dans son journal %1 ; réessayez une fois qu&apos;ils sont enregistrés ou que Marklo est fermé</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal %1</source>
+        <translation>Impossible d&apos;écrire le journal %1</translation>
+    </message>
+    <message>
+        <source>Cannot update the class list</source>
+        <translation>Impossible de mettre à jour la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Impossible de commencer une transaction</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>Impossible de lire la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>Impossible d&apos;ajouter l&apos;élève</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Un élève doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Impossible de démarrer une transaction</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>Impossible d&apos;ajouter les élèves</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>Impossible de retirer l&apos;élève</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Un nom vide ne peut pas être une autre orthographe</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>Impossible d&apos;ajouter l&apos;autre orthographe</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>L&apos;élève n&apos;est plus sur la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>Impossible de retirer l&apos;autre orthographe</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>Impossible d&apos;écrire le journal %1</translation>

@@ -14,13 +14,12 @@
 #include "StoreQueue.h"
 #include "StoreTestDatabase.h"
 
-#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace tallimo::marklo;
+using namespace tallimo::store;
 using tallimo::exchange::readSchoolRoster;
 using tallimo::exchange::SchoolRoster;
 
@@ -63,7 +62,7 @@ QStringList everyRow(ResultStore& store)
 StoredResult round(const QString& name, int score, const QDateTime& received,
                    const QString& digest = {})
 {
-    StoredResult r = test::sampleRound(0, name, 1, score, kRoom, received);
+    StoredResult r = tallimo::marklo::test::sampleRound(0, name, 1, score, kRoom, received);
     r.product = QStringLiteral("Vumo Tallimo 2.2");
     r.modeLine = QStringLiteral("Skill Level 1: Simple Recognition");
     r.scoreLine = QStringLiteral("You scored %1 correct out of 10 questions.").arg(score);
@@ -375,11 +374,20 @@ void SchoolExchangeTest::theStoreQueueRemovesOldResultsOnItsThread()
     }
     StoreQueue queue;
     QVERIFY(queue.openJournal(m_dir.filePath(QStringLiteral("queue.journal"))));
-    QSignalSpy removed(&queue, &StoreQueue::oldResultsRemoved);
     queue.start(m_target);
-    queue.removeResultsBefore(limit);
-    QVERIFY(removed.wait(20000));
-    QCOMPARE(removed.first().first().toLongLong(), qint64(1));
+    std::optional<qint64> removed;
+    QThread* storingThread = nullptr;
+    queue.run(
+        this,
+        [limit, &storingThread](ResultStore& store) {
+            storingThread = QThread::currentThread();
+            QString error;
+            return removeResultsReceivedBefore(store, limit, &error).value_or(-1);
+        },
+        [&removed](qint64 count, const QString&) { removed = count; });
+    QVERIFY(QTest::qWaitFor([&removed] { return removed.has_value(); }, 20000));
+    QCOMPARE(*removed, qint64(1));
+    QVERIFY(storingThread && storingThread != QThread::currentThread());
     ResultStore store;
     QVERIFY(store.open(m_target));
     QCOMPARE(store.results().size(), size_t(1));

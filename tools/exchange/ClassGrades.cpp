@@ -6,9 +6,9 @@
 
 namespace tallimo::exchange {
 
-using marklo::ClassPupil;
 using marklo::PupilRounds;
-using marklo::StoredResult;
+using store::ClassPupil;
+using store::StoredResult;
 
 std::optional<GradeChoice> gradeChoiceNamed(const QString& name)
 {
@@ -81,8 +81,8 @@ QStringList ClassGrades::leftOut() const
     return names;
 }
 
-ClassGrades classGrades(const std::vector<StoredResult>& results,
-                        const marklo::ClassList& classList, const GradePeriod& period)
+ClassGrades classGrades(const std::vector<StoredResult>& results, const store::ClassList& classList,
+                        const GradePeriod& period)
 {
     ClassGrades grades{classList.classroom(), period, classList, {}, {}};
     std::vector<StoredResult> chosen;

@@ -28,7 +28,7 @@ struct GradePeriod {
     QString lessonName;
     QString shownTitle; // the period as the window's filters name it, when they chose it
 
-    bool contains(const marklo::StoredResult& result) const;
+    bool contains(const store::StoredResult& result) const;
     // "2026-09-01 – 2026-12-14", the lesson's name, or "every day".
     QString title() const;
     // A short text that tells periods apart in an id: "2026-09-01_2026-12-14" or "lesson-12".
@@ -40,23 +40,23 @@ struct GradePeriod {
 struct ClassGrades {
     QString classroom;
     GradePeriod period;
-    marklo::ClassList classList;
+    store::ClassList classList;
     std::vector<marklo::PupilRounds> pupils;
     std::vector<int> modes; // the practice modes with a readable score, in order
 
     // A pupil of the list with a school id, or nothing for an entry a platform cannot take.
-    const marklo::ClassPupil* platformPupil(const marklo::PupilRounds& rounds) const;
+    const store::ClassPupil* platformPupil(const marklo::PupilRounds& rounds) const;
     // "Ben (not on the class list)", "Ana (no school id)": the entries with rounds that a platform
     // file leaves out.
     QStringList leftOut() const;
 };
 
-ClassGrades classGrades(const std::vector<marklo::StoredResult>& results,
-                        const marklo::ClassList& classList, const GradePeriod& period);
+ClassGrades classGrades(const std::vector<store::StoredResult>& results,
+                        const store::ClassList& classList, const GradePeriod& period);
 
 // The rounds of one practice mode with a readable score, oldest first.
-std::vector<marklo::StoredResult> roundsOfMode(const std::vector<marklo::StoredResult>& rounds,
-                                               int mode);
+std::vector<store::StoredResult> roundsOfMode(const std::vector<store::StoredResult>& rounds,
+                                              int mode);
 
 // One CSV record (RFC 4180) written as is: the platforms need their ids unchanged, so no field is
 // altered against formulas; a field with a separator, quote or line break is quoted.

@@ -14,7 +14,7 @@ namespace tallimo::exchange {
 namespace {
 
 using marklo::PupilRounds;
-using marklo::StoredResult;
+using store::StoredResult;
 
 // One sheet being written, row by row.
 class Sheet {
@@ -135,7 +135,7 @@ bool writeClassWorkbook(const QString& path, const ClassGrades& grades,
     summary.header(titles);
     for (const PupilRounds& pupil : grades.pupils) {
         summary.newRow();
-        const marklo::ClassPupil* entry = grades.classList.pupil(pupil.pupilId);
+        const store::ClassPupil* entry = grades.classList.pupil(pupil.pupilId);
         summary.text(cell(pupil.name));
         summary.text(entry ? cell(entry->schoolId) : QString());
         summary.number(static_cast<double>(pupil.rounds.size()));
@@ -161,7 +161,7 @@ bool writeClassWorkbook(const QString& path, const ClassGrades& grades,
                        ExchangeText::tr("Score"), ExchangeText::tr("Total"),
                        ExchangeText::tr("Percent")});
         for (const PupilRounds& pupil : grades.pupils) {
-            const marklo::ClassPupil* entry = grades.classList.pupil(pupil.pupilId);
+            const store::ClassPupil* entry = grades.classList.pupil(pupil.pupilId);
             for (const StoredResult& round : roundsOfMode(pupil.rounds, mode)) {
                 rounds.newRow();
                 rounds.text(cell(pupil.name));
@@ -178,7 +178,7 @@ bool writeClassWorkbook(const QString& path, const ClassGrades& grades,
     Sheet list = addSheet(ExchangeText::tr("Class list"));
     list.header({ExchangeText::tr("Pupil"), ExchangeText::tr("School id"),
                  ExchangeText::tr("Email"), ExchangeText::tr("Other spellings")});
-    for (const marklo::ClassPupil& pupil : grades.classList.pupils()) {
+    for (const store::ClassPupil& pupil : grades.classList.pupils()) {
         list.newRow();
         list.text(cell(pupil.name));
         list.text(cell(pupil.schoolId));

@@ -22,7 +22,7 @@ namespace tallimo::exchange {
 
 namespace {
 
-using marklo::ResultStore;
+using store::ResultStore;
 
 ExchangeOutcome refused(const QString& message)
 {
@@ -57,9 +57,9 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-bool isMissingSqliteFile(const marklo::DatabaseTarget& target)
+bool isMissingSqliteFile(const store::DatabaseTarget& target)
 {
-    return target.kind == marklo::DatabaseTarget::Kind::SQLite &&
+    return target.kind == store::DatabaseTarget::Kind::SQLite &&
            !QFileInfo::exists(target.sqlitePath);
 }
 
@@ -67,8 +67,8 @@ ExchangeOutcome importClassList(const ExchangeCommand& command, ResultStore& sto
                                 const SchoolRoster& roster)
 {
     QString error;
-    const std::optional<marklo::RosterImportCounts> counts =
-        marklo::importRoster(store, command.classroom, roster.pupils, roster.classId, &error);
+    const std::optional<store::RosterImportCounts> counts =
+        store::importRoster(store, command.classroom, roster.pupils, roster.classId, &error);
     if (!counts)
         return refused(error);
     return {0, ExchangeText::tr("Class list of %1: %2 pupils added, %3 updated")
@@ -80,11 +80,11 @@ ExchangeOutcome importClassList(const ExchangeCommand& command, ResultStore& sto
 ExchangeOutcome exportResults(const ExchangeCommand& command, ResultStore& store)
 {
     QString error;
-    std::vector<marklo::StoredResult> results = store.results();
+    std::vector<store::StoredResult> results = store.results();
     if (!store.lastError().isEmpty())
         return refused(store.lastError());
     if (command.format == ExchangeCommand::Format::Csv) {
-        std::erase_if(results, [&](const marklo::StoredResult& result) {
+        std::erase_if(results, [&](const store::StoredResult& result) {
             return (!command.classroom.isEmpty() && result.classroom != command.classroom) ||
                    !command.period.contains(result);
         });
@@ -97,21 +97,21 @@ ExchangeOutcome exportResults(const ExchangeCommand& command, ResultStore& store
                        .arg(results.size())
                        .arg(shown(command.output))};
     }
-    marklo::ClassListStore lists(store);
-    const std::optional<marklo::ClassList> list = lists.classList(command.classroom);
+    store::ClassListStore lists(store);
+    const std::optional<store::ClassList> list = lists.classList(command.classroom);
     if (!list)
         return refused(lists.lastError());
     return writeGradesFile(command, classGrades(results, *list, command.period),
-                           marklo::schoolClassId(store, command.classroom));
+                           store::schoolClassId(store, command.classroom));
 }
 
 // The pupil's records, or the refusal when the database holds none.
-std::variant<marklo::PupilRecords, ExchangeOutcome> recordsOf(const ExchangeCommand& command,
-                                                              ResultStore& store)
+std::variant<store::PupilRecords, ExchangeOutcome> recordsOf(const ExchangeCommand& command,
+                                                             ResultStore& store)
 {
     QString error;
-    std::optional<marklo::PupilRecords> records =
-        marklo::findPupilRecords(store, command.pupil, command.classroom, &error);
+    std::optional<store::PupilRecords> records =
+        store::findPupilRecords(store, command.pupil, command.classroom, &error);
     if (!records)
         return refused(error);
     if (records->isEmpty())
@@ -119,15 +119,15 @@ std::variant<marklo::PupilRecords, ExchangeOutcome> recordsOf(const ExchangeComm
     return std::move(*records);
 }
 
-bool namesPupil(const marklo::PupilRecords& records, const QString& classroom,
-                const marklo::StoredResult& result)
+bool namesPupil(const store::PupilRecords& records, const QString& classroom,
+                const store::StoredResult& result)
 {
     if (!classroom.isEmpty() && result.classroom != classroom)
         return false;
-    const QString key = marklo::normalisedName(result.pupilName);
+    const QString key = store::normalisedName(result.pupilName);
     return std::any_of(
         records.spellings.begin(), records.spellings.end(),
-        [&](const QString& spelling) { return marklo::normalisedName(spelling) == key; });
+        [&](const QString& spelling) { return store::normalisedName(spelling) == key; });
 }
 
 ExchangeOutcome exportPupil(const ExchangeCommand& command, ResultStore& store)
@@ -135,13 +135,13 @@ ExchangeOutcome exportPupil(const ExchangeCommand& command, ResultStore& store)
     auto found = recordsOf(command, store);
     if (auto* outcome = std::get_if<ExchangeOutcome>(&found))
         return *outcome;
-    const auto& records = std::get<marklo::PupilRecords>(found);
+    const auto& records = std::get<store::PupilRecords>(found);
     QString error;
     if (!writeWhole(command.output,
-                    marklo::pupilRecordsJson(records, QDateTime::currentDateTimeUtc()), &error))
+                    store::pupilRecordsJson(records, QDateTime::currentDateTimeUtc()), &error))
         return refused(error);
     return {0, ExchangeText::tr("Wrote %1 to %2")
-                   .arg(marklo::PupilRecordsText::describe(records), shown(command.output))};
+                   .arg(store::PupilRecordsText::describe(records), shown(command.output))};
 }
 
 ExchangeOutcome erasePupil(const ExchangeCommand& command, ResultStore& store)
@@ -149,21 +149,21 @@ ExchangeOutcome erasePupil(const ExchangeCommand& command, ResultStore& store)
     auto found = recordsOf(command, store);
     if (auto* outcome = std::get_if<ExchangeOutcome>(&found))
         return *outcome;
-    const auto& records = std::get<marklo::PupilRecords>(found);
-    const QString what = marklo::PupilRecordsText::describe(records);
+    const auto& records = std::get<store::PupilRecords>(found);
+    const QString what = store::PupilRecordsText::describe(records);
     if (!command.confirmed)
         return refused(ExchangeText::tr("Erasing %1 removes %2. Nothing was erased: add --yes "
                                         "to erase it.")
                            .arg(command.pupil, what));
     QString error;
-    const auto named = [&](const marklo::StoredResult& result) {
+    const auto named = [&](const store::StoredResult& result) {
         return namesPupil(records, command.classroom, result);
     };
     const std::optional<int> waiting =
-        marklo::waitingResultsNaming(command.journalPath, named, true, &error);
+        store::waitingResultsNaming(command.journalPath, named, true, &error);
     if (!waiting)
         return refused(error);
-    if (!marklo::erasePupilRecords(store, records, QDateTime::currentDateTimeUtc(), &error))
+    if (!store::erasePupilRecords(store, records, QDateTime::currentDateTimeUtc(), &error))
         return refused(error);
     return {0, ExchangeText::tr("Erased %1: %2").arg(command.pupil, what)};
 }
@@ -237,10 +237,9 @@ std::optional<ExchangeCommand::Format> exportFormatNamed(const QString& name)
     return std::nullopt;
 }
 
-ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,
-                                   const marklo::DatabaseTarget& target)
+ExchangeOutcome runExchangeCommandOn(const ExchangeCommand& command, ResultStore& store)
 {
-    // What the input decides, before anything is opened.
+    // What the input decides, before the database is touched.
     std::optional<SchoolRoster> roster;
     switch (command.action) {
     case ExchangeCommand::Action::ImportClassList: {
@@ -250,7 +249,7 @@ ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,
         roster = readSchoolRoster(command.file, command.classroom, &error);
         if (!roster)
             return refused(error);
-        break;
+        return importClassList(command, store, *roster);
     }
     case ExchangeCommand::Action::Export:
         if (command.format != ExchangeCommand::Format::Csv && command.classroom.isEmpty())
@@ -258,31 +257,26 @@ ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,
         if (const auto problem =
                 outputProblem(command.output, command.format == ExchangeCommand::Format::OneRoster))
             return refused(*problem);
-        break;
+        return exportResults(command, store);
     case ExchangeCommand::Action::ExportPupil:
         if (const auto problem = outputProblem(command.output, false))
             return refused(*problem);
-        break;
-    case ExchangeCommand::Action::ErasePupil:
-        break;
-    }
-    if (command.action != ExchangeCommand::Action::ImportClassList && isMissingSqliteFile(target))
-        return refused(ExchangeText::tr("There is no database %1").arg(target.describe()));
-
-    ResultStore store;
-    if (!store.open(target))
-        return refused(store.lastError());
-    switch (command.action) {
-    case ExchangeCommand::Action::ImportClassList:
-        return importClassList(command, store, *roster);
-    case ExchangeCommand::Action::Export:
-        return exportResults(command, store);
-    case ExchangeCommand::Action::ExportPupil:
         return exportPupil(command, store);
     case ExchangeCommand::Action::ErasePupil:
         break;
     }
     return erasePupil(command, store);
+}
+
+ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,
+                                   const store::DatabaseTarget& target)
+{
+    if (command.action != ExchangeCommand::Action::ImportClassList && isMissingSqliteFile(target))
+        return refused(ExchangeText::tr("There is no database %1").arg(target.describe()));
+    ResultStore store;
+    if (!store.open(target))
+        return refused(store.lastError());
+    return runExchangeCommandOn(command, store);
 }
 
 } // namespace tallimo::exchange

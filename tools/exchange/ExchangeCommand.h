@@ -3,6 +3,7 @@
 #include "ClassFigures.h"
 #include "ClassGrades.h"
 #include "DatabaseTarget.h"
+#include "ResultStore.h"
 
 #include <QDate>
 #include <QString>
@@ -44,9 +45,14 @@ ExchangeOutcome writeGradesFile(const ExchangeCommand& command, const ClassGrade
 // anything that would lead out of the folder, becomes "_". Never empty.
 QString safeFileName(const QString& name);
 
-// Runs the command on the database. Everything the input decides is checked before the database
-// is opened or a file written, so a refusal changes nothing.
+// Runs the command on this open database (on its connection's thread). Everything the input
+// decides is checked before the database is touched or a file written, so a refusal changes
+// nothing.
+ExchangeOutcome runExchangeCommandOn(const ExchangeCommand& command, store::ResultStore& store);
+
+// Opens the database and runs the command on it. An export from an SQLite file that is not there
+// is refused rather than made.
 ExchangeOutcome runExchangeCommand(const ExchangeCommand& command,
-                                   const marklo::DatabaseTarget& target);
+                                   const store::DatabaseTarget& target);
 
 } // namespace tallimo::exchange

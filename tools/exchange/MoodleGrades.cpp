@@ -18,7 +18,7 @@ bool writeMoodleGrades(QIODevice& device, const ClassGrades& grades, GradeChoice
         header << moodleGradeColumn(mode);
     QByteArray bytes = (plainCsvLine(header) + QStringLiteral("\r\n")).toUtf8();
     for (const marklo::PupilRounds& rounds : grades.pupils) {
-        const marklo::ClassPupil* pupil = grades.platformPupil(rounds);
+        const store::ClassPupil* pupil = grades.platformPupil(rounds);
         if (!pupil)
             continue;
         const std::map<int, marklo::ModeFigures> figures = marklo::figuresPerMode(rounds.rounds);

@@ -107,7 +107,7 @@ bool writeOneRosterGradebook(const QString& folder, const ClassGrades& grades, G
     QDate first = grades.period.from;
     QDate last = grades.period.to;
     for (const marklo::PupilRounds& pupil : grades.pupils) {
-        for (const marklo::StoredResult& round : pupil.rounds) {
+        for (const store::StoredResult& round : pupil.rounds) {
             const QDate day = round.receivedUtc.toLocalTime().date();
             if (grades.period.from.isNull() && (first.isNull() || day < first))
                 first = day;
@@ -136,8 +136,8 @@ bool writeOneRosterGradebook(const QString& folder, const ClassGrades& grades, G
             QStringLiteral("0"),
             QStringLiteral("100")};
         for (const marklo::PupilRounds& rounds : grades.pupils) {
-            const marklo::ClassPupil* pupil = grades.platformPupil(rounds);
-            const std::vector<marklo::StoredResult> played = roundsOfMode(rounds.rounds, mode);
+            const store::ClassPupil* pupil = grades.platformPupil(rounds);
+            const std::vector<store::StoredResult> played = roundsOfMode(rounds.rounds, mode);
             if (!pupil || played.empty())
                 continue;
             const marklo::ModeFigures figures = marklo::figuresPerMode(played).at(mode);

@@ -14,8 +14,8 @@ namespace tallimo::exchange {
 
 namespace {
 
-using marklo::normalisedName;
-using marklo::RosterPupil;
+using store::normalisedName;
+using store::RosterPupil;
 
 // A CSV file's records by column name: the header's names, normalised.
 struct CsvTable {

@@ -13,7 +13,7 @@ struct SchoolRoster {
     enum class Kind { Moodle, OneRoster, NameList };
     Kind kind = Kind::NameList;
     QString classId; // the class's sourcedId in a OneRoster roster
-    std::vector<marklo::RosterPupil> pupils;
+    std::vector<store::RosterPupil> pupils;
 };
 
 // Reads a class list: a OneRoster 1.2 roster (its folder, or the manifest.csv or users.csv in

@@ -5,6 +5,7 @@
 #include "MarkloTranslations.h"
 #include "MarkloWindow.h"
 #include "ResultJournal.h"
+#include "StoreNames.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -107,9 +108,13 @@ int main(int argc, char* argv[])
     }
 
     MarkloWindow window;
-    if (!window.openDatabase(*target))
-        std::fputs(qPrintable(QStringLiteral("marklo: ") + window.lastError() + QLatin1Char('\n')),
-                   stderr);
+    QObject::connect(window.board(), &ClassBoard::loaded, &window, [&window](bool ok) {
+        if (!ok)
+            std::fputs(
+                qPrintable(QStringLiteral("marklo: ") + window.lastError() + QLatin1Char('\n')),
+                stderr);
+    });
+    window.openDatabase(*target);
     window.show();
     // A key file named on the command line is for this run only; the one chosen in the window
     // is kept for the next start.

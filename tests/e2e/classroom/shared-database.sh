@@ -5,7 +5,7 @@
 # (tests/e2e/lib/classroom.sh); the second Marklo and the collector are on two more machines of
 # the same bridge; the remaining machines are the pupils'.
 #
-# Usage (as root, under tests/marklo/with-postgres.sh):
+# Usage (as root, under tests/support/with-postgres.sh):
 #   shared-database.sh MARKLO COLLECTOR REPORT-SENDER [PUPILS [REPORTS]]
 # Exits 77 (skipped) when network namespaces cannot be made or no PostgreSQL server is given.
 #
@@ -19,7 +19,7 @@ SENDER=$(realpath "$3")
 PUPILS=${4:-10}
 REPORTS=${5:-10}
 if [ -z "${MARKLO_TEST_POSTGRES:-}" ]; then
-    echo "SKIP: no PostgreSQL server given (run under tests/marklo/with-postgres.sh)"
+    echo "SKIP: no PostgreSQL server given (run under tests/support/with-postgres.sh)"
     exit 77
 fi
 source "$(dirname "$0")/../lib/marklo-classroom.sh"

@@ -1,5 +1,6 @@
 // The School's Systems menu offscreen, answered as a teacher would: a workbook of the rows shown,
 // and a pupil erased from the table and the database after the confirmation.
+#include "BoardWaits.h"
 #include "MarkloTranslations.h"
 #include "MarkloWindow.h"
 #include "receiver/ScoreReport.h"
@@ -105,7 +106,7 @@ private:
 void SchoolMenuTest::writesAWorkbookOfTheRowsShown()
 {
     MarkloWindow window;
-    QVERIFY(window.openDatabase(sqlite(QStringLiteral("workbook.sqlite"))));
+    QVERIFY(test::opened(window, sqlite(QStringLiteral("workbook.sqlite"))));
     window.acceptReport(report(QStringLiteral("Ann"), 5));
     window.acceptReport(report(QStringLiteral("Bob"), 9));
     QTRY_COMPARE(window.model()->rowCount(), 2);
@@ -126,7 +127,7 @@ void SchoolMenuTest::erasesAPupilAfterTheConfirmation()
 {
     MarkloWindow window;
     const DatabaseTarget target = sqlite(QStringLiteral("erase.sqlite"));
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     window.acceptReport(report(QStringLiteral("Ann"), 5));
     window.acceptReport(report(QStringLiteral("ann"), 6));
     window.acceptReport(report(QStringLiteral("Bob"), 9));

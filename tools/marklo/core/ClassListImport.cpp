@@ -1,6 +1,7 @@
 #include "ClassListImport.h"
 
 #include "ClassList.h"
+#include "StoreNames.h"
 
 #include <QRegularExpression>
 #include <QSet>

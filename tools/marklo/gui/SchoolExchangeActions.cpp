@@ -1,15 +1,17 @@
 // The school's systems from the window: a class list imported, grades exported for the period and
 // classroom shown, a pupil's data exported or erased, and old results removed. The database work
-// runs on threads of its own, each with its own connection, never on the window's.
-#include "BackgroundJob.h"
+// runs as the board's jobs on the storing thread; the window only asks and shows the answers.
+#include "BoardLog.h"
+#include "ClassBoard.h"
 #include "ClassViewModel.h"
 #include "FileDialog.h"
 #include "FilterBar.h"
+#include "JournalErasure.h"
 #include "MarkloSettings.h"
 #include "MarkloWindow.h"
 #include "PupilRecords.h"
-#include "ResultJournal.h"
 #include "ResultRetention.h"
+#include "ResultTableModel.h"
 #include "SchoolRosterStore.h"
 
 #include <QInputDialog>
@@ -17,8 +19,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMarklo)
 
 namespace tallimo::marklo {
 
@@ -29,9 +29,11 @@ using exchange::ExchangeOutcome;
 
 constexpr int kRetentionEveryMs = 24 * 60 * 60 * 1000;
 
-struct ErasureDone {
-    ExchangeOutcome outcome;
-    std::vector<StoredResult> results; // what the database holds afterwards
+// What an erasure did: the rows it took out of the table, or why it did nothing.
+struct Erasure {
+    QString message;
+    bool done = false;
+    QList<qint64> resultIds;
 };
 
 } // namespace
@@ -61,8 +63,6 @@ void MarkloWindow::addSchoolActions(QMenu* file)
 
 void MarkloWindow::importSchoolClassList()
 {
-    if (!m_target)
-        return;
     const QString path = askForPath(
         this, PathPurpose::Open, tr("Import a Class List"), {},
         tr("Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)"));
@@ -70,29 +70,29 @@ void MarkloWindow::importSchoolClassList()
         return;
     ExchangeCommand command;
     command.action = ExchangeCommand::Action::ImportClassList;
-    command.classroom = m_classroom;
+    command.classroom = m_board->classroom();
     command.file = path;
-    exchange::runInBackground<ExchangeOutcome>(
-        this, [command, target = *m_target] { return runExchangeCommand(command, target); },
-        [this](const ExchangeOutcome& outcome) {
-            m_lastError = outcome.message;
+    m_board->runStoreJob(
+        tr("Importing the class list"),
+        [command](ResultStore& store) { return runExchangeCommandOn(command, store); },
+        [this](const ExchangeOutcome& outcome, const QString& error) {
+            if (!error.isEmpty())
+                return;
+            m_board->showMessage(outcome.message);
             if (outcome.exitCode == 0)
-                reloadClassList();
+                m_board->reloadClassList();
             else
                 QMessageBox::warning(this, tr("Import a Class List"), outcome.message);
-            updateStatus();
         });
 }
 
 void MarkloWindow::exportForSchool(ExchangeCommand::Format format)
 {
-    if (!m_target)
-        return;
     ExchangeCommand command;
     command.action = ExchangeCommand::Action::Export;
     command.format = format;
-    command.classroom = m_classroom;
-    command.rule = m_classViewModel->strugglingRule();
+    command.classroom = m_board->classroom();
+    command.rule = m_board->classViewModel()->strugglingRule();
     if (format != ExchangeCommand::Format::Xlsx) {
         const QStringList choices = {tr("The latest round"), tr("The best round"),
                                      tr("The average of the rounds")};
@@ -104,7 +104,7 @@ void MarkloWindow::exportForSchool(ExchangeCommand::Format format)
         command.choice = std::array{exchange::GradeChoice::Latest, exchange::GradeChoice::Best,
                                     exchange::GradeChoice::Average}[choices.indexOf(chosen)];
     }
-    const QString name = exchange::safeFileName(m_classroom);
+    const QString name = exchange::safeFileName(command.classroom);
     command.output =
         format == ExchangeCommand::Format::Xlsx
             ? askForPath(this, PathPurpose::Save, tr("Export a Workbook"),
@@ -125,22 +125,21 @@ void MarkloWindow::exportForSchool(ExchangeCommand::Format format)
         period.to = period.to.isNull() ? day : std::max(period.to, day);
     }
     period.shownTitle = m_filters->chosenPeriodText();
-    const exchange::ClassGrades grades =
-        exchange::classGrades(shown, m_classViewModel->classList(), period);
-    exchange::runInBackground<ExchangeOutcome>(
-        this,
-        [command, grades, target = *m_target] {
-            QString classId;
-            ResultStore store;
-            if (command.format == ExchangeCommand::Format::OneRoster && store.open(target))
-                classId = schoolClassId(store, command.classroom);
+    const exchange::ClassGrades grades = exchange::classGrades(shown, m_board->classList(), period);
+    m_board->runStoreJob(
+        tr("Exporting the grades"),
+        [command, grades](ResultStore& store) {
+            const QString classId = command.format == ExchangeCommand::Format::OneRoster
+                                        ? schoolClassId(store, command.classroom)
+                                        : QString();
             return writeGradesFile(command, grades, classId);
         },
-        [this](const ExchangeOutcome& outcome) {
-            m_lastError = outcome.message;
+        [this](const ExchangeOutcome& outcome, const QString& error) {
+            if (!error.isEmpty())
+                return;
+            m_board->showMessage(outcome.message);
             if (outcome.exitCode != 0 || outcome.message.contains(QLatin1Char('\n')))
                 QMessageBox::information(this, tr("Export"), outcome.message);
-            updateStatus();
         });
 }
 
@@ -155,11 +154,11 @@ QString MarkloWindow::askForPupil(const QString& title)
 QStringList MarkloWindow::knownPupilNames() const
 {
     QStringList names;
-    for (const ClassPupil& pupil : m_classViewModel->classList().pupils())
+    const ClassList& list = m_board->classList();
+    for (const ClassPupil& pupil : list.pupils())
         names << pupil.name;
-    for (const StoredResult& result : m_model->results()) {
-        if (m_classViewModel->classList().match(result.pupilName) == 0 &&
-            !names.contains(result.pupilName))
+    for (const StoredResult& result : m_board->model()->results()) {
+        if (list.match(result.pupilName) == 0 && !names.contains(result.pupilName))
             names << result.pupilName;
     }
     return names;
@@ -167,81 +166,110 @@ QStringList MarkloWindow::knownPupilNames() const
 
 void MarkloWindow::exportPupilData()
 {
-    if (!m_target)
-        return;
     const QString pupil = askForPupil(tr("Export a Pupil's Data"));
     if (pupil.isEmpty())
         return;
     ExchangeCommand command;
     command.action = ExchangeCommand::Action::ExportPupil;
-    command.classroom = m_classroom;
+    command.classroom = m_board->classroom();
     command.pupil = pupil;
     command.output = askForPath(this, PathPurpose::Save, tr("Export a Pupil's Data"),
                                 exchange::safeFileName(pupil) + QStringLiteral(".json"),
                                 tr("JSON files (*.json)"));
     if (command.output.isEmpty())
         return;
-    exchange::runInBackground<ExchangeOutcome>(
-        this, [command, target = *m_target] { return runExchangeCommand(command, target); },
-        [this](const ExchangeOutcome& outcome) {
-            m_lastError = outcome.message;
+    m_board->runStoreJob(
+        tr("Exporting the pupil's data"),
+        [command](ResultStore& store) { return runExchangeCommandOn(command, store); },
+        [this](const ExchangeOutcome& outcome, const QString& error) {
+            if (!error.isEmpty())
+                return;
+            m_board->showMessage(outcome.message);
             if (outcome.exitCode != 0)
                 QMessageBox::warning(this, tr("Export a Pupil's Data"), outcome.message);
-            updateStatus();
         });
 }
 
 void MarkloWindow::erasePupil()
 {
-    if (!m_target)
-        return;
     const QString pupil = askForPupil(tr("Erase a Pupil"));
     if (pupil.isEmpty())
         return;
-    ExchangeCommand command;
-    command.action = ExchangeCommand::Action::ErasePupil;
-    command.classroom = m_classroom;
-    command.pupil = pupil;
-    command.journalPath = m_queue->journalPath();
-    // Unconfirmed, the command only says what would go.
-    exchange::runInBackground<ExchangeOutcome>(
-        this, [command, target = *m_target] { return runExchangeCommand(command, target); },
-        [this, command](const ExchangeOutcome& plan) {
-            if (!plan.message.contains(QLatin1String("--yes"))) {
-                QMessageBox::warning(this, tr("Erase a Pupil"), plan.message);
+    const QString classroom = m_board->classroom();
+    // First what would go, for the confirmation.
+    m_board->runStoreJob(
+        tr("Finding the pupil's data"),
+        [pupil, classroom](ResultStore& store) {
+            QString error;
+            const std::optional<PupilRecords> records =
+                findPupilRecords(store, pupil, classroom, &error);
+            if (!records)
+                return Erasure{error, false, {}};
+            return Erasure{records->isEmpty() ? QString() : PupilRecordsText::describe(*records),
+                           !records->isEmpty(),
+                           {}};
+        },
+        [this, pupil, classroom](const Erasure& plan, const QString& error) {
+            if (!error.isEmpty())
+                return;
+            if (!plan.done) {
+                QMessageBox::warning(this, tr("Erase a Pupil"),
+                                     plan.message.isEmpty()
+                                         ? tr("No pupil named %1 is in %2.").arg(pupil, classroom)
+                                         : plan.message);
                 return;
             }
-            QString error;
             const auto answer = QMessageBox::question(
                 this, tr("Erase a Pupil"),
-                tr("Erase everything stored about %1 in %2? This cannot be undone. Afterwards "
-                   "only the date and the number of rows erased remain.")
-                    .arg(command.pupil, m_classroom),
+                tr("Erase everything stored about %1 in %2: %3? This cannot be undone. "
+                   "Afterwards only the date and the number of rows erased remain.")
+                    .arg(pupil, classroom, plan.message),
                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-            if (answer != QMessageBox::Yes)
+            if (answer == QMessageBox::Yes)
+                erasePupilConfirmed(pupil);
+        });
+}
+
+void MarkloWindow::erasePupilConfirmed(const QString& pupil)
+{
+    const QString classroom = m_board->classroom();
+    const QString journal = m_board->storeQueue()->journalPath();
+    m_board->runStoreJob(
+        tr("Erasing the pupil"),
+        [pupil, classroom, journal](ResultStore& store) {
+            QString error;
+            const std::optional<PupilRecords> records =
+                findPupilRecords(store, pupil, classroom, &error);
+            if (!records || records->isEmpty())
+                return Erasure{error, false, {}};
+            const auto named = [&](const StoredResult& result) {
+                const QString key = normalisedName(result.pupilName);
+                return result.classroom == classroom &&
+                       std::any_of(records->spellings.begin(), records->spellings.end(),
+                                   [&](const QString& spelling) {
+                                       return normalisedName(spelling) == key;
+                                   });
+            };
+            if (!waitingResultsNaming(journal, named, true, &error) ||
+                !erasePupilRecords(store, *records, QDateTime::currentDateTimeUtc(), &error))
+                return Erasure{error, false, {}};
+            Erasure done{
+                tr("Erased %1: %2").arg(pupil, PupilRecordsText::describe(*records)), true, {}};
+            for (const StoredResult& result : records->results)
+                done.resultIds << result.id;
+            return done;
+        },
+        [this](const Erasure& erasure, const QString& error) {
+            if (!error.isEmpty())
                 return;
-            ExchangeCommand confirmed = command;
-            confirmed.confirmed = true;
-            exchange::runInBackground<ErasureDone>(
-                this,
-                [confirmed, target = *m_target] {
-                    ErasureDone done{runExchangeCommand(confirmed, target), {}};
-                    ResultStore store;
-                    if (store.open(target))
-                        done.results = store.results();
-                    return done;
-                },
-                [this](const ErasureDone& done) {
-                    m_lastError = done.outcome.message;
-                    if (done.outcome.exitCode != 0) {
-                        QMessageBox::warning(this, tr("Erase a Pupil"), done.outcome.message);
-                    } else {
-                        m_model->clear();
-                        m_model->addResults(done.results, false);
-                        reloadClassList();
-                    }
-                    updateStatus();
-                });
+            m_board->showMessage(erasure.message);
+            if (!erasure.done) {
+                QMessageBox::warning(this, tr("Erase a Pupil"), erasure.message);
+                return;
+            }
+            for (const qint64 id : erasure.resultIds)
+                m_board->model()->removeResult(id);
+            m_board->reloadClassList();
         });
 }
 
@@ -250,17 +278,6 @@ void MarkloWindow::startRetention()
     if (!m_retentionTimer) {
         m_retentionTimer = new QTimer(this);
         connect(m_retentionTimer, &QTimer::timeout, this, &MarkloWindow::removeOldResults);
-        connect(m_queue, &StoreQueue::oldResultsRemoved, this, [this](qint64 count) {
-            qCInfo(lcMarklo).noquote() << "retention removed" << count << "results received before"
-                                       << m_retentionCutoff.toString(Qt::ISODate);
-            std::vector<qint64> gone;
-            for (const StoredResult& result : m_model->results()) {
-                if (result.receivedUtc < m_retentionCutoff)
-                    gone.push_back(result.id);
-            }
-            for (const qint64 id : gone)
-                m_model->removeResult(id);
-        });
     }
     m_retentionTimer->stop();
     if (MarkloSettings().retentionMonths() <= 0)
@@ -271,10 +288,29 @@ void MarkloWindow::startRetention()
 
 void MarkloWindow::removeOldResults()
 {
-    m_retentionCutoff =
+    const QDateTime cutoff =
         retentionCutoff(QDateTime::currentDateTimeUtc(), MarkloSettings().retentionMonths());
-    if (m_retentionCutoff.isValid())
-        m_queue->removeResultsBefore(m_retentionCutoff);
+    if (!cutoff.isValid())
+        return;
+    m_board->runStoreJob(
+        tr("Removing old results"),
+        [cutoff](ResultStore& store) {
+            QString error;
+            return removeResultsReceivedBefore(store, cutoff, &error).value_or(-1);
+        },
+        [this, cutoff](qint64 removed, const QString& error) {
+            if (!error.isEmpty() || removed < 0)
+                return;
+            qCInfo(lcBoard).noquote() << "retention removed" << removed << "results received before"
+                                      << cutoff.toString(Qt::ISODate);
+            std::vector<qint64> gone;
+            for (const StoredResult& result : m_board->model()->results()) {
+                if (result.receivedUtc < cutoff)
+                    gone.push_back(result.id);
+            }
+            for (const qint64 id : gone)
+                m_board->model()->removeResult(id);
+        });
 }
 
 } // namespace tallimo::marklo

@@ -1,6 +1,8 @@
 #include "SettingsDialog.h"
 
 #include "DatabaseTarget.h"
+#include "StoreNames.h"
+#include "TextLabel.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,7 +22,7 @@ SettingsDialog::SettingsDialog(const QString& classroom, const QString& database
     m_classroom->setObjectName(QStringLiteral("classroomEdit"));
     m_database->setObjectName(QStringLiteral("databaseEdit"));
     m_database->setPlaceholderText(defaultDatabaseTarget().describe());
-    auto* hint = new QLabel(
+    auto* hint = textLabel(
         tr("Leave the database empty to keep the results on this computer. For a school's "
            "shared PostgreSQL server, write postgresql://user@server/database; put the "
            "password in ~/.pgpass, never here."));
@@ -31,7 +33,7 @@ SettingsDialog::SettingsDialog(const QString& classroom, const QString& database
     m_retention->setSpecialValueText(tr("Keep every result"));
     m_retention->setSuffix(tr(" months"));
     m_retention->setToolTip(tr("Results older than this are removed at start and once a day."));
-    auto* error = new QLabel;
+    auto* error = textLabel();
     error->setObjectName(QStringLiteral("databaseError"));
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     box->setObjectName(QStringLiteral("settingsButtons"));
