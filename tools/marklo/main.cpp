@@ -39,6 +39,20 @@ bool needsNoDisplay(int argc, char* argv[])
     return false;
 }
 
+// The database the options name, else the one in the settings, else this user's SQLite file;
+// nothing, with the reason on the error stream, for an address that is refused.
+std::optional<DatabaseTarget> chosenDatabase(const MarkloOptions& options,
+                                             const MarkloSettings& settings)
+{
+    const QString database = options.database.isEmpty() ? settings.database() : options.database;
+    QString error;
+    const std::optional<DatabaseTarget> target =
+        database.isEmpty() ? defaultDatabaseTarget() : parseDatabaseTarget(database, &error);
+    if (!target)
+        std::fputs(qPrintable(QStringLiteral("marklo: ") + error + QLatin1Char('\n')), stderr);
+    return target;
+}
+
 int runCommand(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -60,15 +74,9 @@ int runCommand(int argc, char* argv[])
         command.classroom = settings.classroom();
     command.journalPath = defaultJournalPath();
     command.rule = settings.strugglingRule();
-    const QString database =
-        parsed.options->database.isEmpty() ? settings.database() : parsed.options->database;
-    QString error;
-    const std::optional<DatabaseTarget> target =
-        database.isEmpty() ? defaultDatabaseTarget() : parseDatabaseTarget(database, &error);
-    if (!target) {
-        std::fputs(qPrintable(QStringLiteral("marklo: ") + error + QLatin1Char('\n')), stderr);
+    const std::optional<DatabaseTarget> target = chosenDatabase(*parsed.options, settings);
+    if (!target)
         return 2;
-    }
     const tallimo::exchange::ExchangeOutcome outcome =
         tallimo::exchange::runExchangeCommand(command, *target);
     std::fputs(qPrintable((outcome.exitCode == 0 ? QString() : QStringLiteral("marklo: ")) +
@@ -98,14 +106,9 @@ int main(int argc, char* argv[])
     const MarkloOptions& options = *parsed.options;
     if (!options.classroom.isEmpty())
         settings.setClassroom(options.classroom);
-    const QString database = options.database.isEmpty() ? settings.database() : options.database;
-    QString error;
-    const std::optional<DatabaseTarget> target =
-        database.isEmpty() ? defaultDatabaseTarget() : parseDatabaseTarget(database, &error);
-    if (!target) {
-        std::fputs(qPrintable(QStringLiteral("marklo: ") + error + QLatin1Char('\n')), stderr);
+    const std::optional<DatabaseTarget> target = chosenDatabase(options, settings);
+    if (!target)
         return 2;
-    }
 
     MarkloWindow window;
     QObject::connect(window.board(), &ClassBoard::loaded, &window, [&window](bool ok) {
