@@ -19,6 +19,8 @@ struct ClassPupil {
     QStringList aliases;
     QString schoolId{}; // the pupil's id on the school's systems; empty when not known
     QString email{};
+
+    bool operator==(const ClassPupil&) const = default;
 };
 
 // The pupils of one classroom. A received name belongs to the pupil whose name or alias it

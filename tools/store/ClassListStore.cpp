@@ -91,7 +91,10 @@ std::optional<qint64> ClassListStore::addPupil(const QString& classroom, const Q
         fail(tr("A pupil needs a name"), {});
         return std::nullopt;
     }
-    return insertPupil(classroom, name);
+    const std::optional<qint64> id = insertPupil(classroom, name);
+    if (id)
+        m_store.notifyChange();
+    return id;
 }
 
 std::optional<int> ClassListStore::addPupils(const QString& classroom, const QStringList& names)
@@ -117,6 +120,7 @@ std::optional<int> ClassListStore::addPupils(const QString& classroom, const QSt
         }
         ++added;
     }
+    m_store.notifyChange();
     if (!db.commit()) {
         fail(tr("Cannot add the pupils"), db.lastError().text());
         db.rollback();
@@ -141,6 +145,7 @@ bool ClassListStore::removePupil(qint64 pupilId)
             return fail(tr("Cannot remove the pupil"), error);
         }
     }
+    m_store.notifyChange();
     if (!db.commit()) {
         const QString error = db.lastError().text();
         db.rollback();
@@ -163,6 +168,7 @@ bool ClassListStore::addAlias(qint64 pupilId, const QString& alias)
         return fail(tr("Cannot add the alias"), query.lastError().text());
     if (query.numRowsAffected() != 1)
         return fail(tr("The pupil is no longer on the class list"), {});
+    m_store.notifyChange();
     return true;
 }
 
@@ -174,6 +180,7 @@ bool ClassListStore::removeAlias(qint64 pupilId, const QString& alias)
     query.addBindValue(tidyName(alias));
     if (!query.exec())
         return fail(tr("Cannot remove the alias"), query.lastError().text());
+    m_store.notifyChange();
     return true;
 }
 

@@ -220,6 +220,8 @@ std::optional<qint64> erasePupilRecords(ResultStore& store, const PupilRecords& 
     }
     ok = ok && run(QStringLiteral("INSERT INTO erasures (erased_utc, rows_removed) VALUES (?, ?)"),
                    {erasedUtc.toUTC().toString(Qt::ISODateWithMs), removed}, false);
+    if (ok)
+        store.notifyChange();
     if (!ok || !db.commit()) {
         if (ok)
             *error = db.lastError().text();

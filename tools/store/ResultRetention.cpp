@@ -45,6 +45,7 @@ std::optional<qint64> removeResultsReceivedBefore(ResultStore& store, const QDat
         if (!sql.contains(QLatin1String("report_claims")))
             removed += qMax(0, query.numRowsAffected());
     }
+    store.notifyChange();
     if (!db.commit()) {
         *error = db.lastError().text();
         db.rollback();

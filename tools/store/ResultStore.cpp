@@ -260,6 +260,7 @@ bool ResultStore::migrate(int upToVersion)
             return fail(tr("Cannot upgrade the database to version %1").arg(version), error);
         }
     }
+    notifyChange();
     if (!m_db.commit())
         return fail(tr("Cannot upgrade the database"), m_db.lastError().text());
     return true;
@@ -319,6 +320,7 @@ bool ResultStore::addResult(StoredResult& result)
         result = *stored;
         return true;
     }
+    notifyChange();
     if (!m_db.commit())
         return failAndRollBack(tr("Cannot store a result"), m_db.lastError().text());
     result.id = id;
@@ -400,6 +402,32 @@ std::vector<StoredResult> ResultStore::results(qint64 afterId)
     return found;
 }
 
+void ResultStore::notifyChange()
+{
+    // Delivered when the transaction commits, to every connection listening (ChangeWatch).
+    if (m_postgres)
+        QSqlQuery(m_db).exec(QStringLiteral("NOTIFY %1").arg(kChangeChannel));
+}
+
+bool ResultStore::answers()
+{
+    return isOpen() && QSqlQuery(m_db).exec(QStringLiteral("SELECT 1"));
+}
+
+QList<qint64> ResultStore::deletedIds()
+{
+    QList<qint64> ids;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id FROM deleted_results"))) {
+        fail(tr("Cannot read the removed results"), query.lastError().text());
+        return ids;
+    }
+    while (query.next())
+        ids.append(query.value(0).toLongLong());
+    return ids;
+}
+
 std::vector<StoredResult> ResultStore::newestResults(qint64 beforeId, int count)
 {
     std::vector<StoredResult> found;
@@ -460,6 +488,7 @@ bool ResultStore::moveToClassroom(const QList<qint64>& ids, const QString& from,
         if (!query.exec())
             return failAndRollBack(tr("Cannot name the classroom"), query.lastError().text());
     }
+    notifyChange();
     if (!m_db.commit())
         return failAndRollBack(tr("Cannot name the classroom"), m_db.lastError().text());
     return true;
@@ -489,6 +518,7 @@ bool ResultStore::moveRow(const QString& insertSql, const QString& deleteSql, qi
     query.addBindValue(classroom);
     if (!query.exec() || query.numRowsAffected() != 1)
         return failAndRollBack(tr("Cannot move the result"), query.lastError().text());
+    notifyChange();
     if (!m_db.commit())
         return failAndRollBack(tr("Cannot move the result"), m_db.lastError().text());
     return true;
@@ -583,6 +613,7 @@ std::optional<Lesson> ResultStore::startLesson(const QString& name, const QStrin
     lesson.id = m_postgres ? (query.next() ? query.value(0).toLongLong() : 0)
                            : query.lastInsertId().toLongLong();
     query.finish();
+    notifyChange();
     if (!m_db.commit()) {
         fail(tr("Cannot start the lesson"), m_db.lastError().text());
         m_db.rollback();
@@ -601,6 +632,7 @@ bool ResultStore::endLesson(qint64 lessonId, const QDateTime& endedUtc)
     query.addBindValue(lessonId);
     if (!query.exec())
         return fail(tr("Cannot end the lesson"), query.lastError().text());
+    notifyChange();
     return true;
 }
 

@@ -69,6 +69,15 @@ public:
     bool endLesson(qint64 lessonId, const QDateTime& endedUtc);
     std::vector<Lesson> lessons();
 
+    // The ids of the removed results: what another program removed or put back since.
+    QList<qint64> deletedIds();
+    // Whether the connection still answers (after a failure: a restarted server drops it).
+    bool answers();
+    // Tells every other connection listening on PostgreSQL that the data changed; within a
+    // transaction, once it commits. SQLite's readers see its data_version change instead.
+    void notifyChange();
+    static constexpr const char* kChangeChannel = "marklo_changes";
+
     QString lastError() const { return m_lastError; }
     // For a job that works on the tables beside the results (ClassListStore): its own error.
     void noteError(const QString& error) { m_lastError = error; }

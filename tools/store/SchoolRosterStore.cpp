@@ -135,6 +135,7 @@ std::optional<RosterImportCounts> importRoster(ResultStore& store, const QString
                   error))
             return failed();
     }
+    store.notifyChange();
     if (!db.commit()) {
         *error = tr("Cannot update the class list") + QStringLiteral(": ") + db.lastError().text();
         return failed();

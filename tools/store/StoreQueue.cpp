@@ -37,6 +37,10 @@ StoreQueue::StoreQueue(QObject* parent)
     connect(m_worker, &StoreWorker::stored, this, &StoreQueue::takeStored);
     connect(m_worker, &StoreWorker::connectionChanged, this, &StoreQueue::takeConnection);
     connect(m_worker, &StoreWorker::jobDone, this, &StoreQueue::takeReply);
+    connect(m_worker, &StoreWorker::databaseChanged, this, [this] {
+        if (m_targetsPending == 0)
+            emit databaseChanged();
+    });
     connect(m_worker, &StoreWorker::targetTaken, this, [this] { --m_targetsPending; });
     connect(m_worker, &StoreWorker::resultsRead, this,
             [this](const std::vector<StoredResult>& results) {

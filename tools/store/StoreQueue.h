@@ -86,6 +86,8 @@ signals:
     void statusChanged(const tallimo::store::StoreStatus& status);
     void resultsRead(const std::vector<tallimo::store::StoredResult>& results);
     void jobsWaitingChanged(int waiting);
+    // Another program changed the database (PostgreSQL's NOTIFY, SQLite's data_version).
+    void databaseChanged();
 
 private:
     void submit(StoreJob job);

@@ -2,6 +2,9 @@
 
 #include "StoreLog.h"
 
+#include <QSqlDriver>
+#include <QSqlQuery>
+
 namespace tallimo::store {
 
 StoreWorker::StoreWorker()
@@ -11,6 +14,8 @@ StoreWorker::StoreWorker()
     QObject::connect(&m_nextTimer, &QTimer::timeout, this, &StoreWorker::storeNext);
     m_retryTimer.setSingleShot(true);
     QObject::connect(&m_retryTimer, &QTimer::timeout, this, &StoreWorker::storeNext);
+    m_versionTimer.setInterval(1000);
+    QObject::connect(&m_versionTimer, &QTimer::timeout, this, &StoreWorker::checkDataVersion);
 }
 
 StoreWorker::~StoreWorker() = default;
@@ -39,7 +44,55 @@ bool StoreWorker::connect()
         return false;
     }
     m_store = std::move(store);
+    watchChanges();
     emit connectionChanged(StoreStatus::State::Stored, {}, 0);
+    return true;
+}
+
+void StoreWorker::watchChanges()
+{
+    if (m_store->isPostgres()) {
+        QSqlDriver* driver = m_store->database().driver();
+        QObject::connect(driver, &QSqlDriver::notification, this,
+                         [this](const QString&) { emit databaseChanged(); });
+        if (!driver->subscribeToNotification(QString::fromLatin1(ResultStore::kChangeChannel)))
+            qCWarning(lcResults).noquote() << "cannot listen for other programs' changes";
+        // What changed while this thread had no connection.
+        emit databaseChanged();
+    } else {
+        m_dataVersion = -1;
+        checkDataVersion();
+        m_versionTimer.start();
+    }
+}
+
+void StoreWorker::checkDataVersion()
+{
+    if (!m_store || m_store->isPostgres())
+        return;
+    QSqlQuery query(m_store->database());
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return;
+    const qint64 version = query.value(0).toLongLong();
+    if (m_dataVersion >= 0 && version != m_dataVersion)
+        emit databaseChanged();
+    m_dataVersion = version;
+}
+
+bool StoreWorker::reconnect()
+{
+    m_store.reset();
+    auto store = std::make_unique<ResultStore>();
+    if (!m_target || !store->open(*m_target))
+        return false;
+    m_store = std::move(store);
+    watchChanges();
+    m_failures = 0;
+    emit connectionChanged(StoreStatus::State::Stored, {}, 0);
+    if (!m_waiting.empty()) {
+        m_retryTimer.stop();
+        m_nextTimer.start();
+    }
     return true;
 }
 
@@ -93,12 +146,12 @@ void StoreWorker::runJob(StoreJob job)
     // is told now whether the database answers.
     if (!m_store && m_target) {
         auto store = std::make_unique<ResultStore>();
-        if (store->open(*m_target))
-            m_store = std::move(store);
-        else {
+        if (!store->open(*m_target)) {
             emit jobDone(job(nullptr, store->lastError()));
             return;
         }
+        m_store = std::move(store);
+        watchChanges();
         m_failures = 0;
         emit connectionChanged(StoreStatus::State::Stored, {}, 0);
         if (!m_waiting.empty()) {
@@ -112,8 +165,12 @@ void StoreWorker::runJob(StoreJob job)
     }
     m_store->clearError();
     std::function<void()> reply = job(m_store.get(), {});
+    // A connection the server dropped (it restarted) fails the job before anything was done:
+    // the job runs once more on a new one.
+    if (!m_store->lastError().isEmpty() && !m_store->answers() && reconnect())
+        reply = job(m_store.get(), {});
     // A connection that failed a job is not trusted again; a refusal costs only a reconnection.
-    if (!m_store->lastError().isEmpty()) {
+    if (m_store && !m_store->lastError().isEmpty()) {
         qCWarning(lcResults).noquote() << "a job failed:" << m_store->lastError();
         m_store.reset();
     }

@@ -25,6 +25,8 @@ public:
 
 signals:
     void jobDone(const std::function<void()>& reply);
+    // Another connection (another Marklo, the collector) changed the database.
+    void databaseChanged();
     void targetTaken();
     void stored(qint64 number, const tallimo::store::StoredResult& result);
     void connectionChanged(tallimo::store::StoreStatus::State state, const QString& reason,
@@ -35,6 +37,9 @@ private:
     void storeNext();
     bool connect();
     void failed(tallimo::store::StoreStatus::State state, const QString& reason);
+    bool reconnect();
+    void watchChanges();
+    void checkDataVersion();
 
     std::optional<DatabaseTarget> m_target;
     std::unique_ptr<ResultStore> m_store;
@@ -42,6 +47,9 @@ private:
     // Children, so that they move to the storing thread with the worker.
     QTimer m_nextTimer{this};
     QTimer m_retryTimer{this};
+    // SQLite tells other connections' commits by its data_version, read once a second.
+    QTimer m_versionTimer{this};
+    qint64 m_dataVersion = -1;
     int m_failures = 0;
     bool m_refusedOnce = false;
 };

@@ -18,9 +18,11 @@
 #include "receiver/ScoreReport.h"
 
 #include <QChart>
+#include <QComboBox>
 #include <QDialog>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -193,6 +195,7 @@ private slots:
     void reportHoldsEverySummaryLineAndPageNumber();
     void reportChartsShowEveryTextWhole();
     void tableFlagsUnmatchedNamesAndMergesThem();
+    void reportLeavesTheWindowsFontsAlone();
     void namesAreShownAsText_data();
     void namesAreShownAsText();
     // Last: it leaves Marklo speaking French.
@@ -369,6 +372,43 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
         overview.grab().save(folder.filePath(QStringLiteral("class-overview.png")));
     }
+}
+
+void ClassBoardTest::reportLeavesTheWindowsFontsAlone()
+{
+    MarkloWindow window;
+    DatabaseTarget target;
+    target.sqlitePath = m_dir.filePath(QStringLiteral("fonts.sqlite"));
+    QVERIFY(test::opened(window, target));
+    window.setClassroom(kRoom);
+    // Enough rounds in two modes for the report's charts.
+    for (int n = 0; n < 12; ++n)
+        window.acceptReport(
+            report(QStringLiteral("Pupil %1").arg(n % 4), n % 2 ? kAddition : kReduce, n % 11));
+    QTRY_COMPARE(window.model()->rowCount(), 12);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // What a drop-down and a context menu draw their entries with.
+    const auto entryHeights = [&window] {
+        auto* classrooms = window.findChild<QComboBox*>(QStringLiteral("classroomFilter"));
+        classrooms->showPopup();
+        const int popup = classrooms->view()->sizeHintForRow(0);
+        classrooms->hidePopup();
+        QMenu menu;
+        menu.addAction(QStringLiteral("Remove Result..."));
+        menu.popup(QPoint(10, 10));
+        const int shown = menu.actionGeometry(menu.actions().first()).height();
+        menu.hide();
+        return QList<int>{popup,
+                          QFontInfo(classrooms->view()->font()).pixelSize(),
+                          menu.sizeHint().height(),
+                          shown,
+                          QFontInfo(menu.font()).pixelSize(),
+                          QFontInfo(QApplication::font()).pixelSize()};
+    };
+    const QList<int> before = entryHeights();
+    window.exportPdf(m_dir.filePath(QStringLiteral("fonts.pdf")));
+    QCOMPARE(entryHeights(), before);
 }
 
 void ClassBoardTest::namesAreShownAsText_data()

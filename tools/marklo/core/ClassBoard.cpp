@@ -15,6 +15,7 @@
 
 #include <QSysInfo>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace tallimo::marklo {
@@ -32,6 +33,16 @@ struct Opening {
     std::vector<Lesson> lessons;
     std::optional<ClassList> classList;
     std::vector<StoredResult> newest;
+    QList<qint64> removedIds;
+};
+
+// What other programs changed since the board last looked.
+struct Changes {
+    std::vector<StoredResult> added;
+    QList<qint64> removedIds;
+    std::vector<StoredResult> restored;
+    std::vector<Lesson> lessons;
+    std::optional<ClassList> classList;
 };
 } // namespace
 
@@ -53,6 +64,7 @@ ClassBoard::ClassBoard(QObject* parent)
             m_queue->readAfter(qMax<qint64>(0, m_model->highestId() - kLateCommitWindow));
     });
     m_refreshTimer->start(kRefreshMs);
+    connect(m_queue, &StoreQueue::databaseChanged, this, &ClassBoard::followChanges);
 
     m_classroom = MarkloSettings().classroom();
     m_classroomNamed = !m_classroom.isEmpty();
@@ -150,6 +162,7 @@ void ClassBoard::openDatabase(const DatabaseTarget& target)
             if (!opening.classList)
                 store.noteError(lists.lastError());
             opening.newest = store.newestResults(0, kFirstPage);
+            opening.removedIds = store.deletedIds();
             return opening;
         },
         [this, opened](const Opening& opening, const QString& error) {
@@ -161,6 +174,7 @@ void ClassBoard::openDatabase(const DatabaseTarget& target)
             }
             m_loaded = true;
             m_lessons = opening.lessons;
+            m_removedIds = opening.removedIds;
             // A lesson this classroom left running (Marklo was closed or stopped) goes on.
             for (const Lesson& lesson : m_lessons) {
                 if (lesson.classroom == m_classroom && !lesson.endedUtc.isValid())
@@ -177,6 +191,77 @@ void ClassBoard::openDatabase(const DatabaseTarget& target)
             if (static_cast<int>(opening.newest.size()) == kFirstPage)
                 loadOlderThan(opening.newest.back().id);
         });
+}
+
+void ClassBoard::followChanges()
+{
+    if (!m_loaded)
+        return;
+    if (m_following) {
+        m_followAgain = true;
+        return;
+    }
+    m_following = true;
+    const int opened = m_opened;
+    // Not a job the teacher waits for: the status line and the menus stay as they are.
+    m_queue->run(
+        this,
+        [after = qMax<qint64>(0, m_model->highestId() - kLateCommitWindow),
+         removedBefore = m_removedIds, classroom = m_classroom](ResultStore& store) {
+            Changes changes;
+            changes.added = store.results(after);
+            changes.removedIds = store.deletedIds();
+            QList<qint64> putBack;
+            for (const qint64 id : removedBefore) {
+                if (!changes.removedIds.contains(id))
+                    putBack.append(id);
+            }
+            if (!putBack.isEmpty())
+                changes.restored = store.resultsWithIds(putBack);
+            changes.lessons = store.lessons();
+            ClassListStore lists(store);
+            changes.classList = lists.classList(classroom);
+            return changes;
+        },
+        [this, opened](const Changes& changes, const QString& error) {
+            m_following = false;
+            if (opened == m_opened && error.isEmpty()) {
+                m_model->addResults(changes.added, true);
+                for (const qint64 id : changes.removedIds)
+                    m_model->removeResult(id);
+                m_model->addResults(changes.restored, true);
+                m_removedIds = changes.removedIds;
+                takeLessons(changes.lessons);
+                if (changes.classList && changes.classList->pupils() != classList().pupils())
+                    takeClassList(*changes.classList);
+            }
+            if (m_followAgain) {
+                m_followAgain = false;
+                followChanges();
+            }
+        });
+}
+
+void ClassBoard::takeLessons(const std::vector<Lesson>& lessons)
+{
+    const auto same = [](const Lesson& a, const Lesson& b) {
+        return a.id == b.id && a.endedUtc == b.endedUtc;
+    };
+    if (std::equal(lessons.begin(), lessons.end(), m_lessons.begin(), m_lessons.end(), same))
+        return;
+    m_lessons = lessons;
+    // The lesson of this classroom, started or ended in another window.
+    std::optional<Lesson> running;
+    for (const Lesson& lesson : m_lessons) {
+        if (lesson.classroom == m_classroom && !lesson.endedUtc.isValid())
+            running = lesson;
+    }
+    const bool lessonChanged =
+        running.has_value() != m_lesson.has_value() || (running && running->id != m_lesson->id);
+    m_lesson = running;
+    emit lessonsChanged();
+    if (lessonChanged)
+        emit collectingChanged();
 }
 
 void ClassBoard::loadOlderThan(qint64 id)
@@ -299,10 +384,8 @@ void ClassBoard::reloadLessons()
     runStoreJob(
         tr("reading the lessons"), [](ResultStore& store) { return store.lessons(); },
         [this](const std::vector<Lesson>& lessons, const QString& error) {
-            if (!error.isEmpty())
-                return;
-            m_lessons = lessons;
-            emit lessonsChanged();
+            if (error.isEmpty())
+                takeLessons(lessons);
         });
 }
 

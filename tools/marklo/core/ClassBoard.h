@@ -128,6 +128,9 @@ signals:
 
 private:
     void loadOlderThan(qint64 id);
+    // Reads what other programs changed: new rows, removals and restores, lessons, the list.
+    void followChanges();
+    void takeLessons(const std::vector<Lesson>& lessons);
     void takeClassList(const ClassList& list);
     void showStored(const StoredResult& result);
 
@@ -151,6 +154,10 @@ private:
     std::vector<Lesson> m_lessons;
     QString m_message;
     QStringList m_waiting;
+    // The removed results' ids when last read: one gone from them was put back.
+    QList<qint64> m_removedIds;
+    bool m_following = false;
+    bool m_followAgain = false;
     qint64 m_rejected = 0;
 };
 
