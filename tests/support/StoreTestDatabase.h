@@ -23,6 +23,7 @@ inline std::optional<DatabaseTarget> storeTestTarget(const QDir& folder, const Q
 
 // Empties a PostgreSQL test database between tests: every table Marklo's schema makes.
 inline const char kDropEveryTable[] = "DROP TABLE IF EXISTS results, lessons, marklo_schema, "
-                                      "report_claims, deleted_results, pupils, pupil_aliases";
+                                      "report_claims, deleted_results, pupils, pupil_aliases, "
+                                      "school_classes, erasures";
 
 } // namespace tallimo::store::test

@@ -17,6 +17,8 @@ struct ClassPupil {
     qint64 id = 0;
     QString name;
     QStringList aliases;
+    QString schoolId{}; // the pupil's id on the school's systems; empty when not known
+    QString email{};
 
     bool operator==(const ClassPupil&) const = default;
 };

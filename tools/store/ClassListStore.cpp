@@ -38,7 +38,8 @@ std::optional<ClassList> ClassListStore::classList(const QString& classroom)
 {
     QSqlQuery query(m_store.database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT p.id AS pupil_id, p.name AS pupil_name, a.alias AS alias"
+    query.prepare(QStringLiteral("SELECT p.id AS pupil_id, p.name AS pupil_name, a.alias AS alias,"
+                                 " p.school_id AS school_id, p.email AS email"
                                  " FROM pupils p LEFT JOIN pupil_aliases a ON a.pupil_id = p.id"
                                  " WHERE p.classroom = ? ORDER BY p.id, a.id"));
     query.addBindValue(ResultStore::storable(classroom));
@@ -50,11 +51,17 @@ std::optional<ClassList> ClassListStore::classList(const QString& classroom)
     const int pupilId = columns.indexOf(QStringLiteral("pupil_id"));
     const int pupilName = columns.indexOf(QStringLiteral("pupil_name"));
     const int alias = columns.indexOf(QStringLiteral("alias"));
+    const int schoolId = columns.indexOf(QStringLiteral("school_id"));
+    const int email = columns.indexOf(QStringLiteral("email"));
     std::vector<ClassPupil> pupils;
     while (query.next()) {
         const qint64 id = query.value(pupilId).toLongLong();
         if (pupils.empty() || pupils.back().id != id)
-            pupils.push_back({id, query.value(pupilName).toString(), {}});
+            pupils.push_back({id,
+                              query.value(pupilName).toString(),
+                              {},
+                              query.value(schoolId).toString(),
+                              query.value(email).toString()});
         if (!query.isNull(alias))
             pupils.back().aliases << query.value(alias).toString();
     }

@@ -62,6 +62,18 @@ std::vector<QStringList> schemaMigrations(SqlDialect dialect)
                         " alias TEXT NOT NULL)")
              .arg(key),
          QStringLiteral("CREATE INDEX pupil_aliases_pupil ON pupil_aliases (pupil_id)")},
+        // 5: the school's ids: each pupil's id and email on the school's systems, each
+        // classroom's class id there; and what an erasure leaves behind, a date and a count.
+        {QStringLiteral("ALTER TABLE pupils ADD COLUMN school_id TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("ALTER TABLE pupils ADD COLUMN email TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("CREATE TABLE school_classes ("
+                        " classroom TEXT PRIMARY KEY,"
+                        " class_id TEXT NOT NULL)"),
+         QStringLiteral("CREATE TABLE erasures ("
+                        " id %1,"
+                        " erased_utc TEXT NOT NULL,"
+                        " rows_removed BIGINT NOT NULL)")
+             .arg(key)},
     };
 }
 

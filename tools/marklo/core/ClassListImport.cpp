@@ -177,4 +177,11 @@ QStringList pupilNamesFromFile(const QByteArray& bytes)
     return names;
 }
 
+QList<QStringList> csvRecordsFromFile(const QByteArray& bytes)
+{
+    const QString text = decoded(bytes);
+    QChar separator = separatorOf(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+    return csvRows(text, separator.isNull() ? QLatin1Char(',') : separator);
+}
+
 } // namespace tallimo::marklo

@@ -43,6 +43,7 @@ void MarkloWindow::buildMenus()
             exportCsv(path);
     });
     m_databaseActions << file->addAction(tr("Class &List..."), this, &MarkloWindow::showClassList);
+    addSchoolActions(file);
     file->addAction(tr("&Print Class Report..."), QKeySequence::Print, this,
                     &MarkloWindow::printClassReport);
     m_reportRoundsAction = file->addAction(tr("Class Report with Every R&ound"));
@@ -188,8 +189,13 @@ void MarkloWindow::showSettingsDialog()
     MarkloSettings settings;
     SettingsDialog dialog(m_board->classroomNamed() ? m_board->classroom() : QString(),
                           settings.database(), this);
+    dialog.setRetentionMonths(settings.retentionMonths());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (dialog.retentionMonths() != settings.retentionMonths()) {
+        settings.setRetentionMonths(dialog.retentionMonths());
+        startRetention();
+    }
     const QString databaseBefore = settings.database();
     settings.setClassroom(dialog.classroom());
     settings.setDatabase(dialog.database());

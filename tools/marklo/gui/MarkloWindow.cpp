@@ -143,6 +143,7 @@ void MarkloWindow::openDatabase(const DatabaseTarget& target)
 {
     m_filters->reset();
     m_board->openDatabase(target);
+    startRetention();
     updateStatus();
 }
 

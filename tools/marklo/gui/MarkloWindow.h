@@ -3,6 +3,7 @@
 #include "ClassBoard.h"
 #include "ClassFigures.h"
 #include "ClassReportPdf.h"
+#include "ExchangeCommand.h"
 #include "Lesson.h"
 #include "ResultFilterProxy.h"
 #include "ResultTableModel.h"
@@ -112,8 +113,22 @@ private:
     const StoredResult* selectedResult() const;
     QWidget* buildTabs();
     void updateClassPeriod();
+    // SchoolExchangeActions.cpp: class lists from and grades to the school's systems, a pupil's
+    // data; each runs on a thread of its own with its own connection.
+    void addSchoolActions(QMenu* file);
+    void importSchoolClassList();
+    void exportForSchool(exchange::ExchangeCommand::Format format);
+    void exportPupilData();
+    void erasePupil();
+    void erasePupilConfirmed(const QString& pupil);
+    void startRetention();
+    void removeOldResults();
+    QStringList knownPupilNames() const;
+    // A pupil's name, chosen from those known or written; empty when the teacher cancels.
+    QString askForPupil(const QString& title);
 
     ClassBoard* m_board;
+    QTimer* m_retentionTimer = nullptr;
     ResultFilterProxy* m_proxy;
     QTableView* m_table;
     FilterBar* m_filters;

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace tallimo::marklo {
 
 SettingsDialog::SettingsDialog(const QString& classroom, const QString& database, QWidget* parent)
-    : QDialog(parent), m_classroom(new QLineEdit(classroom)), m_database(new QLineEdit(database))
+    : QDialog(parent), m_classroom(new QLineEdit(classroom)), m_database(new QLineEdit(database)),
+      m_retention(new QSpinBox)
 {
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(tr("Settings"));
@@ -26,6 +28,11 @@ SettingsDialog::SettingsDialog(const QString& classroom, const QString& database
            "password in ~/.pgpass, never here."));
     hint->setObjectName(QStringLiteral("databaseHint"));
     hint->setWordWrap(true);
+    m_retention->setObjectName(QStringLiteral("retentionMonths"));
+    m_retention->setRange(0, 240);
+    m_retention->setSpecialValueText(tr("Keep every result"));
+    m_retention->setSuffix(tr(" months"));
+    m_retention->setToolTip(tr("Results older than this are removed at start and once a day."));
     auto* error = textLabel();
     error->setObjectName(QStringLiteral("databaseError"));
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -43,6 +50,7 @@ SettingsDialog::SettingsDialog(const QString& classroom, const QString& database
     form->addRow(tr("Classroom:"), m_classroom);
     form->addRow(tr("Database:"), m_database);
     form->addRow(hint);
+    form->addRow(tr("Keep results for:"), m_retention);
     form->addRow(error);
     form->addRow(box);
     resize(520, 200);
@@ -56,6 +64,16 @@ QString SettingsDialog::classroom() const
 QString SettingsDialog::database() const
 {
     return m_database->text().trimmed();
+}
+
+int SettingsDialog::retentionMonths() const
+{
+    return m_retention->value();
+}
+
+void SettingsDialog::setRetentionMonths(int months)
+{
+    m_retention->setValue(months);
 }
 
 } // namespace tallimo::marklo
