@@ -602,17 +602,6 @@
         <source>%1 is damaged: %2</source>
         <translation>%1 est endommagé&#xa0;: %2</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
-    </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
         <translation>sa première ligne ne se termine pas dans ses premiers %1 Mio</translation>
@@ -624,6 +613,17 @@
     <message>
         <source>its second line holds a NUL byte</source>
         <translation>sa deuxième ligne contient un octet NUL</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
     </message>
 </context>
 <context>

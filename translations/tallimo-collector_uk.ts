@@ -248,16 +248,20 @@ Try &apos;tallimo-collector --help&apos;.</source>
         <translation>Записано файл-ключ %1 з новим ID програми «%2». Скопіюйте його під назвою MarkloKeyFile поруч із Vumo Tallimo на комп’ютер кожного учня.</translation>
     </message>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>у перших двох його рядках є байт NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>перші два його рядки не закінчуються в межах перших %1 КіБ</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 пошкоджено: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1237,16 +1237,20 @@ Vumo Tallimo — вільна програма: її можна поширюва
 <context>
     <name>tallimo</name>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>у перших двох його рядках є байт NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>перші два його рядки не закінчуються в межах перших %1 КіБ</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 пошкоджено: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
