@@ -2,7 +2,7 @@
 # Takes the pictures of the pupil's windows in other languages into docs/<language>/: the
 # chooser, a drill window after a wrong answer, the results and a help page. It starts the built
 # program on a virtual X display with LANGUAGE set, as a desktop in that language would.
-#   scripts/screenshots-languages.sh [build folder] [language...]   (default: build; de fr es)
+#   scripts/screenshots-languages.sh [build folder] [language...]   (default: build; de fr es it)
 # TALLIMO_SCREENSHOT_DIR names another folder for the pictures than docs/.
 # The program runs in a network namespace of its own with no route out, and without a key file.
 set -euo pipefail
@@ -10,7 +10,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(readlink -f "${1:-$top/build}")
 shift || true
 languages=("$@")
-[ ${#languages[@]} -gt 0 ] || languages=(de fr es)
+[ ${#languages[@]} -gt 0 ] || languages=(de fr es it)
 bundle="$build/Vumo Tallimo.app"
 program="$bundle/Contents/MacOS/VumoTallimo"
 [ -x "$program" ] || { echo "$0: no program at $program; run scripts/build.sh first" >&2; exit 2; }
