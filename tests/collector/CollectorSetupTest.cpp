@@ -1,6 +1,7 @@
 #include "CollectorOptions.h"
 #include "CollectorTranslations.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tallimo::collector;
@@ -99,8 +100,9 @@ void CollectorSetupTest::helpInTheUsersLanguage()
     installCollectorTranslations({"en"});
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY2(parsed.message.contains(firstWords), qPrintable(parsed.message));
-    QVERIFY2(parsed.message.contains("--classroom \"Room 4\" \\\n      --database"),
-             qPrintable(parsed.message));
+    // The example's classroom name may be translated; its line continuation must stay.
+    static const QRegularExpression continued(R"(--classroom "[^"\n]+" \\\n      --database)");
+    QVERIFY2(parsed.message.contains(continued), qPrintable(parsed.message));
 }
 
 QTEST_GUILESS_MAIN(CollectorSetupTest)
