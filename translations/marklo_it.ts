@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Collect and follow your pupils&apos; Vumo Tallimo results</source>
-        <translation>Raccolga e segua i risultati di Vumo Tallimo dei Suoi alunni</translation>
+        <translation>Raccogliere e seguire i risultati di Vumo Tallimo degli alunni</translation>
     </message>
     <message>
         <source>fractions;results;class;teacher;</source>
