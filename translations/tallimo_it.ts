@@ -1312,7 +1312,7 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
     </message>
     <message>
         <source>Please send questions or comments to</source>
-        <translation>Domande o commenti a</translation>
+        <translation>Per domande o commenti, scrivi a</translation>
     </message>
     <message>
         <source>Find info and any available updates on the web at</source>
@@ -1332,7 +1332,7 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
     </message>
     <message>
         <source>Collect score results automatically with Vumo Marklo.</source>
-        <translation>Raccogli automaticamente i punteggi con Vumo Marklo.</translation>
+        <translation>Raccolta automatica dei punteggi con Vumo Marklo.</translation>
     </message>
 </context>
 <context>
