@@ -194,6 +194,10 @@
         <source>What fraction of the pie does each green piece constitute?</source>
         <translation>Quale frazione della torta rappresenta ogni fetta verde?</translation>
     </message>
+    <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Quale frazione della torta rappresenta ogni fetta azzurra?</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -602,10 +606,6 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
         <translation>Altri programmi</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo: la raccolta dei risultati</translation>
-    </message>
-    <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
         <translation>Vumo Marklo raccoglie i risultati di Vumo Tallimo sulla rete della classe. Quando un alunno finisce una serie, il risultato (nome, modalità di esercizio, punteggio, ora e data) arriva direttamente al computer dell&apos;insegnante. Il programma di raccolta mostra ogni risultato appena arriva e può aggiungerlo a un file CSV che si apre con qualsiasi foglio di calcolo: così ha il lavoro di tutta la classe in un solo posto, senza raccogliere fogli.</translation>
     </message>
@@ -618,6 +618,10 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Per saperne di più:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+    <message>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo: raccogliere i risultati della classe</translation>
     </message>
 </context>
 <context>
@@ -1007,147 +1011,147 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
         <translation>Quanto fa 2/12 più 7/12? Sotto ogni frazione, una torta divisa in dodici fette uguali, due delle quali colorate di blu; e una torta divisa in dodici fette uguali, sette delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 3/4 meno 1/2? Sotto ogni frazione, una torta divisa in quattro fette uguali, tre delle quali colorate di blu; e una torta divisa in due fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 5/8 meno 1/4? Sotto ogni frazione, una torta divisa in otto fette uguali, cinque delle quali colorate di blu; e una torta divisa in quattro fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 1/4 meno 1/8? Sotto ogni frazione, una torta divisa in quattro fette uguali, una delle quali colorata di blu; e una torta divisa in otto fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 1/4 meno 1/16? Sotto ogni frazione, una torta divisa in quattro fette uguali, una delle quali colorata di blu; e una torta divisa in sedici fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 3/5 meno 2/5? Sotto ogni frazione, una torta divisa in cinque fette uguali, tre delle quali colorate di blu; e una torta divisa in cinque fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>Quanto fa 7/10 meno 5/10? Sotto ogni frazione, una torta divisa in dieci fette uguali, sette delle quali colorate di blu; e una torta divisa in dieci fette uguali, cinque delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Quanto fa 8/12 meno 5/12? Sotto ogni frazione, una torta divisa in dodici fette uguali, otto delle quali colorate di blu; e una torta divisa in dodici fette uguali, cinque delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Quanto fa 1/2 meno 3/8? Sotto ogni frazione, una torta divisa in due fette uguali, una delle quali colorata di blu; e una torta divisa in otto fette uguali, tre delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 1/2 meno 1/4? Sotto ogni frazione, una torta divisa in due fette uguali, una delle quali colorata di blu; e una torta divisa in quattro fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 7/8 meno 1/4? Sotto ogni frazione, una torta divisa in otto fette uguali, sette delle quali colorate di blu; e una torta divisa in quattro fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 3/4 meno 1/6? Sotto ogni frazione, una torta divisa in quattro fette uguali, tre delle quali colorate di blu; e una torta divisa in sei fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 4/5 meno 2/5? Sotto ogni frazione, una torta divisa in cinque fette uguali, quattro delle quali colorate di blu; e una torta divisa in cinque fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>Quanto fa 5/6 meno 3/6? Sotto ogni frazione, una torta divisa in sei fette uguali, cinque delle quali colorate di blu; e una torta divisa in sei fette uguali, tre delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>Quanto fa 6/7 meno 4/7? Sotto ogni frazione, una torta divisa in sette fette uguali, sei delle quali colorate di blu; e una torta divisa in sette fette uguali, quattro delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 3/5 meno 1/5? Sotto ogni frazione, una torta divisa in cinque fette uguali, tre delle quali colorate di blu; e una torta divisa in cinque fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>Quanto fa 7/9 meno 4/9? Sotto ogni frazione, una torta divisa in nove fette uguali, sette delle quali colorate di blu; e una torta divisa in nove fette uguali, quattro delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 5/6 meno 2/6? Sotto ogni frazione, una torta divisa in sei fette uguali, cinque delle quali colorate di blu; e una torta divisa in sei fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 5/6 meno 1/6? Sotto ogni frazione, una torta divisa in sei fette uguali, cinque delle quali colorate di blu; e una torta divisa in sei fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 2/3 meno 2/9? Sotto ogni frazione, una torta divisa in tre fette uguali, due delle quali colorate di blu; e una torta divisa in nove fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 1/2 meno 1/5? Sotto ogni frazione, una torta divisa in due fette uguali, una delle quali colorata di blu; e una torta divisa in cinque fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Quanto fa 7/8 meno 3/8? Sotto ogni frazione, una torta divisa in otto fette uguali, sette delle quali colorate di blu; e una torta divisa in otto fette uguali, tre delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>Quanto fa 8/9 meno 5/9? Sotto ogni frazione, una torta divisa in nove fette uguali, otto delle quali colorate di blu; e una torta divisa in nove fette uguali, cinque delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>Quanto fa 9/10 meno 4/10? Sotto ogni frazione, una torta divisa in dieci fette uguali, nove delle quali colorate di blu; e una torta divisa in dieci fette uguali, quattro delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 3/4 meno 1/8? Sotto ogni frazione, una torta divisa in quattro fette uguali, tre delle quali colorate di blu; e una torta divisa in otto fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 7/8 meno 2/8? Sotto ogni frazione, una torta divisa in otto fette uguali, sette delle quali colorate di blu; e una torta divisa in otto fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 3/8 meno 2/8? Sotto ogni frazione, una torta divisa in otto fette uguali, tre delle quali colorate di blu; e una torta divisa in otto fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>Quanto fa 9/11 meno 4/11? Sotto ogni frazione, una torta divisa in undici fette uguali, nove delle quali colorate di blu; e una torta divisa in undici fette uguali, quattro delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 8/9 meno 2/9? Sotto ogni frazione, una torta divisa in nove fette uguali, otto delle quali colorate di blu; e una torta divisa in nove fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 5/9 meno 2/9? Sotto ogni frazione, una torta divisa in nove fette uguali, cinque delle quali colorate di blu; e una torta divisa in nove fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>Quanto fa 8/10 meno 3/10? Sotto ogni frazione, una torta divisa in dieci fette uguali, otto delle quali colorate di blu; e una torta divisa in dieci fette uguali, tre delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 6/10 meno 1/10? Sotto ogni frazione, una torta divisa in dieci fette uguali, sei delle quali colorate di blu; e una torta divisa in dieci fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Quanto fa 11/12 meno 5/12? Sotto ogni frazione, una torta divisa in dodici fette uguali, undici delle quali colorate di blu; e una torta divisa in dodici fette uguali, cinque delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>Quanto fa 10/12 meno 1/12? Sotto ogni frazione, una torta divisa in dodici fette uguali, dieci delle quali colorate di blu; e una torta divisa in dodici fette uguali, una delle quali colorata di arancione.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>Quanto fa 12/15 meno 7/15? Sotto ogni frazione, una torta divisa in quindici fette uguali, dodici delle quali colorate di blu; e una torta divisa in quindici fette uguali, sette delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>Quanto fa 11/12 meno 2/12? Sotto ogni frazione, una torta divisa in dodici fette uguali, undici delle quali colorate di blu; e una torta divisa in dodici fette uguali, due delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Quanto fa 14/15 meno 4/15? Sotto ogni frazione, una torta divisa in quindici fette uguali, quattordici delle quali colorate di blu; e una torta divisa in quindici fette uguali, quattro delle quali colorate di arancione.</translation>
     </message>
 </context>
