@@ -100,9 +100,10 @@ void CollectorSetupTest::helpInTheUsersLanguage()
     installCollectorTranslations({"en"});
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY2(parsed.message.contains(firstWords), qPrintable(parsed.message));
-    // The example's classroom name may be translated; its line continuation must stay.
-    static const QRegularExpression continued(R"(--classroom "[^"\n]+" \\\n      --database)");
-    QVERIFY2(parsed.message.contains(continued), qPrintable(parsed.message));
+    // The example's classroom name is the language's own ("Raum 4").
+    QVERIFY2(parsed.message.contains(
+                 QRegularExpression("--classroom \"[^\"\n]+\" \\\\\n      --database")),
+             qPrintable(parsed.message));
 }
 
 QTEST_GUILESS_MAIN(CollectorSetupTest)
