@@ -306,17 +306,6 @@
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>impossibile usare la porta UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossibile unirsi al gruppo %1 (questo computer è collegato a una rete?): %2</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
@@ -417,6 +406,17 @@
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 è danneggiato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>impossibile usare la porta UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>impossibile unirsi al gruppo %1 (questo computer è collegato a una rete?): %2</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,10 @@ Provi &apos;tallimo-collector --help&apos;.</translation>
         <source>--timeout needs a number of seconds above 0 (at most 24 days)</source>
         <translation>--timeout richiede un numero di secondi maggiore di 0 (al massimo 24 giorni)</translation>
     </message>
+    <message>
+        <source>program-id</source>
+        <translation>id-programma</translation>
+    </message>
 </context>
 <context>
     <name>DatagramFault</name>
@@ -214,17 +218,6 @@ Provi &apos;tallimo-collector --help&apos;.</translation>
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>impossibile usare la porta UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossibile unirsi al gruppo %1 (questo computer è collegato a una rete?): %2</translation>
-    </message>
-</context>
-<context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
@@ -276,6 +269,17 @@ Provi &apos;tallimo-collector --help&apos;.</translation>
     <message>
         <source>Storing the results in %1 (classroom &quot;%2&quot;).</source>
         <translation>Salvataggio dei risultati in %1 (aula «%2»).</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>impossibile usare la porta UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>impossibile unirsi al gruppo %1 (questo computer è collegato a una rete?): %2</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation>Vumo Tallimo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation>Grafico a torta</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Fraction Drill</source>
@@ -625,6 +640,17 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
     </message>
 </context>
 <context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation>rettangolo giallo</translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation>rettangolo blu</translation>
+    </message>
+</context>
+<context>
     <name>IllustrationDescription</name>
     <message>
         <source>The fraction 12/14 in large type, over a bar of fourteen equal parts with twelve of them shaded blue.</source>
@@ -947,10 +973,6 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
         <translation>Quanto fa 3/10 più 3/10? Sotto ogni frazione, una torta divisa in dieci fette uguali, tre delle quali colorate di blu; e una torta divisa in dieci fette uguali, tre delle quali colorate di arancione.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>Quanto fa 1/6 più 4/12? Sotto ogni frazione, una torta divisa in dodici fette uguali, che un contorno spesso raggruppa in sei parti, con due fette colorate di blu; e una torta divisa in dodici fette uguali, che un contorno spesso raggruppa in sei parti, con quattro fette colorate di arancione.</translation>
-    </message>
-    <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Quanto fa 1/2 più 3/8? Sotto ogni frazione, una torta divisa in due fette uguali, una delle quali colorata di blu; e una torta divisa in otto fette uguali, tre delle quali colorate di arancione.</translation>
     </message>
@@ -1153,6 +1175,10 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
     <message>
         <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Quanto fa 14/15 meno 4/15? Sotto ogni frazione, una torta divisa in quindici fette uguali, quattordici delle quali colorate di blu; e una torta divisa in quindici fette uguali, quattro delle quali colorate di arancione.</translation>
+    </message>
+    <message>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation>Quanto fa 1/6 più 4/12? Sotto ogni frazione, una torta divisa in dodici fette uguali, che un contorno spesso raggruppa in sei parti, con due delle dodici fette colorate di blu; e una torta divisa in dodici fette uguali, che un contorno spesso raggruppa in sei parti, con quattro delle dodici fette colorate di arancione.</translation>
     </message>
 </context>
 <context>
