@@ -88,6 +88,8 @@ void CollectorSetupTest::helpInTheUsersLanguage_data()
                              << "Recoge";
     QTest::newRow("Ukrainian") << "uk"
                                << "Збирає результати";
+    QTest::newRow("Italian") << "it"
+                             << "Raccoglie";
 }
 
 // The whole description is translated, and its example command keeps its line continuation.
