@@ -248,16 +248,20 @@ Provi &apos;tallimo-collector --help&apos;.</translation>
         <translation>Scritto il file chiave %1 con il nuovo id di programma «%2». Lo copi, con il nome MarkloKeyFile, accanto a Vumo Tallimo sul computer di ogni alunno.</translation>
     </message>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>le sue prime due righe contengono un byte NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>le sue prime due righe non finiscono entro i primi %1 KiB</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1237,16 +1237,20 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
 <context>
     <name>tallimo</name>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>le sue prime due righe contengono un byte NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>le sue prime due righe non finiscono entro i primi %1 KiB</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
