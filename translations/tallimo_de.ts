@@ -175,6 +175,10 @@
         <translation>Welcher Bruchteil der Torte ist jedes blaue Stück?</translation>
     </message>
     <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes hellblaues Stück?</translation>
+    </message>
+    <message>
         <source>What fraction of the pie does each brown piece constitute?</source>
         <translation>Welcher Bruchteil der Torte ist jedes braune Stück?</translation>
     </message>
@@ -602,8 +606,8 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
         <translation>Weitere Programme</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo — das Sammelprogramm für Ergebnisse</translation>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo — die Ergebnisse der Klasse sammeln</translation>
     </message>
     <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
@@ -1007,147 +1011,147 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
         <translation>Was ergibt die Summe 2/12 plus 7/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, zwei davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, sieben davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/4 minus 1/2? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus zwei gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/8 minus 1/4? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus vier gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/4 minus 1/8? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/4 minus 1/16? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus sechzehn gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/5 minus 2/5? Unter dem ersten Bruch eine Torte aus fünf gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/10 minus 5/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/12 minus 5/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/2 minus 3/8? Unter dem ersten Bruch eine Torte aus zwei gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/2 minus 1/4? Unter dem ersten Bruch eine Torte aus zwei gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus vier gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/8 minus 1/4? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus vier gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/4 minus 1/6? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 4/5 minus 2/5? Unter dem ersten Bruch eine Torte aus fünf gleichen Stücken, vier davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/6 minus 3/6? Unter dem ersten Bruch eine Torte aus sechs gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 6/7 minus 4/7? Unter dem ersten Bruch eine Torte aus sieben gleichen Stücken, sechs davon blau gefärbt; unter dem zweiten eine Torte aus sieben gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/5 minus 1/5? Unter dem ersten Bruch eine Torte aus fünf gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/9 minus 4/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/6 minus 2/6? Unter dem ersten Bruch eine Torte aus sechs gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/6 minus 1/6? Unter dem ersten Bruch eine Torte aus sechs gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 2/3 minus 2/9? Unter dem ersten Bruch eine Torte aus drei gleichen Stücken, zwei davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/2 minus 1/5? Unter dem ersten Bruch eine Torte aus zwei gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/8 minus 3/8? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/9 minus 5/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 9/10 minus 4/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, neun davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/4 minus 1/8? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/8 minus 2/8? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/8 minus 2/8? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 9/11 minus 4/11? Unter dem ersten Bruch eine Torte aus elf gleichen Stücken, neun davon blau gefärbt; unter dem zweiten eine Torte aus elf gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/9 minus 2/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/9 minus 2/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/10 minus 3/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 6/10 minus 1/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, sechs davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 11/12 minus 5/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, elf davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 10/12 minus 1/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, zehn davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>Was ergibt die Differenz 12/15 minus 7/15? Unter dem ersten Bruch eine Torte aus fünfzehn gleichen Stücken, zwölf davon blau gefärbt; unter dem zweiten eine Torte aus fünfzehn gleichen Stücken, sieben davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 11/12 minus 2/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, elf davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 14/15 minus 4/15? Unter dem ersten Bruch eine Torte aus fünfzehn gleichen Stücken, vierzehn davon blau gefärbt; unter dem zweiten eine Torte aus fünfzehn gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
 </context>

@@ -175,6 +175,10 @@
         <translation>¿Qué fracción del pastel es cada porción azul?</translation>
     </message>
     <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>¿Qué fracción del pastel es cada porción azul claro?</translation>
+    </message>
+    <message>
         <source>What fraction of the pie does each brown piece constitute?</source>
         <translation>¿Qué fracción del pastel es cada porción marrón?</translation>
     </message>
@@ -602,8 +606,8 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
         <translation>Otros títulos</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo: el recolector de resultados</translation>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo: recoger los resultados de la clase</translation>
     </message>
     <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
@@ -1007,147 +1011,147 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
         <translation>¿Cuánto es 2/12 más 7/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, siete de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 3/4 menos 1/2? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en dos porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 5/8 menos 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 1/4 menos 1/8? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 1/4 menos 1/16? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en dieciséis porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 3/5 menos 2/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>¿Cuánto es 7/10 menos 5/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cinco de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>¿Cuánto es 8/12 menos 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>¿Cuánto es 1/2 menos 3/8? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 1/2 menos 1/4? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 7/8 menos 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 3/4 menos 1/6? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 4/5 menos 2/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, cuatro de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>¿Cuánto es 5/6 menos 3/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, tres de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>¿Cuánto es 6/7 menos 4/7? Debajo de cada fracción, un pastel dividido en siete porciones iguales, seis de ellas coloreadas de azul; y un pastel dividido en siete porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 3/5 menos 1/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>¿Cuánto es 7/9 menos 4/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 5/6 menos 2/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 5/6 menos 1/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 2/3 menos 2/9? Debajo de cada fracción, un pastel dividido en tres porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 1/2 menos 1/5? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>¿Cuánto es 7/8 menos 3/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>¿Cuánto es 8/9 menos 5/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>¿Cuánto es 9/10 menos 4/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, nueve de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 3/4 menos 1/8? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 7/8 menos 2/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 3/8 menos 2/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>¿Cuánto es 9/11 menos 4/11? Debajo de cada fracción, un pastel dividido en once porciones iguales, nueve de ellas coloreadas de azul; y un pastel dividido en once porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 8/9 menos 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 5/9 menos 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>¿Cuánto es 8/10 menos 3/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, tres de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 6/10 menos 1/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, seis de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>¿Cuánto es 11/12 menos 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, once de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>¿Cuánto es 10/12 menos 1/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, diez de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, una de ellas coloreada de naranja.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>¿Cuánto es 12/15 menos 7/15? Debajo de cada fracción, un pastel dividido en quince porciones iguales, doce de ellas coloreadas de azul; y un pastel dividido en quince porciones iguales, siete de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>¿Cuánto es 11/12 menos 2/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, once de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, dos de ellas coloreadas de naranja.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>¿Cuánto es 14/15 menos 4/15? Debajo de cada fracción, un pastel dividido en quince porciones iguales, catorce de ellas coloreadas de azul; y un pastel dividido en quince porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
     </message>
 </context>

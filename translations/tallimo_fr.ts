@@ -175,6 +175,10 @@
         <translation>Quelle fraction de la tarte représente chaque part bleue&#xa0;?</translation>
     </message>
     <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Quelle fraction de la tarte représente chaque part bleu clair&#xa0;?</translation>
+    </message>
+    <message>
         <source>What fraction of the pie does each brown piece constitute?</source>
         <translation>Quelle fraction de la tarte représente chaque part marron&#xa0;?</translation>
     </message>
@@ -602,8 +606,8 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
         <translation>Autres programmes</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo — le collecteur de résultats</translation>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo — recueillir les résultats de la classe</translation>
     </message>
     <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
@@ -1007,147 +1011,147 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
         <translation>La somme 2/12 plus 7/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont deux coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont sept coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/4 moins 1/2 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en deux parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>La différence 5/8 moins 1/4 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en quatre parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/4 moins 1/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont une coloriée en bleu&#xa0;; et une tarte en huit parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/4 moins 1/16 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont une coloriée en bleu&#xa0;; et une tarte en seize parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>La différence 3/5 moins 2/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en cinq parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en cinq parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>La différence 7/10 moins 5/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>La différence 8/12 moins 5/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>La différence 1/2 moins 3/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en deux parts égales, dont une coloriée en bleu&#xa0;; et une tarte en huit parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/2 moins 1/4 est égale à combien&#xa0;? Sous chaque fraction, une tarte en deux parts égales, dont une coloriée en bleu&#xa0;; et une tarte en quatre parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>La différence 7/8 moins 1/4 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en quatre parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/4 moins 1/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en six parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>La différence 4/5 moins 2/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en cinq parts égales, dont quatre coloriées en bleu&#xa0;; et une tarte en cinq parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>La différence 5/6 moins 3/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en six parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en six parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>La différence 6/7 moins 4/7 est égale à combien&#xa0;? Sous chaque fraction, une tarte en sept parts égales, dont six coloriées en bleu&#xa0;; et une tarte en sept parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/5 moins 1/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en cinq parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en cinq parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>La différence 7/9 moins 4/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>La différence 5/6 moins 2/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en six parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en six parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>La différence 5/6 moins 1/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en six parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en six parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>La différence 2/3 moins 2/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en trois parts égales, dont deux coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/2 moins 1/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en deux parts égales, dont une coloriée en bleu&#xa0;; et une tarte en cinq parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>La différence 7/8 moins 3/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>La différence 8/9 moins 5/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>La différence 9/10 moins 4/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont neuf coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/4 moins 1/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>La différence 7/8 moins 2/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>La différence 3/8 moins 2/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>La différence 9/11 moins 4/11 est égale à combien&#xa0;? Sous chaque fraction, une tarte en onze parts égales, dont neuf coloriées en bleu&#xa0;; et une tarte en onze parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>La différence 8/9 moins 2/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>La différence 5/9 moins 2/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>La différence 8/10 moins 3/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>La différence 6/10 moins 1/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont six coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>La différence 11/12 moins 5/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont onze coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>La différence 10/12 moins 1/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont dix coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>La différence 12/15 moins 7/15 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quinze parts égales, dont douze coloriées en bleu&#xa0;; et une tarte en quinze parts égales, dont sept coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>La différence 11/12 moins 2/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont onze coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>La différence 14/15 moins 4/15 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quinze parts égales, dont quatorze coloriées en bleu&#xa0;; et une tarte en quinze parts égales, dont quatre coloriées en orange.</translation>
     </message>
 </context>

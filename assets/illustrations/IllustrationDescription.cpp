@@ -100,10 +100,10 @@ std::string operandPie(const OperationPicture& picture, Fraction operand, const 
 std::string describe(const OperationPicture& picture)
 {
     const bool adding = picture.operation == Operation::Addition;
-    return "The sum " + picture.first.text() + (adding ? " plus " : " minus ") +
-           picture.second.text() + " equals what? Under each fraction, " +
-           operandPie(picture, picture.first, "blue") + "; and " +
-           operandPie(picture, picture.second, "orange") + '.';
+    return (adding ? "The sum " : "The difference ") + picture.first.text() +
+           (adding ? " plus " : " minus ") + picture.second.text() +
+           " equals what? Under each fraction, " + operandPie(picture, picture.first, "blue") +
+           "; and " + operandPie(picture, picture.second, "orange") + '.';
 }
 
 std::string describe(const TiledPicture& picture)

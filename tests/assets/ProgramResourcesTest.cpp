@@ -109,9 +109,10 @@ QStringList mentionsNeeded(const IllustrationModel& model)
         mentions << QString::fromStdString(fraction->shown.text())
                  << words(fraction->shown.denominator) + QStringLiteral(" equal parts");
     } else if (const auto* operation = std::get_if<OperationPicture>(&model)) {
-        mentions << QString::fromStdString(operation->first.text())
-                 << (operation->operation == Operation::Addition ? QStringLiteral(" plus ")
-                                                                 : QStringLiteral(" minus "))
+        const bool adding = operation->operation == Operation::Addition;
+        mentions << (adding ? QStringLiteral("The sum ") : QStringLiteral("The difference "))
+                 << QString::fromStdString(operation->first.text())
+                 << (adding ? QStringLiteral(" plus ") : QStringLiteral(" minus "))
                  << QString::fromStdString(operation->second.text()) << QStringLiteral("pie");
     } else if (const auto* tiles = std::get_if<TiledPicture>(&model)) {
         mentions << words(int(tiles->tiles.size())) + QStringLiteral(" equal");
