@@ -64,11 +64,11 @@
     </message>
     <message>
         <source> Answer should be in reduced form.</source>
-        <translation> Podaj odpowiedź w postaci ułamka nieskracalnego.</translation>
+        <translation> Wynik ma być ułamkiem nieskracalnym.</translation>
     </message>
     <message>
         <source> Reduce answer to the lowest possible equivalent fraction.</source>
-        <translation> Skróć odpowiedź do postaci nieskracalnej.</translation>
+        <translation> Skróć wynik do postaci nieskracalnej.</translation>
     </message>
     <message>
         <source>What part of the illustration is red?</source>
@@ -193,6 +193,10 @@
     <message>
         <source>What fraction of the pie does each green piece constitute?</source>
         <translation>Jaką częścią tortu jest jeden zielony kawałek?</translation>
+    </message>
+    <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Jaką częścią tortu jest jeden jasnoniebieski kawałek?</translation>
     </message>
 </context>
 <context>
@@ -602,10 +606,6 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
         <translation>Inne programy</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo — tablica wyników klasy dla nauczyciela</translation>
-    </message>
-    <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
         <translation>Vumo Marklo zbiera wyniki z Vumo Tallimo przez sieć w klasie. Gdy uczeń skończy rundę, wynik (imię, tryb ćwiczeń, punkty, godzina i data) trafia prosto na komputer nauczyciela. Marklo pokazuje każdy wynik zaraz po nadejściu i może go dopisać do pliku CSV, który otwiera każdy arkusz kalkulacyjny, dzięki czemu praca całej klasy jest w jednym miejscu, bez zbierania kartek.</translation>
     </message>
@@ -618,6 +618,10 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Więcej informacji:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+    <message>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo — zbieranie wyników klasy</translation>
     </message>
 </context>
 <context>
@@ -1007,147 +1011,147 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
         <translation>Ile wynosi suma 2/12 plus 7/12? Pod pierwszym ułamkiem tort podzielony na dwanaście równych kawałków, z których dwa zamalowano na niebiesko; pod drugim tort podzielony na dwanaście równych kawałków, z których siedem zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 3/4 minus 1/2? Pod pierwszym ułamkiem tort podzielony na cztery równe kawałki, z których trzy zamalowano na niebiesko; pod drugim tort podzielony na dwa równe kawałki, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 5/8 minus 1/4? Pod pierwszym ułamkiem tort podzielony na osiem równych kawałków, z których pięć zamalowano na niebiesko; pod drugim tort podzielony na cztery równe kawałki, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 1/4 minus 1/8? Pod pierwszym ułamkiem tort podzielony na cztery równe kawałki, z których jeden zamalowano na niebiesko; pod drugim tort podzielony na osiem równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 1/4 minus 1/16? Pod pierwszym ułamkiem tort podzielony na cztery równe kawałki, z których jeden zamalowano na niebiesko; pod drugim tort podzielony na szesnaście równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 3/5 minus 2/5? Pod pierwszym ułamkiem tort podzielony na pięć równych kawałków, z których trzy zamalowano na niebiesko; pod drugim tort podzielony na pięć równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>Ile wynosi różnica 7/10 minus 5/10? Pod pierwszym ułamkiem tort podzielony na dziesięć równych kawałków, z których siedem zamalowano na niebiesko; pod drugim tort podzielony na dziesięć równych kawałków, z których pięć zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Ile wynosi różnica 8/12 minus 5/12? Pod pierwszym ułamkiem tort podzielony na dwanaście równych kawałków, z których osiem zamalowano na niebiesko; pod drugim tort podzielony na dwanaście równych kawałków, z których pięć zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Ile wynosi różnica 1/2 minus 3/8? Pod pierwszym ułamkiem tort podzielony na dwa równe kawałki, z których jeden zamalowano na niebiesko; pod drugim tort podzielony na osiem równych kawałków, z których trzy zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 1/2 minus 1/4? Pod pierwszym ułamkiem tort podzielony na dwa równe kawałki, z których jeden zamalowano na niebiesko; pod drugim tort podzielony na cztery równe kawałki, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 7/8 minus 1/4? Pod pierwszym ułamkiem tort podzielony na osiem równych kawałków, z których siedem zamalowano na niebiesko; pod drugim tort podzielony na cztery równe kawałki, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 3/4 minus 1/6? Pod pierwszym ułamkiem tort podzielony na cztery równe kawałki, z których trzy zamalowano na niebiesko; pod drugim tort podzielony na sześć równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 4/5 minus 2/5? Pod pierwszym ułamkiem tort podzielony na pięć równych kawałków, z których cztery zamalowano na niebiesko; pod drugim tort podzielony na pięć równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>Ile wynosi różnica 5/6 minus 3/6? Pod pierwszym ułamkiem tort podzielony na sześć równych kawałków, z których pięć zamalowano na niebiesko; pod drugim tort podzielony na sześć równych kawałków, z których trzy zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>Ile wynosi różnica 6/7 minus 4/7? Pod pierwszym ułamkiem tort podzielony na siedem równych kawałków, z których sześć zamalowano na niebiesko; pod drugim tort podzielony na siedem równych kawałków, z których cztery zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 3/5 minus 1/5? Pod pierwszym ułamkiem tort podzielony na pięć równych kawałków, z których trzy zamalowano na niebiesko; pod drugim tort podzielony na pięć równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>Ile wynosi różnica 7/9 minus 4/9? Pod pierwszym ułamkiem tort podzielony na dziewięć równych kawałków, z których siedem zamalowano na niebiesko; pod drugim tort podzielony na dziewięć równych kawałków, z których cztery zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 5/6 minus 2/6? Pod pierwszym ułamkiem tort podzielony na sześć równych kawałków, z których pięć zamalowano na niebiesko; pod drugim tort podzielony na sześć równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 5/6 minus 1/6? Pod pierwszym ułamkiem tort podzielony na sześć równych kawałków, z których pięć zamalowano na niebiesko; pod drugim tort podzielony na sześć równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 2/3 minus 2/9? Pod pierwszym ułamkiem tort podzielony na trzy równe kawałki, z których dwa zamalowano na niebiesko; pod drugim tort podzielony na dziewięć równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 1/2 minus 1/5? Pod pierwszym ułamkiem tort podzielony na dwa równe kawałki, z których jeden zamalowano na niebiesko; pod drugim tort podzielony na pięć równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Ile wynosi różnica 7/8 minus 3/8? Pod pierwszym ułamkiem tort podzielony na osiem równych kawałków, z których siedem zamalowano na niebiesko; pod drugim tort podzielony na osiem równych kawałków, z których trzy zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>Ile wynosi różnica 8/9 minus 5/9? Pod pierwszym ułamkiem tort podzielony na dziewięć równych kawałków, z których osiem zamalowano na niebiesko; pod drugim tort podzielony na dziewięć równych kawałków, z których pięć zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>Ile wynosi różnica 9/10 minus 4/10? Pod pierwszym ułamkiem tort podzielony na dziesięć równych kawałków, z których dziewięć zamalowano na niebiesko; pod drugim tort podzielony na dziesięć równych kawałków, z których cztery zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 3/4 minus 1/8? Pod pierwszym ułamkiem tort podzielony na cztery równe kawałki, z których trzy zamalowano na niebiesko; pod drugim tort podzielony na osiem równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 7/8 minus 2/8? Pod pierwszym ułamkiem tort podzielony na osiem równych kawałków, z których siedem zamalowano na niebiesko; pod drugim tort podzielony na osiem równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 3/8 minus 2/8? Pod pierwszym ułamkiem tort podzielony na osiem równych kawałków, z których trzy zamalowano na niebiesko; pod drugim tort podzielony na osiem równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>Ile wynosi różnica 9/11 minus 4/11? Pod pierwszym ułamkiem tort podzielony na jedenaście równych kawałków, z których dziewięć zamalowano na niebiesko; pod drugim tort podzielony na jedenaście równych kawałków, z których cztery zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 8/9 minus 2/9? Pod pierwszym ułamkiem tort podzielony na dziewięć równych kawałków, z których osiem zamalowano na niebiesko; pod drugim tort podzielony na dziewięć równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 5/9 minus 2/9? Pod pierwszym ułamkiem tort podzielony na dziewięć równych kawałków, z których pięć zamalowano na niebiesko; pod drugim tort podzielony na dziewięć równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>Ile wynosi różnica 8/10 minus 3/10? Pod pierwszym ułamkiem tort podzielony na dziesięć równych kawałków, z których osiem zamalowano na niebiesko; pod drugim tort podzielony na dziesięć równych kawałków, z których trzy zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 6/10 minus 1/10? Pod pierwszym ułamkiem tort podzielony na dziesięć równych kawałków, z których sześć zamalowano na niebiesko; pod drugim tort podzielony na dziesięć równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Ile wynosi różnica 11/12 minus 5/12? Pod pierwszym ułamkiem tort podzielony na dwanaście równych kawałków, z których jedenaście zamalowano na niebiesko; pod drugim tort podzielony na dwanaście równych kawałków, z których pięć zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>Ile wynosi różnica 10/12 minus 1/12? Pod pierwszym ułamkiem tort podzielony na dwanaście równych kawałków, z których dziesięć zamalowano na niebiesko; pod drugim tort podzielony na dwanaście równych kawałków, z których jeden zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>Ile wynosi różnica 12/15 minus 7/15? Pod pierwszym ułamkiem tort podzielony na piętnaście równych kawałków, z których dwanaście zamalowano na niebiesko; pod drugim tort podzielony na piętnaście równych kawałków, z których siedem zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>Ile wynosi różnica 11/12 minus 2/12? Pod pierwszym ułamkiem tort podzielony na dwanaście równych kawałków, z których jedenaście zamalowano na niebiesko; pod drugim tort podzielony na dwanaście równych kawałków, z których dwa zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Ile wynosi różnica 14/15 minus 4/15? Pod pierwszym ułamkiem tort podzielony na piętnaście równych kawałków, z których czternaście zamalowano na niebiesko; pod drugim tort podzielony na piętnaście równych kawałków, z których cztery zamalowano na pomarańczowo.</translation>
     </message>
 </context>
@@ -1155,7 +1159,7 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     <name>IllustrationLoader</name>
     <message>
         <source>Program has been renamed.  Error. [%1]</source>
-        <translation>Zmieniono nazwę programu. Błąd. [%1]</translation>
+        <translation>Zmieniono nazwę programu.  Błąd. [%1]</translation>
     </message>
     <message>
         <source>Program resources damaged. [%1]</source>
@@ -1163,7 +1167,7 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
     <message>
         <source>ProgramResources file missing or damaged.  [%1]</source>
-        <translation>Brak pliku ProgramResources albo jest on uszkodzony. [%1]</translation>
+        <translation>Brak pliku ProgramResources albo jest on uszkodzony.  [%1]</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1266,7 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
     <message>
         <source>Divider</source>
-        <translation>Przegroda</translation>
+        <translation>Linia podziału</translation>
     </message>
     <message>
         <source>The correct answer was %1.</source>
