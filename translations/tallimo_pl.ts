@@ -456,7 +456,7 @@ Jaka część koła została? Ile energii zostało w baterii? Tutaj części nie
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
         <translation>• Działa w systemach Linux, macOS i Windows. Wersja 2.2 jest zbudowana z użyciem Qt 6 i w każdym systemie wygląda jak jego własny program, bo używa systemowej czcionki.
-• Nowe obrazki i dźwięki. Wszystkie ilustracje, obrazki tytułowe i dźwięki zostały wykonane od nowa i wszystkie można swobodnie udostępniać (zob. „Użytkowanie i rozpowszechnianie”).
+• Nowe obrazki i dźwięki. Wszystkie ilustracje, obrazki tytułowe i dźwięki zostały wykonane od nowa i wszystkie można swobodnie udostępniać (zob. „Zasady użytkowania”).
 • Działa bez dźwięku. Na komputerze bez głośników lub karty dźwiękowej program po prostu działa bez dźwięku.
 • Zbieranie wyników programem Vumo Marklo. W klasie, w której nauczyciel uruchomił program zbierający, okno wyników pyta o imię ucznia i przy zamykaniu wysyła wynik na komputer nauczyciela. Okno „O programie” informuje, czy zbieranie wyników jest włączone.
 • Nowe strony pomocy, napisane dla uczniów i nauczycieli.</translation>
@@ -559,7 +559,7 @@ Program zbierający musi być uruchomiony już w chwili, gdy runda się kończy;
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation>Użytkowanie i rozpowszechnianie</translation>
+        <translation>Zasady użytkowania</translation>
     </message>
     <message>
         <source>Vumo Tallimo is free. You may use it in as many classrooms and on as many computers as you like, give copies to pupils and colleagues, and share it with anyone, at school or at home.</source>
@@ -1397,7 +1397,7 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation>Użytkowanie i rozpowszechnianie</translation>
+        <translation>Zasady użytkowania</translation>
     </message>
     <message>
         <source>Other Titles</source>
