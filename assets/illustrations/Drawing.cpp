@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -181,20 +182,49 @@ QString keyName(Colour colour)
 }
 } // namespace
 
+namespace {
+constexpr QChar kSoftHyphen(0x00AD);
+
+// A key name as its lines: one, or, split at the catalogue's soft hyphen, two.
+QStringList keyLines(const QString& name, bool split)
+{
+    const qsizetype cut = name.indexOf(kSoftHyphen);
+    if (!split || cut < 0)
+        return {QString(name).remove(kSoftHyphen)};
+    return {name.left(cut) + QLatin1Char('-'), name.mid(cut + 1).remove(kSoftHyphen)};
+}
+
+qreal widestLine(const std::vector<Colour>& colours, qreal pixelSize, bool split)
+{
+    const QFontMetricsF metrics(font(pixelSize));
+    qreal widest = 0;
+    for (const Colour colour : colours)
+        for (const QString& line : keyLines(keyName(colour), split))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+} // namespace
+
 void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
                    const std::vector<Colour>& colours)
 {
     constexpr qreal swatch = 22.0;
     constexpr qreal gap = 7.0;
     constexpr qreal rowHeight = 31.0;
-    qreal pixelSize = 16.0;
-    for (; pixelSize > 11.0; pixelSize -= 0.5) {
-        const QFontMetricsF metrics(font(pixelSize));
-        qreal widest = 0;
-        for (const Colour colour : colours)
-            widest = std::max(widest, metrics.horizontalAdvance(keyName(colour)));
-        if (swatch + gap + widest <= width)
+    constexpr qreal largest = 16.0;
+    constexpr qreal smallest = 11.0;
+    // The names stay on one line while some size fits them; a name too long for that is split
+    // where its translator put a soft hyphen, and the search runs again.
+    bool split = false;
+    qreal pixelSize = largest;
+    for (; pixelSize > smallest; pixelSize -= 0.5)
+        if (swatch + gap + widestLine(colours, pixelSize, false) <= width)
             break;
+    if (swatch + gap + widestLine(colours, pixelSize, false) > width) {
+        split = true;
+        for (pixelSize = largest; pixelSize > smallest; pixelSize -= 0.5)
+            if (swatch + gap + widestLine(colours, pixelSize, true) <= width)
+                break;
     }
     const QFont type = font(pixelSize);
     const QFontMetricsF metrics(type);
@@ -209,9 +239,13 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
         painter.drawPath(area);
         painter.setFont(type);
         painter.setPen(kInk);
-        painter.drawText(
-            QPointF(box.right() + gap, box.center().y() + metrics.capHeight() / 2 - 0.5),
-            keyName(colour));
+        const QStringList lines = keyLines(keyName(colour), split);
+        qreal baseline = box.center().y() + metrics.capHeight() / 2 - 0.5 -
+                         metrics.lineSpacing() * (lines.size() - 1) / 2;
+        for (const QString& line : lines) {
+            painter.drawText(QPointF(box.right() + gap, baseline), line);
+            baseline += metrics.lineSpacing();
+        }
         y += rowHeight;
     }
 }
