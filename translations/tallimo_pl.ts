@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>What fraction of the pie is light blue?</source>
-        <translation>Jaka część tortu jest jasnoniebieska?</translation>
+        <translation>Jaka część tortu jest błękitna?</translation>
     </message>
     <message>
         <source>What fraction of the pie is white?</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>What fraction of the pie does each light blue piece constitute?</source>
-        <translation>Jaką częścią tortu jest jeden jasnoniebieski kawałek?</translation>
+        <translation>Jaką częścią tortu jest jeden błękitny kawałek?</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>orange</source>
-        <translation>pomarańczowy</translation>
+        <translation>pomarań­czowy</translation>
     </message>
     <message>
         <source>red</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>light blue</source>
-        <translation>jasnoniebieski</translation>
+        <translation>błękitny</translation>
     </message>
     <message>
         <source>green</source>
@@ -403,7 +403,7 @@ Jaka część koła została? Ile energii zostało w baterii? Tutaj części nie
     </message>
     <message>
         <source>The program keeps no settings and writes no files on the computer. If you would like to collect your pupils&apos; results, see &quot;Frequently Asked Questions&quot; and &quot;Other Titles&quot;.</source>
-        <translation>Program nie zapisuje żadnych ustawień ani plików na komputerze. Jeśli chcą Państwo zbierać wyniki uczniów, proszę zajrzeć do tematów „Najczęściej zadawane pytania” i „Inne programy”.</translation>
+        <translation>Program nie zapisuje żadnych ustawień ani plików na komputerze. Jeśli chcą Państwo zbierać wyniki uczniów, proszę zajrzeć do tematów „Częste pytania” i „Inne programy”.</translation>
     </message>
     <message>
         <source>System Requirements</source>
@@ -467,7 +467,7 @@ Jaka część koła została? Ile energii zostało w baterii? Tutaj części nie
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation>Najczęściej zadawane pytania</translation>
+        <translation>Częste pytania</translation>
     </message>
     <message>
         <source>I hear no sound. What can I do?
@@ -611,7 +611,7 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
     <message>
         <source>The collector comes with Vumo Tallimo as the program &quot;tallimo-collector&quot;. It makes the &quot;MarkloKeyFile&quot; key file that switches collection on for your classroom; &quot;Frequently Asked Questions&quot; explains the three steps of setting it up.</source>
-        <translation>Vumo Tallimo zawiera program zbierający „tallimo-collector”. Tworzy on plik klucza „MarkloKeyFile”, który włącza zbieranie wyników w Państwa klasie; temat „Najczęściej zadawane pytania” opisuje trzy kroki jego konfiguracji.</translation>
+        <translation>Vumo Tallimo zawiera program zbierający „tallimo-collector”. Tworzy on plik klucza „MarkloKeyFile”, który włącza zbieranie wyników w Państwa klasie; temat „Częste pytania” opisuje trzy kroki jego konfiguracji.</translation>
     </message>
     <message>
         <source>Find out more at:
@@ -696,19 +696,19 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
     <message>
         <source>A pie in eight equal pieces: two brown, two green, two light blue, two red.</source>
-        <translation>Tort podzielony na osiem równych kawałków: dwa brązowe, dwa zielone, dwa jasnoniebieskie, dwa czerwone.</translation>
+        <translation>Tort podzielony na osiem równych kawałków: dwa brązowe, dwa zielone, dwa błękitne, dwa czerwone.</translation>
     </message>
     <message>
         <source>A pie in eight equal pieces: two brown, one green, two yellow, two red, one light blue.</source>
-        <translation>Tort podzielony na osiem równych kawałków: dwa brązowe, jeden zielony, dwa żółte, dwa czerwone, jeden jasnoniebieski.</translation>
+        <translation>Tort podzielony na osiem równych kawałków: dwa brązowe, jeden zielony, dwa żółte, dwa czerwone, jeden błękitny.</translation>
     </message>
     <message>
         <source>A pie in ten equal pieces: three brown, two light blue, two yellow, one green, two red.</source>
-        <translation>Tort podzielony na dziesięć równych kawałków: trzy brązowe, dwa jasnoniebieskie, dwa żółte, jeden zielony, dwa czerwone.</translation>
+        <translation>Tort podzielony na dziesięć równych kawałków: trzy brązowe, dwa błękitne, dwa żółte, jeden zielony, dwa czerwone.</translation>
     </message>
     <message>
         <source>Two separate pies. The left pie in ten equal pieces: four brown, one light blue, five green. The right pie in seven equal pieces: one white, three red, three orange.</source>
-        <translation>Dwa osobne torty. Lewy tort podzielony na dziesięć równych kawałków: cztery brązowe, jeden jasnoniebieski, pięć zielonych. Prawy tort podzielony na siedem równych kawałków: jeden biały, trzy czerwone, trzy pomarańczowe.</translation>
+        <translation>Dwa osobne torty. Lewy tort podzielony na dziesięć równych kawałków: cztery brązowe, jeden błękitny, pięć zielonych. Prawy tort podzielony na siedem równych kawałków: jeden biały, trzy czerwone, trzy pomarańczowe.</translation>
     </message>
     <message>
         <source>A pie in ten equal pieces: five brown, two yellow, three green.</source>
@@ -756,7 +756,7 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
     <message>
         <source>A pie in eight equal pieces: three green, two light blue, two brown, one red.</source>
-        <translation>Tort podzielony na osiem równych kawałków: trzy zielone, dwa jasnoniebieskie, dwa brązowe, jeden czerwony.</translation>
+        <translation>Tort podzielony na osiem równych kawałków: trzy zielone, dwa błękitne, dwa brązowe, jeden czerwony.</translation>
     </message>
     <message>
         <source>A beach ball of six equal slices: three red, three yellow.</source>
@@ -1389,7 +1389,7 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation>Najczęściej zadawane pytania</translation>
+        <translation>Częste pytania</translation>
     </message>
     <message>
         <source>Support</source>
