@@ -1139,7 +1139,7 @@ Są przechowywane w %1 i zostaną zapisane, gdy Marklo uruchomi się ponownie i 
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation>&amp;Wyniki</translation>
+        <translation>W&amp;yniki</translation>
     </message>
     <message>
         <source>&amp;Class</source>
