@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation>Czas ucznia</translation>
+        <translation>Zegar ucznia</translation>
     </message>
     <message>
         <source>Received (UTC)</source>
@@ -1226,7 +1226,7 @@ Są przechowywane w %1 i zostaną zapisane, gdy Marklo uruchomi się ponownie i 
         <source>%1
 Not on the class list of %2</source>
         <translation>%1
-Nie ma na liście klasy sali %2</translation>
+Spoza listy klasy (sala %2)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -1246,7 +1246,7 @@ Nie ma na liście klasy sali %2</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation>Czas ucznia</translation>
+        <translation>Zegar ucznia</translation>
     </message>
     <message>
         <source>Received</source>

@@ -381,7 +381,7 @@ Obrazek pokazuje, jak od jednego ułamka odejmujemy drugi, a ty wybierasz, ile z
         <source>• Reduce Fractions
 A fraction in its lowest terms uses the smallest numbers possible: 4/8 is the same amount as 1/2. Some problems show a pie and ask for its fraction in lowest terms; others give you a fraction to reduce.</source>
         <translation>• Skracanie ułamków
-Ułamek w postaci nieskracalnej ma najmniejsze możliwe licznik i mianownik: 4/8 to tyle samo co 1/2. Niektóre zadania pokazują tort i pytają o jego kolorową część jako ułamek nieskracalny; w innych dostajesz ułamek do skrócenia.</translation>
+Ułamek w postaci nieskracalnej ma najmniejszy możliwy licznik i mianownik: 4/8 to tyle samo co 1/2. Niektóre zadania pokazują tort i pytają o jego kolorową część jako ułamek nieskracalny; w innych dostajesz ułamek do skrócenia.</translation>
     </message>
     <message>
         <source>• Estimate Fractional Values
