@@ -455,7 +455,7 @@ Jaka część koła została? Ile energii zostało w baterii? Tutaj części nie
 • Works without sound. On a computer without speakers or a sound device the program simply runs silently.
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
-        <translation>• Działa w systemach Linux, macOS i Windows. Wersja 2.2 jest zbudowana z użyciem Qt 6 i w każdym systemie wygląda jak jego własny program, bo używa systemowej czcionki.
+        <translation>• Działa w systemach Linux, macOS i Windows. Wersja 2.2 jest zbudowana z użyciem Qt 6 i w każdym systemie wygląda naturalnie, bo używa systemowej czcionki.
 • Nowe obrazki i dźwięki. Wszystkie ilustracje, obrazki tytułowe i dźwięki zostały wykonane od nowa i wszystkie można swobodnie udostępniać (zob. „Zasady użytkowania”).
 • Działa bez dźwięku. Na komputerze bez głośników lub karty dźwiękowej program po prostu działa bez dźwięku.
 • Zbieranie wyników programem Vumo Marklo. W klasie, w której nauczyciel uruchomił program zbierający, okno wyników pyta o imię ucznia i przy zamykaniu wysyła wynik na komputer nauczyciela. Okno „O programie” informuje, czy zbieranie wyników jest włączone.
