@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Installable package with a desktop menu entry, an icon and manual pages.</source>
-        <translation>Installierbares Paket mit Eintrag im Startmenü, Symbol und Handbuchseiten.</translation>
+        <translation>Installierbares Paket mit Eintrag im Anwendungsmenü, Symbol und Handbuchseiten.</translation>
     </message>
     <message>
         <source>Simple Recognition: reading a fraction off a pie cut into coloured pieces</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source> Answer should be in reduced form.</source>
-        <translation> Die Antwort soll gekürzt sein.</translation>
+        <translation> Gib die Antwort vollständig gekürzt an.</translation>
     </message>
     <message>
         <source> Reduce answer to the lowest possible equivalent fraction.</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Estimate the amount of battery power already used.</source>
-        <translation>Schätze, wie viel von der Batterie schon verbraucht ist.</translation>
+        <translation>Schätze, wie viel von der Ladung schon verbraucht ist.</translation>
     </message>
     <message>
         <source>What part of the illustration is pink?</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>What fraction of the pie does each blue piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes blaue Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes blaues Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each light blue piece constitute?</source>
@@ -180,23 +180,23 @@
     </message>
     <message>
         <source>What fraction of the pie does each brown piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes braune Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes braunes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each white piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes weiße Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes weißes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each orange piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes orange Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes orangefarbenes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each red piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes rote Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes rotes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each green piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes grüne Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes grünes Stück?</translation>
     </message>
 </context>
 <context>
@@ -274,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation>Vumo Tallimo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation>Kreisdiagramm</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Fraction Drill</source>
@@ -334,7 +349,7 @@
 6. A round has ten problems. At the end you see your score out of ten. Click &quot;More Practice&quot; for another round, or &quot;Quit&quot; to stop.</source>
         <translation>1. Wähle im ersten Fenster eine Übungsart, zum Beispiel „Brüche erkennen“, und klicke auf Start.
 2. Sieh dir das Bild an und lies die Frage.
-3. Klicke die Antwort an, die du für richtig hältst, und drücke dann die Eingabetaste (Enter).
+3. Klicke die Antwort an, die du für richtig hältst, und klicke dann auf „Prüfen“ oder drücke die Eingabetaste.
 4. Eine richtige Antwort gibt einen Punkt, und sofort kommt die nächste Aufgabe.
 5. Nach einer falschen Antwort zeigt dir das Programm die richtige Antwort. Sieh sie dir an und klicke dann auf OK oder drücke die Eingabetaste, um weiterzumachen.
 6. Eine Runde hat zehn Aufgaben. Am Ende siehst du, wie viele Punkte von zehn du hast. Klicke auf „Weiter üben“ für eine neue Runde oder auf „Beenden“, um aufzuhören.</translation>
@@ -435,7 +450,7 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
     </message>
     <message>
         <source>Sound is optional. With speakers or headphones you hear a short sound for each step and for right and wrong answers. On a computer without a sound device the program works just the same, silently.</source>
-        <translation>Ton ist nicht nötig. Mit Lautsprechern oder Kopfhörern hört man bei jedem Schritt und bei richtigen und falschen Antworten einen kurzen Ton. Auf einem Computer ohne Tongerät funktioniert das Programm genauso, nur leise.</translation>
+        <translation>Ton ist nicht nötig. Mit Lautsprechern oder Kopfhörern hört man bei jedem Schritt und bei richtigen und falschen Antworten einen kurzen Ton. Auf einem Computer ohne Tongerät funktioniert das Programm genauso, nur ohne Ton.</translation>
     </message>
     <message>
         <source>A network is optional too. It is only used when a teacher collects results with Vumo Marklo (see &quot;Other Titles&quot;). The program never connects to the internet by itself.</source>
@@ -443,7 +458,7 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
     </message>
     <message>
         <source>Keep the program together with its files: the pictures, sounds and help pages live in the &quot;Resources&quot; folder inside the program&apos;s bundle, and the program looks for them there.</source>
-        <translation>Das Programm muss mit seinen Dateien zusammenbleiben: Die Bilder, Töne und Hilfeseiten liegen im Ordner „Resources“ im Programmpaket, und das Programm sucht sie dort.</translation>
+        <translation>Das Programm muss mit seinen Dateien zusammenbleiben: Die Bilder, Töne und Hilfeseiten liegen im Ordner „Resources“ im Programmordner, und das Programm sucht sie dort.</translation>
     </message>
     <message>
         <source>What&apos;s new in Vumo Tallimo 2.2?</source>
@@ -455,9 +470,9 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
 • Works without sound. On a computer without speakers or a sound device the program simply runs silently.
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
-        <translation>• Läuft unter Linux, macOS und Windows. Version 2.2 ist mit Qt 6 gebaut und fühlt sich auf jedem System zu Hause an, mit der eigenen Schrift des Systems.
+        <translation>• Läuft unter Linux, macOS und Windows. Version 2.2 ist mit Qt 6 gebaut und fügt sich in jedes System ein, mit der eigenen Schrift des Systems.
 • Neue Bilder und Töne. Alle Abbildungen, Titelbilder und Töne wurden neu gemacht, und alle dürfen frei weitergegeben werden (siehe „Nutzung und Weitergabe“).
-• Funktioniert ohne Ton. Auf einem Computer ohne Lautsprecher oder Tongerät läuft das Programm einfach leise.
+• Funktioniert ohne Ton. Auf einem Computer ohne Lautsprecher oder Tongerät läuft das Programm einfach ohne Ton.
 • Ergebnisse sammeln mit Vumo Marklo. In einem Klassenraum, in dem die Lehrkraft das Sammelprogramm laufen lässt, fragt das Ergebnisfenster nach deinem Namen und schickt das Ergebnis beim Schließen an den Computer der Lehrkraft. Im Fenster „Über“ steht, ob das Sammeln eingeschaltet ist.
 • Neue Hilfeseiten, geschrieben für Kinder und Lehrkräfte.</translation>
     </message>
@@ -473,13 +488,13 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
         <source>I hear no sound. What can I do?
 Check that the computer&apos;s volume is up and not muted, and that speakers or headphones are connected. If the computer has no working sound device, Vumo Tallimo runs silently; nothing is wrong with the program. On Linux, make sure the sound system (PulseAudio or PipeWire) is running. Sound is never needed to practise.</source>
         <translation>Ich höre keinen Ton. Was kann ich tun?
-Prüfe, ob der Computer laut genug gestellt und nicht stumm geschaltet ist und ob Lautsprecher oder Kopfhörer angeschlossen sind. Wenn der Computer kein funktionierendes Tongerät hat, läuft Vumo Tallimo leise; mit dem Programm ist dann alles in Ordnung. Unter Linux muss das Tonsystem (PulseAudio oder PipeWire) laufen. Zum Üben brauchst du nie Ton.</translation>
+Prüfe, ob der Computer laut genug gestellt und nicht stumm geschaltet ist und ob Lautsprecher oder Kopfhörer angeschlossen sind. Wenn der Computer kein funktionierendes Tongerät hat, läuft Vumo Tallimo ohne Ton; mit dem Programm ist dann alles in Ordnung. Unter Linux muss das Tonsystem (PulseAudio oder PipeWire) laufen. Zum Üben brauchst du nie Ton.</translation>
     </message>
     <message>
         <source>Pictures are missing, or a message with a number like [500] appears.
 The pictures are kept in the &quot;Resources&quot; folder inside the program&apos;s bundle (&quot;Vumo Tallimo.app&quot;). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole &quot;Vumo Tallimo.app&quot; folder together. If the message comes back, write to us and tell us the number (see &quot;Support&quot;).</source>
         <translation>Bilder fehlen, oder eine Meldung mit einer Zahl wie [500] erscheint.
-Die Bilder liegen im Ordner „Resources“ im Programmpaket („Vumo Tallimo.app“). Wenn die Programmdatei aus ihrem Paket verschoben wurde oder Dateien aus diesem Ordner gelöscht wurden, bleiben die Titelbilder leer, und eine fehlende oder beschädigte Bilddatei beendet das Programm mit einer Meldung, die mit einer Zahl in eckigen Klammern endet. Installiere das Programm neu und lass den ganzen Ordner „Vumo Tallimo.app“ zusammen. Wenn die Meldung wiederkommt, schreib uns und nenne uns die Zahl (siehe „Support“).</translation>
+Die Bilder liegen im Ordner „Resources“ im Programmordner („Vumo Tallimo.app“). Wenn die Programmdatei aus ihrem Programmordner verschoben wurde oder Dateien aus diesem Ordner gelöscht wurden, bleiben die Titelbilder leer, und eine fehlende oder beschädigte Bilddatei beendet das Programm mit einer Meldung, die mit einer Zahl in eckigen Klammern endet. Installiere das Programm neu und lass den ganzen Ordner „Vumo Tallimo.app“ zusammen. Wenn die Meldung wiederkommt, schreib uns und nenne uns die Zahl (siehe „Support“).</translation>
     </message>
     <message>
         <source>How do I end a round early?
@@ -509,7 +524,7 @@ When the key file is in place, the About window says &quot;Vumo Marklo compatibi
         <translation>Wie sammelt eine Lehrkraft die Ergebnisse der Klasse?
 Die Ergebnisse können über das Netzwerk im Klassenraum an den Computer der Lehrkraft geschickt werden:
 1. Starten Sie auf Ihrem Computer das Sammelprogramm „tallimo-collector“ und lassen Sie es eine Schlüsseldatei erstellen: tallimo-collector --new-key-file MarkloKeyFile
-2. Kopieren Sie diese Datei, genau „MarkloKeyFile“ genannt, auf jedem Schülercomputer in den Ordner, in dem „Vumo Tallimo.app“ liegt, direkt neben das Programmpaket.
+2. Kopieren Sie diese Datei, genau „MarkloKeyFile“ genannt, auf jedem Schülercomputer in den Ordner, in dem „Vumo Tallimo.app“ liegt, direkt neben den Programmordner.
 3. Lassen Sie das Sammelprogramm auf Ihrem Computer laufen, während die Klasse übt: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
 Wenn die Schlüsseldatei an ihrem Platz ist, steht im Fenster „Über“: „Zusammenarbeit mit Vumo Marklo ist aktiv.“ Am Ende jeder Runde tippen die Kinder ihren Namen in das Ergebnisfenster, und das Ergebnis kommt beim Sammelprogramm an, wenn sie auf „Weiter üben“ oder „Beenden“ klicken. Alle Computer müssen im selben lokalen Netzwerk sein. Mehr zeigt „tallimo-collector --help“.</translation>
     </message>
@@ -563,7 +578,7 @@ Das Sammelprogramm muss schon laufen, wenn die Runde endet; Ergebnisse werden nu
     </message>
     <message>
         <source>Vumo Tallimo is free. You may use it in as many classrooms and on as many computers as you like, give copies to pupils and colleagues, and share it with anyone, at school or at home.</source>
-        <translation>Vumo Tallimo ist kostenlos. Sie dürfen es in beliebig vielen Klassenräumen und auf beliebig vielen Computern nutzen, Kopien an Schülerinnen, Schüler und Kollegen weitergeben und es mit allen teilen, in der Schule oder zu Hause.</translation>
+        <translation>Vumo Tallimo ist kostenlos. Sie dürfen es in beliebig vielen Klassenräumen und auf beliebig vielen Computern nutzen, Kopien an Schülerinnen, Schüler, Kolleginnen und Kollegen weitergeben und es mit allen teilen, in der Schule oder zu Hause.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -593,7 +608,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2 (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
-        <translation>Vumo Tallimo ist mit Qt 6 (GNU LGPL Version 3), SDL2 (zlib-Lizenz) und SQLite (gemeinfrei) gebaut. Jede behält ihre eigene Lizenz.</translation>
+        <translation>Vumo Tallimo ist mit Qt 6 (GNU LGPL Version 3), SDL2 (zlib-Lizenz) und SQLite (gemeinfrei) gebaut. Jede dieser Bibliotheken behält ihre eigene Lizenz.</translation>
     </message>
     <message>
         <source>The source code and the licence texts are available from:
@@ -622,6 +637,17 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Mehr dazu unter:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation>gelbes Rechteck</translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation>blaues Rechteck</translation>
     </message>
 </context>
 <context>
@@ -947,8 +973,8 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
         <translation>Was ergibt die Summe 3/10 plus 3/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>Was ergibt die Summe 1/6 plus 4/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, fett in sechs Teile eingeteilt, zwei dieser Teile blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, fett in sechs Teile eingeteilt, vier dieser Teile orange gefärbt.</translation>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation>Was ergibt die Summe 1/6 plus 4/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, durch fette Linien in sechs Teile gegliedert, zwei der zwölf Stücke blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, durch fette Linien in sechs Teile gegliedert, vier der zwölf Stücke orange gefärbt.</translation>
     </message>
     <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
@@ -1205,7 +1231,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>You scored %1 correct out of %2 questions.</source>
-        <translation>Du hast %1 von %2 Fragen richtig beantwortet.</translation>
+        <translation>Du hast %1 von %2 Aufgaben richtig gelöst.</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1272,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Questions Remaining: -</source>
-        <translation>Fragen übrig: -</translation>
+        <translation>Aufgaben übrig: -</translation>
     </message>
     <message>
         <source>Illustration</source>
@@ -1254,7 +1280,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>The correct answer was -/-.</source>
@@ -1278,7 +1304,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation>Fragen übrig: %1</translation>
+        <translation>Aufgaben übrig: %1</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1411,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation>Neu in dieser Version</translation>
+        <translation>Was ist neu?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>

@@ -174,15 +174,26 @@ qreal drawStackedFraction(QPainter& painter, QPointF centre, Fraction fraction, 
     return width;
 }
 
+QFont fittingFont(const QStringList& texts, qreal room, qreal largest)
+{
+    qreal pixelSize = largest;
+    for (; pixelSize > kSmallestWords; pixelSize -= 0.5) {
+        const QFontMetricsF metrics(font(pixelSize));
+        if (std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+                return metrics.horizontalAdvance(text) <= room;
+            }))
+            break;
+    }
+    return font(pixelSize);
+}
+
 namespace {
 // The name in the language of the catalogue installed while drawing.
 QString keyName(Colour colour)
 {
     return QCoreApplication::translate("Colour", std::string(colourName(colour)).c_str());
 }
-} // namespace
 
-namespace {
 constexpr QChar kSoftHyphen(0x00AD);
 
 // A key name as its lines: one, or, split at the catalogue's soft hyphen, two.
@@ -194,13 +205,21 @@ QStringList keyLines(const QString& name, bool split)
     return {name.left(cut) + QLatin1Char('-'), name.mid(cut + 1).remove(kSoftHyphen)};
 }
 
-qreal widestLine(const std::vector<Colour>& colours, qreal pixelSize, bool split)
+// Every line of the names of `colours` in the key.
+QStringList keyTexts(const std::vector<Colour>& colours, bool split)
 {
-    const QFontMetricsF metrics(font(pixelSize));
-    qreal widest = 0;
+    QStringList texts;
     for (const Colour colour : colours)
-        for (const QString& line : keyLines(keyName(colour), split))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
+        texts << keyLines(keyName(colour), split);
+    return texts;
+}
+
+qreal widest(const QFont& type, const QStringList& texts)
+{
+    const QFontMetricsF metrics(type);
+    qreal widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
     return widest;
 }
 } // namespace
@@ -211,22 +230,15 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
     constexpr qreal swatch = 22.0;
     constexpr qreal gap = 7.0;
     constexpr qreal rowHeight = 31.0;
-    constexpr qreal largest = 16.0;
-    constexpr qreal smallest = 11.0;
+    const qreal room = width - swatch - gap;
     // The names stay on one line while some size fits them; a name too long for that is split
     // where its translator put a soft hyphen, and the search runs again.
     bool split = false;
-    qreal pixelSize = largest;
-    for (; pixelSize > smallest; pixelSize -= 0.5)
-        if (swatch + gap + widestLine(colours, pixelSize, false) <= width)
-            break;
-    if (swatch + gap + widestLine(colours, pixelSize, false) > width) {
+    QFont type = fittingFont(keyTexts(colours, false), room, 16.0);
+    if (widest(type, keyTexts(colours, false)) > room) {
         split = true;
-        for (pixelSize = largest; pixelSize > smallest; pixelSize -= 0.5)
-            if (swatch + gap + widestLine(colours, pixelSize, true) <= width)
-                break;
+        type = fittingFont(keyTexts(colours, true), room, 16.0);
     }
-    const QFont type = font(pixelSize);
     const QFontMetricsF metrics(type);
     qreal y = centreY - rowHeight * colours.size() / 2;
     for (const Colour colour : colours) {

@@ -92,8 +92,11 @@ std::string operandPie(const OperationPicture& picture, Fraction operand, const 
     const int slices = picture.alsoReadIn > 0 ? picture.commonDenominator() : operand.denominator;
     const int shaded = operand.expressedIn(slices)->numerator;
     std::string text = "a pie in " + numberInWords(slices) + " equal pieces";
+    // With bold parts as well, "of them" could count the parts: name the pieces counted.
     if (picture.alsoReadIn > 0 && picture.alsoReadIn != slices)
-        text += ", outlined in bold as " + numberInWords(picture.alsoReadIn) + " parts";
+        return text + ", outlined in bold as " + numberInWords(picture.alsoReadIn) +
+               " parts, with " + numberInWords(shaded) + " of the " + numberInWords(slices) +
+               " pieces shaded " + shade;
     return text + ", " + numberInWords(shaded) + " of them shaded " + shade;
 }
 

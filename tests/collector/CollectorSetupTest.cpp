@@ -1,6 +1,7 @@
 #include "CollectorOptions.h"
 #include "CollectorTranslations.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tallimo::collector;
@@ -97,7 +98,9 @@ void CollectorSetupTest::helpInTheUsersLanguage()
     installCollectorTranslations({"en"});
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY2(parsed.message.contains(firstWords), qPrintable(parsed.message));
-    QVERIFY2(parsed.message.contains("--classroom \"Room 4\" \\\n      --database"),
+    // The example's classroom name is the language's own ("Raum 4").
+    QVERIFY2(parsed.message.contains(
+                 QRegularExpression("--classroom \"[^\"\n]+\" \\\\\n      --database")),
              qPrintable(parsed.message));
 }
 
