@@ -306,17 +306,6 @@
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>nie można użyć portu UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>nie można dołączyć do grupy %1 (czy ten komputer jest podłączony do sieci?): %2</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
@@ -419,6 +408,17 @@
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 jest uszkodzony: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>nie można użyć portu UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>nie można dołączyć do grupy %1 (czy ten komputer jest podłączony do sieci?): %2</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@ Więcej informacji: „tallimo-collector --help”.</translation>
         <source>--timeout needs a number of seconds above 0 (at most 24 days)</source>
         <translation>--timeout wymaga liczby sekund większej od 0 (najwyżej 24 dni)</translation>
     </message>
+    <message>
+        <source>program-id</source>
+        <translation>id-programu</translation>
+    </message>
 </context>
 <context>
     <name>DatagramFault</name>
@@ -213,17 +217,6 @@ Więcej informacji: „tallimo-collector --help”.</translation>
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>nie można użyć portu UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>nie można dołączyć do grupy %1 (czy ten komputer jest podłączony do sieci?): %2</translation>
-    </message>
-</context>
-<context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
@@ -275,6 +268,17 @@ Więcej informacji: „tallimo-collector --help”.</translation>
     <message>
         <source>Storing the results in %1 (classroom &quot;%2&quot;).</source>
         <translation>Wyniki są zapisywane w %1 (klasa „%2”).</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>nie można użyć portu UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>nie można dołączyć do grupy %1 (czy ten komputer jest podłączony do sieci?): %2</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation>Vumo Tallimo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Ramka</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation>Diagram kołowy</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Fraction Drill</source>
@@ -625,6 +640,17 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     </message>
 </context>
 <context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation>żółty prostokąt</translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation>niebieski prostokąt</translation>
+    </message>
+</context>
+<context>
     <name>IllustrationDescription</name>
     <message>
         <source>The fraction 12/14 in large type, over a bar of fourteen equal parts with twelve of them shaded blue.</source>
@@ -947,10 +973,6 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
         <translation>Ile wynosi suma 3/10 plus 3/10? Pod pierwszym ułamkiem tort podzielony na dziesięć równych kawałków, z których trzy zamalowano na niebiesko; pod drugim tort podzielony na dziesięć równych kawałków, z których trzy zamalowano na pomarańczowo.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>Ile wynosi suma 1/6 plus 4/12? Pod pierwszym ułamkiem tort podzielony na dwanaście równych kawałków, które pogrubione linie łączą w sześć części; dwa z dwunastu kawałków zamalowano na niebiesko. Pod drugim tort podzielony na dwanaście równych kawałków, które pogrubione linie łączą w sześć części; cztery z dwunastu kawałków zamalowano na pomarańczowo.</translation>
-    </message>
-    <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Ile wynosi suma 1/2 plus 3/8? Pod pierwszym ułamkiem tort podzielony na dwa równe kawałki, z których jeden zamalowano na niebiesko; pod drugim tort podzielony na osiem równych kawałków, z których trzy zamalowano na pomarańczowo.</translation>
     </message>
@@ -1153,6 +1175,10 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
     <message>
         <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Ile wynosi różnica 14/15 minus 4/15? Pod pierwszym ułamkiem tort podzielony na piętnaście równych kawałków, z których czternaście zamalowano na niebiesko; pod drugim tort podzielony na piętnaście równych kawałków, z których cztery zamalowano na pomarańczowo.</translation>
+    </message>
+    <message>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation>Ile wynosi suma 1/6 plus 4/12? Pod pierwszym ułamkiem tort podzielony na dwanaście równych kawałków, które pogrubione linie łączą w sześć części; dwa z dwunastu kawałków zamalowano na niebiesko. Pod drugim tort podzielony na dwanaście równych kawałków, które pogrubione linie łączą w sześć części; cztery z dwunastu kawałków zamalowano na pomarańczowo.</translation>
     </message>
 </context>
 <context>
