@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>an average below %1 % over the last %2 rounds of a mode</source>
-        <translation>średnia poniżej %1% w ostatnich rundach danego trybu (liczba rund: %2)</translation>
+        <translation>średnia poniżej %1% w ostatnich rundach trybu (liczba rund: %2)</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>For each mode: average / last / best score in %; &quot;!&quot; marks struggling: %1.</source>
-        <translation>W każdym trybie: średni / ostatni / najlepszy wynik w %; „!” = trudności: %1.</translation>
+        <translation>Dla trybów: średni / ostatni / najlepszy wynik w %; „!” = %1.</translation>
     </message>
     <message>
         <source>&quot;*&quot; marks a name that is not on the class list.</source>
