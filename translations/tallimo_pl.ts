@@ -1237,16 +1237,20 @@ Vumo Tallimo jest wolnym oprogramowaniem: można go rozpowszechniać i/lub modyf
 <context>
     <name>tallimo</name>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>jego pierwsze dwa wiersze zawierają bajt NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>jego pierwsze dwa wiersze nie kończą się w pierwszych %1 KiB</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
