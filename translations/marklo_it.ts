@@ -88,179 +88,179 @@
     <name>ExchangeText</name>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti i giorni</translation>
     </message>
     <message>
         <source>%1 (not on the class list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non è nell&apos;elenco della classe)</translation>
     </message>
     <message>
         <source>%1 (no school id)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (senza id scolastico)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished">Alunno</translation>
+        <translation>Alunno</translation>
     </message>
     <message>
         <source>School id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id scolastico</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished">Serie</translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>%1: average %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: media %</translation>
     </message>
     <message>
         <source>%1: last %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ultima %</translation>
     </message>
     <message>
         <source>%1: best %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: migliore %</translation>
     </message>
     <message>
         <source>%1: struggling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: in difficoltà</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished">Ricevuto</translation>
+        <translation>Ricevuto</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished">Ora dell&apos;alunno</translation>
+        <translation>Ora dell&apos;alunno</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished">Punteggio</translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Totale</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale</translation>
     </message>
     <message>
         <source>Class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco della classe</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Other spellings</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre grafie</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished">Impossibile scrivere %1: %2</translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Name the file to write with --output</source>
-        <translation type="unfinished"></translation>
+        <translation>Indichi con --output il file da scrivere</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un file, non una cartella</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non un file</translation>
     </message>
     <message>
         <source>There is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste</translation>
     </message>
     <message>
         <source>Class list of %1: %2 pupils added, %3 updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco della classe di %1 — alunni aggiunti: %2; aggiornati: %3</translation>
     </message>
     <message>
         <source>Wrote %1 results to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati scritti in %2: %1</translation>
     </message>
     <message>
         <source>No pupil named %1 is in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel database non c&apos;è nessun alunno di nome %1</translation>
     </message>
     <message>
         <source>Wrote %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati scritti in %2: %1</translation>
     </message>
     <message>
         <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione di %1 rimuoverebbe: %2. Non è stato cancellato nulla: aggiunga --yes per cancellare.</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di %1 cancellati: %2</translation>
     </message>
     <message>
         <source>Wrote the grades of %1 for %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazioni di %1 (%2) scritte in %3</translation>
     </message>
     <message>
         <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun elenco OneRoster ha indicato l&apos;id di questa classe; al suo posto si usa il nome dell&apos;aula, quindi importi l&apos;elenco prima delle valutazioni</translation>
     </message>
     <message>
         <source>Left out, as the school&apos;s systems would not know them: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusi perché i sistemi della scuola non li riconoscerebbero: %1</translation>
     </message>
     <message>
         <source>Name the classroom with --classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Indichi l&apos;aula con --classroom</translation>
     </message>
     <message>
         <source>There is no database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database %1 non esiste</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un elenco OneRoster: manca manifest.csv</translation>
     </message>
     <message>
         <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifest dell&apos;elenco non indica nessuna versione 1.x di OneRoster</translation>
     </message>
     <message>
         <source>The roster needs users.csv and enrollments.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco OneRoster richiede users.csv ed enrollments.csv</translation>
     </message>
     <message>
         <source>The roster enrols no student in any class</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco OneRoster non iscrive nessun alunno in nessuna classe</translation>
     </message>
     <message>
         <source>The roster has several classes (%1); name one with the classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco OneRoster contiene più classi (%1); ne indichi una come aula</translation>
     </message>
     <message>
         <source>There is no file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non esiste</translation>
     </message>
     <message>
         <source>%1 is not a class list: it names no pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un elenco della classe: non contiene nessun alunno</translation>
     </message>
 </context>
 <context>
@@ -328,28 +328,28 @@
     <name>PupilRecordsText</name>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato</numerusform>
+            <numerusform>%n risultati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n removed result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato rimosso</numerusform>
+            <numerusform>%n risultati rimossi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n spelling(s) of the name</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grafia del nome</numerusform>
+            <numerusform>%n grafie del nome</numerusform>
         </translation>
     </message>
     <message>
         <source>the class-list entry in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la voce nell&apos;elenco della classe di %1</translation>
     </message>
 </context>
 <context>
@@ -604,15 +604,15 @@
     </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la prima riga non termina entro %1 MiB</translation>
     </message>
     <message>
         <source>its second line does not end within %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la seconda riga non termina entro %1 KiB</translation>
     </message>
     <message>
         <source>its second line holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>la seconda riga contiene un byte NUL</translation>
     </message>
 </context>
 <context>
@@ -778,149 +778,149 @@
     </message>
     <message>
         <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa l&apos;elenco della classe dell&apos;aula: un elenco OneRoster (la sua cartella o manifest.csv), un&apos;esportazione dei partecipanti di Moodle o un elenco di nomi; poi termina.</translation>
     </message>
     <message>
         <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive i risultati dell&apos;aula in --output come csv, xlsx, moodle (importazione delle valutazioni) o oneroster (cartella delle valutazioni); poi termina.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO</translation>
     </message>
     <message>
         <source>The file or folder an export writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file o la cartella in cui scrive un&apos;esportazione.</translation>
     </message>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCORSO</translation>
     </message>
     <message>
         <source>Export from this day on (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta da questo giorno in poi (AAAA-MM-GG).</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATA</translation>
     </message>
     <message>
         <source>Export up to this day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta fino a questo giorno compreso (AAAA-MM-GG).</translation>
     </message>
     <message>
         <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>La valutazione di una modalità nelle esportazioni moodle e oneroster: latest (l&apos;ultima serie), best (la serie migliore) o average (la media, predefinita).</translation>
     </message>
     <message>
         <source>CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCELTA</translation>
     </message>
     <message>
         <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive in --output, in formato JSON, tutti i dati conservati su questo alunno; poi termina.</translation>
     </message>
     <message>
         <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutti i risultati, le grafie e le voci nell&apos;elenco della classe di questo alunno (con --yes); poi termina.</translation>
     </message>
     <message>
         <source>Confirm an erasure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma una cancellazione.</translation>
     </message>
     <message>
         <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 va usato con --export, --export-pupil o --erase-pupil</translation>
     </message>
     <message>
         <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Indichi una sola opzione alla volta tra --import-class-list, --export, --export-pupil e --erase-pupil</translation>
     </message>
     <message>
         <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di esportazione sconosciuto %1: scelga csv, xlsx, moodle o oneroster</translation>
     </message>
     <message>
         <source>Unknown grade %1: choose latest, best or average</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione sconosciuta %1: scelga latest, best o average</translation>
     </message>
     <message>
         <source>%1 is not a day: write it as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una data: la scriva come AAAA-MM-GG</translation>
     </message>
     <message>
         <source>--from is after --to</source>
-        <translation type="unfinished"></translation>
+        <translation>--from è successivo a --to</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassBoard</name>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation type="unfinished">%1 manca, non è leggibile o non ha un id di programma alla riga 2.</translation>
+        <translation>%1 manca, non è leggibile o non ha un id di programma alla riga 2.</translation>
     </message>
     <message>
         <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation type="unfinished">Ignorato un datagramma malformato da %1: %2.</translation>
+        <translation>Ignorato un datagramma malformato da %1: %2.</translation>
     </message>
     <message>
         <source>opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>apertura di %1</translation>
     </message>
     <message>
         <source>reading the older results</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura dei risultati precedenti</translation>
     </message>
     <message>
         <source>copying the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>copia dell&apos;elenco della classe</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiato %n risultato da %1, con l&apos;elenco della classe (alunni: %2) e le altre grafie dei nomi.</numerusform>
+            <numerusform>Copiati %n risultati da %1, con l&apos;elenco della classe (alunni: %2) e le altre grafie dei nomi.</numerusform>
         </translation>
     </message>
     <message>
         <source>moving the results to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>spostamento dei risultati in %1</translation>
     </message>
     <message>
         <source>starting the lesson %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inizio della lezione %1</translation>
     </message>
     <message>
         <source>ending the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>fine della lezione</translation>
     </message>
     <message>
         <source>reading the lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura delle lezioni</translation>
     </message>
     <message>
         <source>removing a result</source>
-        <translation type="unfinished"></translation>
+        <translation>rimozione di un risultato</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation type="unfinished">Risultato rimosso; Visualizza › Risultati rimossi permette di recuperarlo.</translation>
+        <translation>Risultato rimosso; si può recuperare da Visualizza › Risultati rimossi.</translation>
     </message>
     <message>
         <source>putting a result back</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristino di un risultato</translation>
     </message>
     <message>
         <source>reading the removed results</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura dei risultati rimossi</translation>
     </message>
     <message>
         <source>adding %1 to the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta di %1 all&apos;elenco della classe</translation>
     </message>
     <message>
         <source>reading the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura dell&apos;elenco della classe</translation>
     </message>
 </context>
 <context>
@@ -991,23 +991,23 @@
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del database: %1...</translation>
     </message>
     <message>
         <source>adding a pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta di un alunno</translation>
     </message>
     <message>
         <source>adding a spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta di una grafia</translation>
     </message>
     <message>
         <source>removing from the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>rimozione dall&apos;elenco della classe</translation>
     </message>
     <message>
         <source>importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>importazione di %1</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Modalità</translation>
+        <translation>Modalità</translation>
     </message>
 </context>
 <context>
@@ -1467,142 +1467,142 @@ Sono conservati in %1 e verranno salvati quando Marklo si riavvierà e raggiunge
     </message>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiare %n risultato da %1 in %2, con l&apos;elenco della classe di %3 e le altre grafie dei nomi? Un risultato o un nome che è già in %2 non viene copiato di nuovo.</numerusform>
+            <numerusform>Copiare i %n risultati da %1 in %2, con l&apos;elenco della classe di %3 e le altre grafie dei nomi? Un risultato o un nome che è già in %2 non viene copiato di nuovo.</numerusform>
         </translation>
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del database: %1...</translation>
     </message>
     <message>
         <source>S&amp;chool&apos;s Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemi &amp;della scuola</translation>
     </message>
     <message>
         <source>&amp;Import a Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa un elenco della classe...</translation>
     </message>
     <message>
         <source>Export a &amp;Workbook (.xlsx)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta una cartella di &amp;lavoro (.xlsx)...</translation>
     </message>
     <message>
         <source>Export Grades for &amp;Moodle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le valutazioni per &amp;Moodle...</translation>
     </message>
     <message>
         <source>Export a &amp;OneRoster Gradebook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le valutazioni per &amp;OneRoster...</translation>
     </message>
     <message>
         <source>Export a &amp;Pupil&apos;s Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i &amp;dati di un alunno...</translation>
     </message>
     <message>
         <source>&amp;Erase a Pupil...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancella i dati di un alunno...</translation>
     </message>
     <message>
         <source>Import a Class List</source>
-        <translation type="unfinished">Importa un elenco della classe</translation>
+        <translation>Importa un elenco della classe</translation>
     </message>
     <message>
         <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenchi della classe (*.csv *.txt);;Manifest OneRoster (manifest.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Importing the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione dell&apos;elenco della classe</translation>
     </message>
     <message>
         <source>The latest round</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima serie</translation>
     </message>
     <message>
         <source>The best round</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie migliore</translation>
     </message>
     <message>
         <source>The average of the rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>La media delle serie</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazioni</translation>
     </message>
     <message>
         <source>Each practice mode&apos;s grade is:</source>
-        <translation type="unfinished"></translation>
+        <translation>La valutazione di ogni modalità di esercizio è:</translation>
     </message>
     <message>
         <source>Export a Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta una cartella di lavoro</translation>
     </message>
     <message>
         <source>Workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle di lavoro (*.xlsx)</translation>
     </message>
     <message>
         <source>Export Grades for Moodle</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le valutazioni per Moodle</translation>
     </message>
     <message>
         <source>Export a OneRoster Gradebook (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le valutazioni per OneRoster (una cartella)</translation>
     </message>
     <message>
         <source>Exporting the grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione delle valutazioni</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione</translation>
     </message>
     <message>
         <source>Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunno:</translation>
     </message>
     <message>
         <source>Export a Pupil&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i dati di un alunno</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json)</translation>
     </message>
     <message>
         <source>Exporting the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione dei dati dell&apos;alunno</translation>
     </message>
     <message>
         <source>Erase a Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella i dati di un alunno</translation>
     </message>
     <message>
         <source>Finding the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei dati dell&apos;alunno</translation>
     </message>
     <message>
         <source>No pupil named %1 is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %2 non c&apos;è nessun alunno di nome %1.</translation>
     </message>
     <message>
         <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare tutto ciò che è conservato su %1 in %2: %3? L&apos;operazione non si può annullare. Dopo restano solo la data e il numero delle righe cancellate.</translation>
     </message>
     <message>
         <source>Erasing the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione dei dati dell&apos;alunno</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di %1 cancellati: %2</translation>
     </message>
     <message>
         <source>Removing old results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione dei risultati vecchi</translation>
     </message>
 </context>
 <context>
@@ -1716,100 +1716,100 @@ Non è nell&apos;elenco della classe di %2</translation>
     </message>
     <message>
         <source>Keep every result</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva tutti i risultati</translation>
     </message>
     <message>
         <source> months</source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Results older than this are removed at start and once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>I risultati più vecchi di così vengono rimossi all&apos;avvio e una volta al giorno.</translation>
     </message>
     <message>
         <source>Keep results for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva i risultati (mesi):</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store</name>
     <message>
         <source>Cannot read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro %1</translation>
     </message>
     <message>
         <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Marklo in esecuzione ha ancora risultati di questo alunno nel suo registro %1; riprovi quando saranno salvati o quando Marklo sarà chiuso</translation>
     </message>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Impossibile scrivere il registro %1</translation>
+        <translation>Impossibile scrivere il registro %1</translation>
     </message>
     <message>
         <source>Cannot update the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;elenco della classe</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Impossibile avviare una transazione</translation>
+        <translation>Impossibile avviare una transazione</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::ClassListStore</name>
     <message>
         <source>Cannot read the class list</source>
-        <translation type="unfinished">Impossibile leggere l&apos;elenco della classe</translation>
+        <translation>Impossibile leggere l&apos;elenco della classe</translation>
     </message>
     <message>
         <source>Cannot add the pupil</source>
-        <translation type="unfinished">Impossibile aggiungere l&apos;alunno</translation>
+        <translation>Impossibile aggiungere l&apos;alunno</translation>
     </message>
     <message>
         <source>A pupil needs a name</source>
-        <translation type="unfinished">Un alunno deve avere un nome</translation>
+        <translation>Un alunno deve avere un nome</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Impossibile avviare una transazione</translation>
+        <translation>Impossibile avviare una transazione</translation>
     </message>
     <message>
         <source>Cannot add the pupils</source>
-        <translation type="unfinished">Impossibile aggiungere gli alunni</translation>
+        <translation>Impossibile aggiungere gli alunni</translation>
     </message>
     <message>
         <source>Cannot remove the pupil</source>
-        <translation type="unfinished">Impossibile rimuovere l&apos;alunno</translation>
+        <translation>Impossibile rimuovere l&apos;alunno</translation>
     </message>
     <message>
         <source>An empty name cannot be an alias</source>
-        <translation type="unfinished">Un nome vuoto non può essere un&apos;altra grafia</translation>
+        <translation>Un nome vuoto non può essere un&apos;altra grafia</translation>
     </message>
     <message>
         <source>Cannot add the alias</source>
-        <translation type="unfinished">Impossibile aggiungere l&apos;altra grafia</translation>
+        <translation>Impossibile aggiungere l&apos;altra grafia</translation>
     </message>
     <message>
         <source>The pupil is no longer on the class list</source>
-        <translation type="unfinished">L&apos;alunno non è più nell&apos;elenco della classe</translation>
+        <translation>L&apos;alunno non è più nell&apos;elenco della classe</translation>
     </message>
     <message>
         <source>Cannot remove the alias</source>
-        <translation type="unfinished">Impossibile rimuovere l&apos;altra grafia</translation>
+        <translation>Impossibile rimuovere l&apos;altra grafia</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Impossibile scrivere il registro %1</translation>
+        <translation>Impossibile scrivere il registro %1</translation>
     </message>
     <message>
         <source>Every journal next to %1 is in use by another program.</source>
-        <translation type="unfinished">Ogni registro accanto a %1 è usato da un altro programma.</translation>
+        <translation>Tutti i registri accanto a %1 sono già usati da altri programmi.</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation type="unfinished">nessuna risposta per %1 s</translation>
+        <translation>nessuna risposta da %1 s</translation>
     </message>
 </context>
 </TS>

@@ -1242,15 +1242,15 @@ Vumo Tallimo è software libero: è possibile ridistribuirlo e/o modificarlo sec
     </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la prima riga non termina entro %1 MiB</translation>
     </message>
     <message>
         <source>its second line does not end within %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la seconda riga non termina entro %1 KiB</translation>
     </message>
     <message>
         <source>its second line holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>la seconda riga contiene un byte NUL</translation>
     </message>
 </context>
 <context>
