@@ -88,179 +88,179 @@
     <name>ExchangeText</name>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie dni</translation>
     </message>
     <message>
         <source>%1 (not on the class list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (spoza listy klasy)</translation>
     </message>
     <message>
         <source>%1 (no school id)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bez identyfikatora szkolnego)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished">Uczeń</translation>
+        <translation>Uczeń</translation>
     </message>
     <message>
         <source>School id</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator szkolny</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished">Rundy</translation>
+        <translation>Rundy</translation>
     </message>
     <message>
         <source>%1: average %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: średnia w %</translation>
     </message>
     <message>
         <source>%1: last %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ostatni wynik w %</translation>
     </message>
     <message>
         <source>%1: best %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: najlepszy wynik w %</translation>
     </message>
     <message>
         <source>%1: struggling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: trudności</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished">Odebrano</translation>
+        <translation>Odebrano</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished">Zegar ucznia</translation>
+        <translation>Zegar ucznia</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished">Punkty</translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Maksimum</translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista klasy</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Other spellings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne zapisy imienia</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished">Nie udało się zapisać %1: %2</translation>
+        <translation>Nie udało się zapisać %1: %2</translation>
     </message>
     <message>
         <source>Name the file to write with --output</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik do zapisu należy podać w opcji --output</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest plikiem, a nie folderem</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest folderem, a nie plikiem</translation>
     </message>
     <message>
         <source>There is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 nie istnieje</translation>
     </message>
     <message>
         <source>Class list of %1: %2 pupils added, %3 updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista klasy (sala %1): dodano uczniów: %2, zaktualizowano: %3</translation>
     </message>
     <message>
         <source>Wrote %1 results to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wyników zapisanych w %2: %1</translation>
     </message>
     <message>
         <source>No pupil named %1 is in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>W bazie danych nie ma ucznia o imieniu %1</translation>
     </message>
     <message>
         <source>Wrote %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w %2: %1</translation>
     </message>
     <message>
         <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymazanie danych ucznia %1 usunie: %2. Nic nie zostało wymazane: aby je wymazać, należy dodać --yes.</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymazano dane ucznia %1: %2</translation>
     </message>
     <message>
         <source>Wrote the grades of %1 for %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano oceny (sala %1, okres: %2) w %3</translation>
     </message>
     <message>
         <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna lista OneRoster nie podała identyfikatora tej klasy; zastępuje go nazwa sali, dlatego najpierw należy zaimportować listę, a dopiero potem oceny</translation>
     </message>
     <message>
         <source>Left out, as the school&apos;s systems would not know them: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto, bo systemy szkolne by ich nie rozpoznały: %1</translation>
     </message>
     <message>
         <source>Name the classroom with --classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Salę należy podać w opcji --classroom</translation>
     </message>
     <message>
         <source>There is no database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych %1 nie istnieje</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć folderu %1</translation>
     </message>
     <message>
         <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest listą OneRoster: brak pliku manifest.csv</translation>
     </message>
     <message>
         <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest listy nie podaje wersji OneRoster 1.x</translation>
     </message>
     <message>
         <source>The roster needs users.csv and enrollments.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista OneRoster wymaga plików users.csv i enrollments.csv</translation>
     </message>
     <message>
         <source>The roster enrols no student in any class</source>
-        <translation type="unfinished"></translation>
+        <translation>W liście OneRoster żaden uczeń nie jest zapisany do żadnej klasy</translation>
     </message>
     <message>
         <source>The roster has several classes (%1); name one with the classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista OneRoster zawiera kilka klas (%1); nazwa sali musi wskazywać jedną z nich</translation>
     </message>
     <message>
         <source>There is no file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie istnieje</translation>
     </message>
     <message>
         <source>%1 is not a class list: it names no pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest listą klasy: nie zawiera imienia żadnego ucznia</translation>
     </message>
 </context>
 <context>
@@ -328,31 +328,31 @@
     <name>PupilRecordsText</name>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n removed result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n usunięty wynik</numerusform>
+            <numerusform>%n usunięte wyniki</numerusform>
+            <numerusform>%n usuniętych wyników</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n spelling(s) of the name</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zapis imienia</numerusform>
+            <numerusform>%n zapisy imienia</numerusform>
+            <numerusform>%n zapisów imienia</numerusform>
         </translation>
     </message>
     <message>
         <source>the class-list entry in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis na liście klasy (sala %1)</translation>
     </message>
 </context>
 <context>
@@ -609,15 +609,15 @@
     </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>pierwszy wiersz nie kończy się w obrębie pierwszych %1 MiB</translation>
     </message>
     <message>
         <source>its second line does not end within %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>drugi wiersz nie kończy się w obrębie %1 KiB</translation>
     </message>
     <message>
         <source>its second line holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>drugi wiersz zawiera bajt NUL</translation>
     </message>
 </context>
 <context>
@@ -783,150 +783,150 @@
     </message>
     <message>
         <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuje listę klasy sali: listę OneRoster (jej folder lub manifest.csv), eksport uczestników z Moodle albo listę imion; potem kończy działanie.</translation>
     </message>
     <message>
         <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje wyniki sali jako csv, xlsx, moodle (import ocen) lub oneroster (folder dziennika ocen) w --output; potem kończy działanie.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMAT</translation>
     </message>
     <message>
         <source>The file or folder an export writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik lub folder, do którego zapisywany jest eksport.</translation>
     </message>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>ŚCIEŻKA</translation>
     </message>
     <message>
         <source>Export from this day on (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuje od tego dnia (RRRR-MM-DD).</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATA</translation>
     </message>
     <message>
         <source>Export up to this day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuje do tego dnia (RRRR-MM-DD).</translation>
     </message>
     <message>
         <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena trybu w eksportach moodle i oneroster: latest (ostatnia runda), best (najlepsza runda) lub average (średnia, domyślnie).</translation>
     </message>
     <message>
         <source>CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>WYBÓR</translation>
     </message>
     <message>
         <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje w --output jako JSON wszystkie dane przechowywane o tym uczniu; potem kończy działanie.</translation>
     </message>
     <message>
         <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymazuje wszystkie wyniki, zapisy imienia i wpisy na listach klas tego ucznia (z --yes); potem kończy działanie.</translation>
     </message>
     <message>
         <source>Confirm an erasure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdza wymazanie.</translation>
     </message>
     <message>
         <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 można użyć tylko z --export, --export-pupil lub --erase-pupil</translation>
     </message>
     <message>
         <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Naraz można podać tylko jedną z opcji --import-class-list, --export, --export-pupil i --erase-pupil</translation>
     </message>
     <message>
         <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany format eksportu %1: należy wybrać csv, xlsx, moodle lub oneroster</translation>
     </message>
     <message>
         <source>Unknown grade %1: choose latest, best or average</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany sposób oceniania %1: należy wybrać latest, best lub average</translation>
     </message>
     <message>
         <source>%1 is not a day: write it as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest datą: należy ją zapisać jako RRRR-MM-DD</translation>
     </message>
     <message>
         <source>--from is after --to</source>
-        <translation type="unfinished"></translation>
+        <translation>Data --from jest późniejsza niż --to</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassBoard</name>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation type="unfinished">%1 nie istnieje, nie da się go odczytać albo nie ma identyfikatora programu w 2. wierszu.</translation>
+        <translation>%1 nie istnieje, nie da się go odczytać albo nie ma identyfikatora programu w 2. wierszu.</translation>
     </message>
     <message>
         <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation type="unfinished">Pominięto błędny datagram od %1: %2.</translation>
+        <translation>Pominięto błędny datagram od %1: %2.</translation>
     </message>
     <message>
         <source>opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>otwieranie %1</translation>
     </message>
     <message>
         <source>reading the older results</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytywanie starszych wyników</translation>
     </message>
     <message>
         <source>copying the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiowanie listy klasy</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiowano %n wynik z %1 wraz z listą klasy (uczniowie: %2) i innymi zapisami ich imion.</numerusform>
+            <numerusform>Skopiowano %n wyniki z %1 wraz z listą klasy (uczniowie: %2) i innymi zapisami ich imion.</numerusform>
+            <numerusform>Skopiowano %n wyników z %1 wraz z listą klasy (uczniowie: %2) i innymi zapisami ich imion.</numerusform>
         </translation>
     </message>
     <message>
         <source>moving the results to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przenoszenie wyników do sali %1</translation>
     </message>
     <message>
         <source>starting the lesson %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpoczynanie lekcji %1</translation>
     </message>
     <message>
         <source>ending the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>kończenie lekcji</translation>
     </message>
     <message>
         <source>reading the lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytywanie lekcji</translation>
     </message>
     <message>
         <source>removing a result</source>
-        <translation type="unfinished"></translation>
+        <translation>usuwanie wyniku</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation type="unfinished">Usunięto wynik; można go przywrócić w „Widok › Usunięte wyniki”.</translation>
+        <translation>Usunięto wynik; można go przywrócić w „Widok › Usunięte wyniki”.</translation>
     </message>
     <message>
         <source>putting a result back</source>
-        <translation type="unfinished"></translation>
+        <translation>przywracanie wyniku</translation>
     </message>
     <message>
         <source>reading the removed results</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytywanie usuniętych wyników</translation>
     </message>
     <message>
         <source>adding %1 to the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>dodawanie %1 do listy klasy</translation>
     </message>
     <message>
         <source>reading the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytywanie listy klasy</translation>
     </message>
 </context>
 <context>
@@ -997,23 +997,23 @@
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na bazę danych: %1...</translation>
     </message>
     <message>
         <source>adding a pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>dodawanie ucznia</translation>
     </message>
     <message>
         <source>adding a spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>dodawanie innej pisowni imienia</translation>
     </message>
     <message>
         <source>removing from the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>usuwanie z listy klasy</translation>
     </message>
     <message>
         <source>importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>importowanie %1</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Tryb</translation>
+        <translation>Tryb</translation>
     </message>
 </context>
 <context>
@@ -1477,143 +1477,143 @@ Są przechowywane w %1 i zostaną zapisane, gdy Marklo uruchomi się ponownie i 
     </message>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiować %n wynik z %1 do %2 wraz z listą klasy (sala %3) i innymi zapisami imion? Wyniki i imiona, które już są w %2, nie są kopiowane ponownie.</numerusform>
+            <numerusform>Skopiować %n wyniki z %1 do %2 wraz z listą klasy (sala %3) i innymi zapisami imion? Wyniki i imiona, które już są w %2, nie są kopiowane ponownie.</numerusform>
+            <numerusform>Skopiować %n wyników z %1 do %2 wraz z listą klasy (sala %3) i innymi zapisami imion? Wyniki i imiona, które już są w %2, nie są kopiowane ponownie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na bazę danych: %1...</translation>
     </message>
     <message>
         <source>S&amp;chool&apos;s Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemy szkolne</translation>
     </message>
     <message>
         <source>&amp;Import a Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj listę klasy...</translation>
     </message>
     <message>
         <source>Export a &amp;Workbook (.xlsx)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj &amp;skoroszyt (.xlsx)...</translation>
     </message>
     <message>
         <source>Export Grades for &amp;Moodle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj oceny do &amp;Moodle...</translation>
     </message>
     <message>
         <source>Export a &amp;OneRoster Gradebook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dziennik ocen &amp;OneRoster...</translation>
     </message>
     <message>
         <source>Export a &amp;Pupil&apos;s Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj &amp;dane ucznia...</translation>
     </message>
     <message>
         <source>&amp;Erase a Pupil...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wymaż dane ucznia...</translation>
     </message>
     <message>
         <source>Import a Class List</source>
-        <translation type="unfinished">Importuj listę klasy</translation>
+        <translation>Importuj listę klasy</translation>
     </message>
     <message>
         <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy klas (*.csv *.txt);;Manifest OneRoster (manifest.csv);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Importing the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie listy klasy</translation>
     </message>
     <message>
         <source>The latest round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia runda</translation>
     </message>
     <message>
         <source>The best round</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza runda</translation>
     </message>
     <message>
         <source>The average of the rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia z rund</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceny</translation>
     </message>
     <message>
         <source>Each practice mode&apos;s grade is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena w każdym trybie ćwiczeń to:</translation>
     </message>
     <message>
         <source>Export a Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj skoroszyt</translation>
     </message>
     <message>
         <source>Workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoroszyty (*.xlsx)</translation>
     </message>
     <message>
         <source>Export Grades for Moodle</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj oceny do Moodle</translation>
     </message>
     <message>
         <source>Export a OneRoster Gradebook (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dziennik ocen OneRoster (folder)</translation>
     </message>
     <message>
         <source>Exporting the grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie ocen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport</translation>
     </message>
     <message>
         <source>Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń:</translation>
     </message>
     <message>
         <source>Export a Pupil&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dane ucznia</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki JSON (*.json)</translation>
     </message>
     <message>
         <source>Exporting the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie danych ucznia</translation>
     </message>
     <message>
         <source>Erase a Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaż dane ucznia</translation>
     </message>
     <message>
         <source>Finding the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie danych ucznia</translation>
     </message>
     <message>
         <source>No pupil named %1 is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>W sali %2 nie ma ucznia o imieniu %1.</translation>
     </message>
     <message>
         <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymazać wszystko, co jest zapisane o uczniu %1 w sali %2: %3? Tej operacji nie można cofnąć. Potem pozostaną tylko data i liczba wymazanych wierszy.</translation>
     </message>
     <message>
         <source>Erasing the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymazywanie danych ucznia</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymazano dane ucznia %1: %2</translation>
     </message>
     <message>
         <source>Removing old results</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie starych wyników</translation>
     </message>
 </context>
 <context>
@@ -1727,100 +1727,100 @@ Spoza listy klasy (sala %2)</translation>
     </message>
     <message>
         <source>Keep every result</source>
-        <translation type="unfinished"></translation>
+        <translation>bez ograniczeń</translation>
     </message>
     <message>
         <source> months</source>
-        <translation type="unfinished"></translation>
+        <translation> mies.</translation>
     </message>
     <message>
         <source>Results older than this are removed at start and once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starsze wyniki są usuwane przy uruchomieniu programu i raz dziennie.</translation>
     </message>
     <message>
         <source>Keep results for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowywanie wyników:</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store</name>
     <message>
         <source>Cannot read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać dziennika %1</translation>
     </message>
     <message>
         <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomiony program Marklo wciąż przechowuje wyniki tego ucznia w swoim dzienniku %1; należy spróbować ponownie, gdy zostaną zapisane w bazie danych albo Marklo zostanie zamknięty</translation>
     </message>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Nie można zapisać dziennika %1</translation>
+        <translation>Nie można zapisać dziennika %1</translation>
     </message>
     <message>
         <source>Cannot update the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaktualizować listy klasy</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Nie można rozpocząć transakcji</translation>
+        <translation>Nie można rozpocząć transakcji</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::ClassListStore</name>
     <message>
         <source>Cannot read the class list</source>
-        <translation type="unfinished">Nie można odczytać listy klasy</translation>
+        <translation>Nie można odczytać listy klasy</translation>
     </message>
     <message>
         <source>Cannot add the pupil</source>
-        <translation type="unfinished">Nie można dodać ucznia</translation>
+        <translation>Nie można dodać ucznia</translation>
     </message>
     <message>
         <source>A pupil needs a name</source>
-        <translation type="unfinished">Uczeń musi mieć imię</translation>
+        <translation>Uczeń musi mieć imię</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Nie można rozpocząć transakcji</translation>
+        <translation>Nie można rozpocząć transakcji</translation>
     </message>
     <message>
         <source>Cannot add the pupils</source>
-        <translation type="unfinished">Nie można dodać uczniów</translation>
+        <translation>Nie można dodać uczniów</translation>
     </message>
     <message>
         <source>Cannot remove the pupil</source>
-        <translation type="unfinished">Nie można usunąć ucznia</translation>
+        <translation>Nie można usunąć ucznia</translation>
     </message>
     <message>
         <source>An empty name cannot be an alias</source>
-        <translation type="unfinished">Pusta nazwa nie może być inną pisownią</translation>
+        <translation>Inna pisownia imienia nie może być pusta</translation>
     </message>
     <message>
         <source>Cannot add the alias</source>
-        <translation type="unfinished">Nie można dodać innej pisowni</translation>
+        <translation>Nie można dodać innej pisowni imienia</translation>
     </message>
     <message>
         <source>The pupil is no longer on the class list</source>
-        <translation type="unfinished">Ucznia nie ma już na liście klasy</translation>
+        <translation>Tego ucznia nie ma już na liście klasy</translation>
     </message>
     <message>
         <source>Cannot remove the alias</source>
-        <translation type="unfinished">Nie można usunąć innej pisowni</translation>
+        <translation>Nie można usunąć innej pisowni imienia</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Nie można zapisać dziennika %1</translation>
+        <translation>Nie można zapisać dziennika %1</translation>
     </message>
     <message>
         <source>Every journal next to %1 is in use by another program.</source>
-        <translation type="unfinished">Każdy dziennik obok %1 jest używany przez inny program.</translation>
+        <translation>Wszystkie dzienniki obok %1 są używane przez inne programy.</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation type="unfinished">brak odpowiedzi przez %1 s</translation>
+        <translation>brak odpowiedzi od %1 s</translation>
     </message>
 </context>
 </TS>

@@ -252,15 +252,15 @@ Więcej informacji: „tallimo-collector --help”.</translation>
     </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>pierwszy wiersz nie kończy się w obrębie pierwszych %1 MiB</translation>
     </message>
     <message>
         <source>its second line does not end within %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>drugi wiersz nie kończy się w obrębie %1 KiB</translation>
     </message>
     <message>
         <source>its second line holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>drugi wiersz zawiera bajt NUL</translation>
     </message>
 </context>
 <context>
