@@ -166,7 +166,7 @@ private slots:
     void everyPictureWithAColourKeyIsDrawnInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"de", "fr", "es"})
+        for (const char* language : {"de", "fr", "es", "pt_BR"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 

@@ -85,6 +85,8 @@ void CollectorSetupTest::helpInTheUsersLanguage_data()
                             << "Recueille";
     QTest::newRow("Spanish") << "es"
                              << "Recoge";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "Recolhe";
 }
 
 // The whole description is translated, and its example command keeps its line continuation.

@@ -403,7 +403,8 @@ private slots:
         QTest::addColumn<int>("base");
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<int>("detail");
-        for (const QString& language : {kPseudo, QString("de"), QString("fr"), QString("es")})
+        for (const QString& language : {kPseudo, QString("de"), QString("fr"), QString("es"),
+                                         QString("pt_BR")})
             for (int base : {12, 14})
                 for (const Shown& shown : kShownWindows)
                     QTest::addRow("%s, base %d, %s", qPrintable(language), base, shown.name)
