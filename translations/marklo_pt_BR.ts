@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>%1: no rounds</source>
-        <translation>%1: nenhuma rodada</translation>
+        <translation>%1: sem rodadas</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Pupils on the class list: %1, of whom %2 played</source>
-        <translation>Alunos na lista da turma: %1; jogaram: %2</translation>
+        <translation>Alunos na lista da turma: %1; praticaram: %2</translation>
     </message>
     <message>
         <source>Names on nobody&apos;s class list: %1</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Not played:</source>
-        <translation>Não jogaram:</translation>
+        <translation>Não praticaram:</translation>
     </message>
     <message>
         <source>Struggling:</source>
@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>Not played: %1</source>
-        <translation>Não jogaram: %1</translation>
+        <translation>Não praticaram: %1</translation>
     </message>
     <message>
         <source>Struggling: %1</source>
@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>not played</source>
-        <translation>não jogou</translation>
+        <translation>não praticou</translation>
     </message>
     <message>
         <source>struggling: %1</source>

@@ -359,7 +359,7 @@
         <source>• Simple Recognition
 What fraction of the pie is red? Each picture shows a pie cut into equal pieces, and you name the fraction of it that has one colour, such as 3/4 or 2/5. This is the place to start.</source>
         <translation>• Reconhecimento simples
-Que fração da torta é vermelha? Cada figura mostra uma torta dividida em fatias iguais, e você diz que fração da torta tem uma certa cor, como 3/4 ou 2/5. É o melhor modo para começar.</translation>
+Que fração da torta é vermelha? Cada figura mostra uma torta dividida em fatias iguais, e você diz que fração da torta é de uma determinada cor, como 3/4 ou 2/5. É o melhor modo para começar.</translation>
     </message>
     <message>
         <source>• Addition Practice
