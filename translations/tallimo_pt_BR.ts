@@ -1381,7 +1381,7 @@ O Vumo Tallimo é software livre: ele pode ser redistribuído e/ou modificado so
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation>O que há de novo nesta versão?</translation>
+        <translation>O que há de novo?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>

@@ -1,6 +1,7 @@
 #include "CollectorOptions.h"
 #include "CollectorTranslations.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tallimo::collector;
@@ -99,8 +100,10 @@ void CollectorSetupTest::helpInTheUsersLanguage()
     installCollectorTranslations({"en"});
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY2(parsed.message.contains(firstWords), qPrintable(parsed.message));
-    QVERIFY2(parsed.message.contains("--classroom \"Room 4\" \\\n      --database"),
-             qPrintable(parsed.message));
+    // The classroom in the example may be named in the language; the continuation stays.
+    static const QRegularExpression continued(
+        QStringLiteral("--classroom \"[^\"\n]+\" \\\\\n      --database"));
+    QVERIFY2(parsed.message.contains(continued), qPrintable(parsed.message));
 }
 
 QTEST_GUILESS_MAIN(CollectorSetupTest)
