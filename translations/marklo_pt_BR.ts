@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Lessons in %1</source>
-        <translation>Aulas em %1</translation>
+        <translation>Aulas (sala: %1)</translation>
     </message>
     <message>
         <source>Lesson %1 (%2)</source>
