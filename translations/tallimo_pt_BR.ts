@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Vumo Tallimo is a drill program for fractions, made for pupils in a classroom. A pupil picks one of five practice modes and answers a round of ten multiple-choice problems. Each problem shows a picture, asks a question and offers four fractions. A right answer scores; after a wrong one the program shows the correct answer before the next problem. The results window shows the score at the end of the round.</source>
-        <translation>Vumo Tallimo é um programa de exercícios de frações, feito para alunos em sala de aula. O aluno escolhe um dos cinco modos de prática e responde a uma rodada de dez questões de múltipla escolha. Cada questão mostra uma figura, faz uma pergunta e oferece quatro frações. Cada resposta certa vale um ponto; depois de uma resposta errada, o programa mostra a resposta certa antes da próxima questão. No fim da rodada, a janela de resultados mostra a pontuação.</translation>
+        <translation>O Vumo Tallimo é um programa de exercícios de frações, feito para alunos em sala de aula. O aluno escolhe um dos cinco modos de prática e responde a uma rodada de dez questões de múltipla escolha. Cada questão mostra uma figura, faz uma pergunta e oferece quatro frações. Cada resposta certa vale um ponto; depois de uma resposta errada, o programa mostra a resposta certa antes da próxima questão. No fim da rodada, a janela de resultados mostra a pontuação.</translation>
     </message>
     <message>
         <source>The five practice modes:</source>
@@ -311,7 +311,7 @@
     <name>HelpPage</name>
     <message>
         <source>Welcome to Vumo Tallimo 2.2</source>
-        <translation>Bem-vindo ao Vumo Tallimo 2.2</translation>
+        <translation>Boas-vindas ao Vumo Tallimo 2.2</translation>
     </message>
     <message>
         <source>Vumo Tallimo is a practice program for fractions. It shows you a picture and a question, and you choose the right fraction from four answers. It is made for pupils who are learning what fractions mean and how to work with them, in class or at home.</source>
