@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Takes the pictures of the pupil's windows in other languages into docs/<language>/: the
 # chooser, a drill window after a wrong answer, the results and a help page. It starts the built
-# program on a virtual X display with LANGUAGE set, as a desktop in that language would.
-#   scripts/screenshots-languages.sh [build folder] [language...]   (default: build; de fr es)
+# program on a virtual X display with the whole locale a desktop in that language has: LANGUAGE
+# and LANG (de_DE.UTF-8 for de), so that dates and times read as such a pupil sees them.
+#   scripts/screenshots-languages.sh [build folder] [language...]
+# The languages are by default those the build makes (TALLIMO_LANGUAGES in
+# cmake/Translations.cmake).
 # TALLIMO_SCREENSHOT_DIR names another folder for the pictures than docs/.
 # The program runs in a network namespace of its own with no route out, and without a key file.
 set -euo pipefail
@@ -10,7 +13,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(readlink -f "${1:-$top/build}")
 shift || true
 languages=("$@")
-[ ${#languages[@]} -gt 0 ] || languages=(de fr es)
+if [ ${#languages[@]} -eq 0 ]; then
+    read -r -a languages < <(sed -n 's/^set(TALLIMO_LANGUAGES \(.*\))$/\1/p' \
+        "$top/cmake/Translations.cmake")
+fi
 bundle="$build/Vumo Tallimo.app"
 program="$bundle/Contents/MacOS/VumoTallimo"
 [ -x "$program" ] || { echo "$0: no program at $program; run scripts/build.sh first" >&2; exit 2; }
@@ -30,13 +36,24 @@ shoot() {
 # The OK button's place in the drill window: the divider covers it until an answer was wrong.
 ok_place() { region_sum "$1" 429 367 76 24 400; }
 
+# locale_of LANGUAGE: the locale of a desktop in that language: pt_BR.UTF-8 for pt_BR, and for a
+# bare language its main country's (de_DE.UTF-8, uk_UA.UTF-8).
+locale_of() {
+    case $1 in
+    *_*) echo "$1.UTF-8" ;;
+    uk) echo "uk_UA.UTF-8" ;;
+    *) echo "$1_${1^^}.UTF-8" ;;
+    esac
+}
+
 # shoot_language LANGUAGE: one run of the program in LANGUAGE, from the chooser to Help.
 shoot_language() {
     local language=$1
     local catalogue="$bundle/Contents/Resources/translations/tallimo_$language.qm"
     [ -f "$catalogue" ] || fail "no catalogue for $language at $catalogue; build it first"
     mkdir -p "$pictures/$language"
-    LANGUAGE=$language "${offline[@]}" "$program" >/dev/null 2>&1 &
+    env -u LC_ALL -u LC_MESSAGES -u LC_TIME LANGUAGE="$language" LANG="$(locale_of "$language")" \
+        "${offline[@]}" "$program" >/dev/null 2>&1 &
     PROGRAM_PID=$!
 
     local chooser

@@ -66,7 +66,7 @@
     <name>DesktopEntry</name>
     <message>
         <source>Class Board</source>
-        <translation>Ergebnistafel für die Klasse</translation>
+        <translation>Ergebnistafel</translation>
     </message>
     <message>
         <source>Collect and follow your pupils&apos; Vumo Tallimo results</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is on nobody&apos;s class list. It is:</source>
-        <translation>„%1“ steht auf keiner Klassenliste. Es ist:</translation>
+        <translation>„%1“ steht auf keiner Klassenliste. Das ist:</translation>
     </message>
     <message>
         <source>Who Is Struggling</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1: %2 Runden, Durchschnitt %3 %</translation>
+        <translation>%1: Runden: %2, Durchschnitt: %3 %</translation>
     </message>
     <message>
         <source>Score (%)</source>
@@ -306,17 +306,6 @@
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>UDP-Port %1 kann nicht verwendet werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>der Gruppe %1 kann nicht beigetreten werden (ist dieser Computer mit einem Netzwerk verbunden?): %2</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
@@ -334,7 +323,7 @@
     </message>
     <message>
         <source>; %1 waiting for the database</source>
-        <translation>; auf die Datenbank wartend: %1</translation>
+        <translation>; noch nicht in der Datenbank: %1</translation>
     </message>
     <message>
         <source>The database cannot be reached; trying again in %1 s (%2)</source>
@@ -420,6 +409,17 @@
     </message>
 </context>
 <context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>UDP-Port %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>der Gruppe %1 kann nicht beigetreten werden (ist dieser Computer mit einem Netzwerk verbunden?): %2</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::marklo</name>
     <message>
         <source>Pupil</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Pupils on the class list: %1, of whom %2 played</source>
-        <translation>Kinder auf der Klassenliste: %1, davon haben %2 geübt</translation>
+        <translation>Kinder auf der Klassenliste: %1, davon geübt: %2</translation>
     </message>
     <message>
         <source>Names on nobody&apos;s class list: %1</source>
@@ -495,11 +495,11 @@
     </message>
     <message>
         <source>Struggling:</source>
-        <translation>Schwierigkeiten:</translation>
+        <translation>Haben Schwierigkeiten:</translation>
     </message>
     <message>
         <source>Struggling means %1.</source>
-        <translation>Schwierigkeiten heißt: %1.</translation>
+        <translation>Als „hat Schwierigkeiten“ gilt: %1.</translation>
     </message>
     <message>
         <source>Rounds</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Struggling: %1.</source>
-        <translation>Schwierigkeiten heißt: %1.</translation>
+        <translation>Als „hat Schwierigkeiten“ gilt: %1.</translation>
     </message>
     <message>
         <source>nobody</source>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>Struggling: %1</source>
-        <translation>Schwierigkeiten: %1</translation>
+        <translation>Haben Schwierigkeiten: %1</translation>
     </message>
 </context>
 <context>
@@ -730,11 +730,11 @@
     </message>
     <message>
         <source>struggling: %1</source>
-        <translation>Schwierigkeiten: %1</translation>
+        <translation>haben Schwierigkeiten: %1</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1: %2 Runden, Durchschnitt %3 %</translation>
+        <translation>%1: Runden: %2, Durchschnitt: %3 %</translation>
     </message>
     <message>
         <source>Pupil</source>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Rounds that day</source>
-        <translation>Runden an dem Tag</translation>
+        <translation>Runden an diesem Tag</translation>
     </message>
     <message>
         <source>State</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Removed</source>
-        <translation>Entfernt</translation>
+        <translation>Entfernt am</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -867,7 +867,7 @@ Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>%1 is not a key file: it has no program id on its line 2.</source>
-        <translation>%1 ist keine Schlüsseldatei: Sie hat in Zeile 2 keine Programm-ID.</translation>
+        <translation>%1 ist keine Schlüsseldatei: In Zeile 2 steht keine Programm-ID.</translation>
     </message>
     <message>
         <source>There is no key file to copy yet: make a new one or open the one your school uses first.</source>
@@ -894,7 +894,7 @@ Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Marklo in five steps&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Key file.&lt;/b&gt; File, Key File, New Key File makes a key file. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer. Marklo then collects every result those computers send.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Classroom.&lt;/b&gt; File, Settings names the classroom stored with each result. Until it is named, Marklo uses the computer&apos;s name.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lessons.&lt;/b&gt; Lesson, Start a Lesson groups the results that arrive until Lesson, End the Lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filters.&lt;/b&gt; The row above the table keeps only the results of a pupil, a practice mode, a classroom, a lesson or day, or a range of days. The status line says how many of all the results are shown.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Looking closer.&lt;/b&gt; Double-click a result for the pupil&apos;s page; View, Class Overview shows how the shown results spread. Both follow new results as they arrive. File, Export CSV and Class Report (PDF) write what is shown.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;A result removed by mistake comes back from View, Removed Results. A shared PostgreSQL database is set in File, Settings; its password belongs in ~/.pgpass, never in Marklo.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Marklo in fünf Schritten&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Schlüsseldatei.&lt;/b&gt; Datei, Schlüsseldatei, Neue Schlüsseldatei erstellt eine Schlüsseldatei. Kopieren Sie sie, genau MarkloKeyFile genannt, auf jedem Schülercomputer neben Vumo Tallimo. Marklo sammelt dann jedes Ergebnis, das diese Computer senden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Klassenraum.&lt;/b&gt; Unter Datei, Einstellungen geben Sie dem Klassenraum den Namen, der mit jedem Ergebnis gespeichert wird. Solange er keinen Namen hat, verwendet Marklo den Namen des Computers.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stunden.&lt;/b&gt; Stunde, Stunde beginnen fasst die Ergebnisse zusammen, die bis Stunde, Stunde beenden ankommen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filter.&lt;/b&gt; Die Zeile über der Tabelle zeigt nur die Ergebnisse eines Kindes, einer Übungsart, eines Klassenraums, einer Stunde oder eines Tages oder eines Zeitraums. Die Statuszeile sagt, wie viele aller Ergebnisse angezeigt werden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Genauer hinsehen.&lt;/b&gt; Ein Doppelklick auf ein Ergebnis öffnet die Seite des Kindes; Ansicht, Klassenübersicht zeigt, wie sich die angezeigten Ergebnisse verteilen. Beide folgen neuen Ergebnissen, sobald sie ankommen. Datei, CSV exportieren und Klassenbericht (PDF) schreiben, was angezeigt wird.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Ein versehentlich entferntes Ergebnis holen Sie über Ansicht, Entfernte Ergebnisse zurück. Eine gemeinsame PostgreSQL-Datenbank stellen Sie unter Datei, Einstellungen ein; ihr Passwort gehört in ~/.pgpass, nie in Marklo.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Marklo in fünf Schritten&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Schlüsseldatei.&lt;/b&gt; „Datei › Schlüsseldatei › Neue Schlüsseldatei“ erstellt eine Schlüsseldatei. Kopieren Sie sie, genau MarkloKeyFile genannt, auf jedem Schülercomputer neben Vumo Tallimo. Marklo sammelt dann jedes Ergebnis, das diese Computer senden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Klassenraum.&lt;/b&gt; Unter „Datei › Einstellungen“ geben Sie dem Klassenraum den Namen, der mit jedem Ergebnis gespeichert wird. Solange er keinen Namen hat, verwendet Marklo den Namen des Computers.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stunden.&lt;/b&gt; „Stunde › Stunde beginnen“ fasst die Ergebnisse zusammen, die bis „Stunde › Stunde beenden“ ankommen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Filter.&lt;/b&gt; Die Zeile über der Tabelle zeigt nur die Ergebnisse eines Kindes, einer Übungsart, eines Klassenraums, einer Stunde oder eines Tages oder eines Zeitraums. Die Statuszeile sagt, wie viele aller Ergebnisse angezeigt werden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Genauer hinsehen.&lt;/b&gt; Ein Doppelklick auf ein Ergebnis öffnet die Seite des Kindes; „Ansicht › Klassenübersicht“ zeigt, wie sich die angezeigten Ergebnisse verteilen. Beide folgen neuen Ergebnissen, sobald sie ankommen. „Datei › CSV exportieren“ und „Datei › Klassenbericht (PDF)“ schreiben, was angezeigt wird.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Ein versehentlich entferntes Ergebnis holen Sie über „Ansicht › Entfernte Ergebnisse“ zurück. Eine gemeinsame PostgreSQL-Datenbank stellen Sie unter „Datei › Einstellungen“ ein; ihr Passwort gehört in ~/.pgpass, nie in Marklo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Marklo</source>
@@ -902,7 +902,7 @@ Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The teacher&apos;s class board for Vumo Tallimo: it collects the pupils&apos; results on the school&apos;s network, keeps them and shows them per pupil and per class.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Ergebnistafel der Lehrkraft für Vumo Tallimo: Sie sammelt die Ergebnisse der Kinder über das Schulnetzwerk, bewahrt sie auf und zeigt sie pro Kind und pro Klasse.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Marklo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Ergebnistafel der Lehrkraft für Vumo Tallimo. Sie sammelt die Ergebnisse der Kinder über das Schulnetzwerk, bewahrt sie auf und zeigt sie pro Kind und pro Klasse.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1017,7 @@ Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Ein Ergebnis entfernt; Ansicht, Entfernte Ergebnisse kann es zurückholen.</translation>
+        <translation>Ein Ergebnis wurde entfernt; über „Ansicht › Entfernte Ergebnisse“ lässt es sich zurückholen.</translation>
     </message>
     <message>
         <source>Remove Result</source>
@@ -1025,7 +1025,7 @@ Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>Remove the result of %1 (%2, received %3)? It can be put back from View, Removed Results.</source>
-        <translation>Das Ergebnis von %1 entfernen (%2, empfangen %3)? Es lässt sich über Ansicht, Entfernte Ergebnisse zurückholen.</translation>
+        <translation>Das Ergebnis von %1 entfernen (%2, empfangen %3)? Es lässt sich über „Ansicht › Entfernte Ergebnisse“ zurückholen.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
@@ -1053,7 +1053,7 @@ Gruppe: %3, UDP-Port 5563</translation>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
         <translation>
-            <numerusform>Das %n Ergebnis von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+            <numerusform>Das eine Ergebnis von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
             <numerusform>Die %n Ergebnisse von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
         </translation>
     </message>
@@ -1068,8 +1068,8 @@ Gruppe: %3, UDP-Port 5563</translation>
     <message numerus="yes">
         <source>Copying %n result(s) from %1.</source>
         <translation>
-            <numerusform>Kopiere %n Ergebnis aus %1.</numerusform>
-            <numerusform>Kopiere %n Ergebnisse aus %1.</numerusform>
+            <numerusform>%n Ergebnis wird aus %1 kopiert.</numerusform>
+            <numerusform>%n Ergebnisse werden aus %1 kopiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -1082,11 +1082,11 @@ Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
-        <translation>Es wird nicht gesammelt: Wählen oder erstellen Sie eine Schlüsseldatei (Datei, Schlüsseldatei...).</translation>
+        <translation>Es wird nicht gesammelt: Wählen oder erstellen Sie eine Schlüsseldatei („Datei › Schlüsseldatei...“).</translation>
     </message>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3).</source>
-        <translation>Sammle für die Programm-ID „%1“ (Gruppe %2, UDP-Port %3).</translation>
+        <translation>Es wird gesammelt für die Programm-ID „%1“ (Gruppe %2, UDP-Port %3).</translation>
     </message>
     <message>
         <source>Classroom: %1.</source>
@@ -1094,7 +1094,7 @@ Gruppe: %3, UDP-Port 5563</translation>
     </message>
     <message>
         <source>Classroom: %1 (not named yet: File, Settings).</source>
-        <translation>Klassenraum: %1 (noch ohne Namen: Datei, Einstellungen).</translation>
+        <translation>Klassenraum: %1 (noch ohne Namen: „Datei › Einstellungen“).</translation>
     </message>
     <message>
         <source>Database: %1.</source>

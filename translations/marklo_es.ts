@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Marklo collects the results of the pupils&apos; Vumo Tallimo rounds on the classroom network as they finish, keeps every one safely in a database, and shows them live, per pupil and per class, with charts, CSV export and a printable class report. Several classrooms can share one PostgreSQL database.</source>
-        <translation>Marklo recoge por la red del aula los resultados de las rondas de Vumo Tallimo de los alumnos a medida que terminan, guarda cada uno de forma segura en una base de datos y los muestra en directo, por alumno y por clase, con gráficos, exportación a CSV y un informe de clase para imprimir. Varias aulas pueden compartir una misma base de datos PostgreSQL.</translation>
+        <translation>Marklo recoge por la red del aula los resultados de las rondas de Vumo Tallimo de los alumnos a medida que terminan, guarda cada uno de forma segura en una base de datos y los muestra en tiempo real, por alumno y por clase, con gráficos, exportación a CSV y un informe de clase para imprimir. Varias aulas pueden compartir una misma base de datos PostgreSQL.</translation>
     </message>
 </context>
 <context>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>The database port &quot;%1&quot; is not a port number.</source>
-        <translation>El puerto de la base de datos &quot;%1&quot; no es un número de puerto.</translation>
+        <translation>El puerto de la base de datos «%1» no es un número de puerto.</translation>
     </message>
     <message>
         <source>The database option &quot;%1&quot; is not one that is passed on to PostgreSQL.</source>
-        <translation>La opción de base de datos &quot;%1&quot; no es de las que se pasan a PostgreSQL.</translation>
+        <translation>La opción de base de datos «%1» no es de las que se pasan a PostgreSQL.</translation>
     </message>
     <message>
         <source>No database was named.</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>not a score report (wrong command number)</source>
-        <translation>no es un informe de puntos (número de orden incorrecto)</translation>
+        <translation>no es un informe de puntos (número de comando incorrecto)</translation>
     </message>
     <message>
         <source>its text is not valid UTF-8</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is on nobody&apos;s class list. It is:</source>
-        <translation>&quot;%1&quot; no está en ninguna lista de clase. Es:</translation>
+        <translation>«%1» no está en ninguna lista de clase. Es:</translation>
     </message>
     <message>
         <source>Who Is Struggling</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>over the mode&apos;s last rounds, this many</source>
-        <translation>en este número de últimas rondas del modo</translation>
+        <translation>calculado sobre este número de rondas recientes del modo:</translation>
     </message>
 </context>
 <context>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>%1: no rounds</source>
-        <translation>%1: ninguna ronda</translation>
+        <translation>%1: sin rondas</translation>
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1: rondas %2, promedio %3%</translation>
+        <translation>%1 — rondas: %2; promedio: %3 %</translation>
     </message>
     <message>
         <source>Score (%)</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Another program keeps the database %1 to itself</source>
-        <translation>Otro programa tiene la base de datos %1 solo para sí</translation>
+        <translation>Otro programa está usando la base de datos %1 en exclusiva</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
@@ -306,17 +306,6 @@
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>no se puede usar el puerto UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>no se puede unir al grupo %1 (¿está esta computadora conectada a una red?): %2</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
@@ -338,7 +327,7 @@
     </message>
     <message>
         <source>The database cannot be reached; trying again in %1 s (%2)</source>
-        <translation>No se puede llegar a la base de datos; nuevo intento en %1 s (%2)</translation>
+        <translation>No se puede conectar con la base de datos; nuevo intento en %1 s (%2)</translation>
     </message>
     <message>
         <source>The database does not answer (%1)</source>
@@ -380,7 +369,7 @@
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
-        <translation>Vumo Tallimo no envía nada con un id de programa de 4 caracteres o menos, como &quot;%1&quot;.</translation>
+        <translation>Vumo Tallimo no envía nada con un id de programa de 4 caracteres o menos, como «%1».</translation>
     </message>
     <message>
         <source>232.0.0.0/8, which is kept for source-specific multicast</source>
@@ -392,7 +381,7 @@
     </message>
     <message>
         <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
-        <translation>El id de programa &quot;%1&quot; envía al grupo %2, en %3: puede que los conmutadores y enrutadores de la red no dejen pasar sus resultados. Cree un archivo de clave nuevo para el aula si los resultados no llegan.</translation>
+        <translation>El id de programa «%1» envía al grupo %2, en %3: puede que los conmutadores y enrutadores de la red no dejen pasar sus resultados. Cree un archivo de clave nuevo para el aula si los resultados no llegan.</translation>
     </message>
     <message>
         <source>the program id is empty</source>
@@ -404,7 +393,7 @@
     </message>
     <message>
         <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
-        <translation>Se escribió el archivo de clave %1 con el nuevo id de programa &quot;%2&quot;. Cópielo, con el nombre MarkloKeyFile, junto a Vumo Tallimo en la computadora de cada alumno.</translation>
+        <translation>Se escribió el archivo de clave %1 con el nuevo id de programa «%2». Cópielo, con el nombre MarkloKeyFile, junto a Vumo Tallimo en la computadora de cada alumno.</translation>
     </message>
     <message>
         <source>its first two lines hold a NUL byte</source>
@@ -417,6 +406,17 @@
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 está dañado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>no se puede usar el puerto UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>no se puede unir al grupo %1 (¿está la computadora conectada a una red?): %2</translation>
     </message>
 </context>
 <context>
@@ -511,11 +511,11 @@
     </message>
     <message>
         <source>For each mode: average / last / best score in %; &quot;!&quot; marks struggling: %1.</source>
-        <translation>Para cada modo: puntos promedio / última / mejor en %; &quot;!&quot; marca dificultades: %1.</translation>
+        <translation>Por modo, en %: promedio / última / mejor ronda; «!» = %1.</translation>
     </message>
     <message>
         <source>&quot;*&quot; marks a name that is not on the class list.</source>
-        <translation>&quot;*&quot; marca un nombre que no está en la lista de clase.</translation>
+        <translation>«*» marca un nombre que no está en la lista de clase.</translation>
     </message>
     <message>
         <source>Received</source>
@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
-        <translation>Se añadieron %1 de los %2 nombres de %3; los demás ya estaban en la lista.</translation>
+        <translation>Nombres añadidos desde %3: %1 de %2; los demás ya estaban en la lista.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@
     <name>tallimo::marklo::ClassView</name>
     <message>
         <source>Rule...</source>
-        <translation>Regla...</translation>
+        <translation>Criterio...</translation>
     </message>
     <message>
         <source>Class List...</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1: rondas %2, promedio %3%</translation>
+        <translation>%1 — rondas: %2; promedio: %3 %</translation>
     </message>
     <message>
         <source>Pupil</source>
@@ -742,11 +742,11 @@
     </message>
     <message>
         <source>Rounds in the lesson</source>
-        <translation>Rondas en la sesión</translation>
+        <translation>Rondas (sesión)</translation>
     </message>
     <message>
         <source>Rounds that day</source>
-        <translation>Rondas ese día</translation>
+        <translation>Rondas (día)</translation>
     </message>
     <message>
         <source>State</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
+        <translation>del %1 al %2</translation>
     </message>
 </context>
 <context>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Copy the key file, named exactly MarkloKeyFile, onto every pupil&apos;s computer: into the folder that holds Vumo Tallimo (next to &quot;Vumo Tallimo.app&quot;), or, where Vumo Tallimo was installed as a package, to /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo then sends each result to this Marklo; nothing else needs setting up.</source>
-        <translation>Copie el archivo de clave, con el nombre exacto MarkloKeyFile, en la computadora de cada alumno: en la carpeta que contiene Vumo Tallimo (junto a &quot;Vumo Tallimo.app&quot;) o, donde Vumo Tallimo se instaló como paquete, en /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo enviará entonces cada resultado a este Marklo; no hace falta configurar nada más.</translation>
+        <translation>Copie el archivo de clave, con el nombre exacto MarkloKeyFile, en la computadora de cada alumno: en la carpeta que contiene Vumo Tallimo (junto a «Vumo Tallimo.app») o, donde Vumo Tallimo se instaló como paquete, en /etc/vumo-tallimo/MarkloKeyFile. Vumo Tallimo enviará entonces cada resultado a este Marklo; no hace falta configurar nada más.</translation>
     </message>
     <message>
         <source>&amp;New Key File...</source>
@@ -1086,7 +1086,7 @@ Grupo: %3, puerto UDP 5563</translation>
     </message>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3).</source>
-        <translation>Recogiendo para el id de programa &quot;%1&quot; (grupo %2, puerto UDP %3).</translation>
+        <translation>Recogiendo para el id de programa «%1» (grupo %2, puerto UDP %3).</translation>
     </message>
     <message>
         <source>Classroom: %1.</source>

@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>over the mode&apos;s last rounds, this many</source>
-        <translation>sur les dernières séries du mode, au nombre de</translation>
+        <translation>nombre de dernières séries du mode prises en compte&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1&#xa0;: séries %2, moyenne %3&#xa0;%</translation>
+        <translation>%1&#xa0;: séries&#xa0;: %2, moyenne&#xa0;: %3&#xa0;%</translation>
     </message>
     <message>
         <source>Score (%)</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Trend per mode (score in %)</source>
-        <translation>Évolution par mode (score en %)</translation>
+        <translation>Évolution par mode (score en&#xa0;%)</translation>
     </message>
 </context>
 <context>
@@ -306,23 +306,12 @@
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
         <translation>
-            <numerusform>%1 sur %n résultat affiché</numerusform>
-            <numerusform>%1 sur %n résultats affichés</numerusform>
+            <numerusform>Résultats affichés&#xa0;: %1 sur %n</numerusform>
+            <numerusform>Résultats affichés&#xa0;: %1 sur %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -416,7 +405,18 @@
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation>%1 est abîmé&#xa0;: %2</translation>
+        <translation>%1 est endommagé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation>Heure de l&apos;élève</translation>
+        <translation>Date et heure (élève)</translation>
     </message>
     <message>
         <source>Received (UTC)</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Pupils on the class list: %1, of whom %2 played</source>
-        <translation>Élèves sur la liste de la classe&#xa0;: %1, dont %2 ont joué</translation>
+        <translation>Élèves sur la liste de la classe&#xa0;: %1&#xa0;; ayant joué&#xa0;: %2</translation>
     </message>
     <message>
         <source>Names on nobody&apos;s class list: %1</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation>aucun</translation>
+        <translation>personne</translation>
     </message>
     <message>
         <source>Not played:</source>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>For each mode: average / last / best score in %; &quot;!&quot; marks struggling: %1.</source>
-        <translation>Pour chaque mode&#xa0;: score moyen / dernier / meilleur en %&#xa0;; «&#xa0;!&#xa0;» signale une difficulté&#xa0;: %1.</translation>
+        <translation>Pour chaque mode&#xa0;: score moyen / dernier / meilleur en&#xa0;%&#xa0;; «&#xa0;!&#xa0;» signale une difficulté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&quot;*&quot; marks a name that is not on the class list.</source>
@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
-        <translation>%1 des %2 noms de %3 ajoutés&#xa0;; les autres étaient déjà sur la liste.</translation>
+        <translation>Noms ajoutés depuis %3&#xa0;: %1 sur %2&#xa0;; les autres étaient déjà sur la liste.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@
     <name>tallimo::marklo::ClassView</name>
     <message>
         <source>Rule...</source>
-        <translation>Règle...</translation>
+        <translation>Critère...</translation>
     </message>
     <message>
         <source>Class List...</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>%1: rounds %2, average %3%</source>
-        <translation>%1&#xa0;: séries %2, moyenne %3&#xa0;%</translation>
+        <translation>%1&#xa0;: séries&#xa0;: %2, moyenne&#xa0;: %3&#xa0;%</translation>
     </message>
     <message>
         <source>Pupil</source>
@@ -1238,7 +1238,7 @@ Pas sur la liste de la classe de %2</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation>Heure de l&apos;élève</translation>
+        <translation>Date et heure (élève)</translation>
     </message>
     <message>
         <source>Received</source>
@@ -1257,7 +1257,7 @@ Pas sur la liste de la classe de %2</translation>
     </message>
     <message>
         <source>Leave the database empty to keep the results on this computer. For a school&apos;s shared PostgreSQL server, write postgresql://user@server/database; put the password in ~/.pgpass, never here.</source>
-        <translation>Laissez la base de données vide pour garder les résultats sur cet ordinateur. Pour le serveur PostgreSQL partagé d&apos;une école, écrivez postgresql://utilisateur@serveur/base&#xa0;; mettez le mot de passe dans ~/.pgpass, jamais ici.</translation>
+        <translation>Laissez le champ «&#xa0;Base de données&#xa0;» vide pour garder les résultats sur cet ordinateur. Pour le serveur PostgreSQL partagé d&apos;une école, écrivez postgresql://utilisateur@serveur/base&#xa0;; mettez le mot de passe dans ~/.pgpass, jamais ici.</translation>
     </message>
     <message>
         <source>Classroom:</source>

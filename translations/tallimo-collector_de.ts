@@ -32,28 +32,33 @@ running are lost; nothing is sent again.</source>
         <translation>
 Sammelt die Ergebnisse, die Vumo Tallimo am Ende einer Runde über das Netzwerk
 im Klassenraum sendet, und gibt jedes als eine CSV-Zeile aus:
-  Spalten: Name, Product, Skill level, Score, Time and date
+  Spalten (Kopfzeile auf Englisch): Name, Product, Skill level, Score,
+  Time and date
 
 Einen Klassenraum einrichten:
-  1. Einmal eine Schlüsseldatei erstellen (sie enthält eine neue, zufällige Programm-ID):
+  1. Einmal eine Schlüsseldatei erstellen (sie enthält eine neue, zufällige
+     Programm-ID):
        tallimo-collector --new-key-file MarkloKeyFile
-  2. Diese Datei, genau MarkloKeyFile genannt, auf jedem Schülercomputer in den
-     Ordner kopieren, in dem Vumo Tallimo liegt. Vumo Tallimo fragt dann am Ende
-     einer Runde nach dem Namen des Kindes und sendet das Ergebnis.
+  2. Diese Datei, genau MarkloKeyFile genannt, auf jedem Schülercomputer in
+     den Ordner kopieren, in dem Vumo Tallimo liegt. Vumo Tallimo fragt dann
+     am Ende einer Runde nach dem Namen des Kindes und sendet das Ergebnis.
   3. Auf dem Computer der Lehrkraft das Sammeln starten und laufen lassen:
        tallimo-collector --key-file MarkloKeyFile --append-to results.csv
-     Mit Strg+C beenden. Die CSV-Datei öffnet sich in jeder Tabellenkalkulation.
+     Mit Strg+C beenden. Die CSV-Datei öffnet sich in jeder
+     Tabellenkalkulation.
 
-Auf einem Rechner ohne Bildschirm kann das Sammelprogramm die Ergebnisse auch in
-Marklos Datenbank ablegen, einer SQLite-Datei oder dem PostgreSQL-Server einer Schule:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
-      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+Auf einem Rechner ohne Bildschirm kann das Sammelprogramm die Ergebnisse auch
+in Marklos Datenbank ablegen, einer SQLite-Datei oder dem PostgreSQL-Server
+einer Schule:
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Raum 4&quot; \
+      --database &apos;postgresql://lehrkraft@db.schule.example/marklo&apos;
 Ein PostgreSQL-Passwort steht nie in der Befehlszeile: Es kommt aus
 ~/.pgpass, einer Dienstdatei (PGSERVICE) oder PGPASSWORD.
 
 Alle Computer müssen im selben lokalen Netzwerk sein, und die Firewall der
-Lehrkraft muss UDP-Port 5563 hereinlassen. Ergebnisse, die gesendet werden, während
-das Sammelprogramm nicht läuft, gehen verloren; nichts wird erneut gesendet.</translation>
+Lehrkraft muss UDP-Port 5563 hereinlassen. Ergebnisse, die gesendet werden,
+während das Sammelprogramm nicht läuft, gehen verloren; nichts wird erneut
+gesendet.</translation>
     </message>
     <message>
         <source>tallimo-collector: %1
@@ -141,6 +146,10 @@ Mehr dazu: &apos;tallimo-collector --help&apos;.</translation>
         <source>--timeout needs a number of seconds above 0 (at most 24 days)</source>
         <translation>--timeout braucht eine Anzahl Sekunden über 0 (höchstens 24 Tage)</translation>
     </message>
+    <message>
+        <source>program-id</source>
+        <translation>programm-id</translation>
+    </message>
 </context>
 <context>
     <name>DatagramFault</name>
@@ -212,17 +221,6 @@ Mehr dazu: &apos;tallimo-collector --help&apos;.</translation>
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>UDP-Port %1 kann nicht verwendet werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>der Gruppe %1 kann nicht beigetreten werden (ist dieser Computer mit einem Netzwerk verbunden?): %2</translation>
-    </message>
-</context>
-<context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
@@ -277,10 +275,21 @@ Mehr dazu: &apos;tallimo-collector --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>UDP-Port %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>der Gruppe %1 kann nicht beigetreten werden (ist dieser Computer mit einem Netzwerk verbunden?): %2</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::collector::Collector</name>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3). Waiting for results...</source>
-        <translation>Sammle für die Programm-ID „%1“ (Gruppe %2, UDP-Port %3). Warte auf Ergebnisse...</translation>
+        <translation>Es wird gesammelt für die Programm-ID „%1“ (Gruppe %2, UDP-Port %3). Es wird auf Ergebnisse gewartet...</translation>
     </message>
     <message>
         <source>Received %1; ignored %2.</source>
@@ -320,7 +329,7 @@ Mehr dazu: &apos;tallimo-collector --help&apos;.</translation>
     </message>
     <message>
         <source>storing the %1 that waited in %2 when it last stopped.</source>
-        <translation>speichere, was beim letzten Halt in %2 gewartet hat: %1.</translation>
+        <translation>speichere, was beim letzten Beenden in %2 liegen geblieben ist: %1.</translation>
     </message>
     <message>
         <source>could not store a result in the database %1: %2
@@ -348,7 +357,7 @@ Sie stehen in der Ausgabe oben und bleiben in %4, um beim nächsten Start gespei
     </message>
     <message>
         <source>could not append to %1: %2</source>
-        <translation>%1 kann nicht ergänzt werden: %2</translation>
+        <translation>An %1 kann nicht angehängt werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>

@@ -41,7 +41,8 @@ Preparar un aula:
   2. Copie ese archivo, con el nombre exacto MarkloKeyFile, en la carpeta que
      contiene Vumo Tallimo en la computadora de cada alumno. Vumo Tallimo pide
      entonces el nombre del alumno al final de una ronda y envía el resultado.
-  3. En la computadora del docente, empiece a recoger y déjelo en marcha:
+  3. En la computadora del docente, inicie la recogida y deje el recolector
+     en marcha:
        tallimo-collector --key-file MarkloKeyFile --append-to results.csv
      Deténgalo con Ctrl+C. El archivo CSV se abre con cualquier programa de
      hojas de cálculo.
@@ -49,9 +50,9 @@ Preparar un aula:
 En una máquina sin pantalla, el recolector también puede guardar los
 resultados en la base de datos de Marklo, un archivo SQLite o un servidor
 PostgreSQL de la escuela:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
-      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
-La contraseña de PostgreSQL nunca se da en la línea de órdenes: se toma de
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Aula 4&quot; \
+      --database &apos;postgresql://docente@db.escuela.example/marklo&apos;
+La contraseña de PostgreSQL nunca se da en la línea de comandos: se toma de
 ~/.pgpass, de un archivo de servicio (PGSERVICE) o de PGPASSWORD.
 
 Todas las computadoras deben estar en la misma red local, y el cortafuegos
@@ -144,6 +145,10 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
         <source>--timeout needs a number of seconds above 0 (at most 24 days)</source>
         <translation>--timeout necesita un número de segundos mayor que 0 (como máximo 24 días)</translation>
     </message>
+    <message>
+        <source>program-id</source>
+        <translation>id-de-programa</translation>
+    </message>
 </context>
 <context>
     <name>DatagramFault</name>
@@ -165,7 +170,7 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
     </message>
     <message>
         <source>not a score report (wrong command number)</source>
-        <translation>no es un informe de puntos (número de orden incorrecto)</translation>
+        <translation>no es un informe de puntos (número de comando incorrecto)</translation>
     </message>
     <message>
         <source>its text is not valid UTF-8</source>
@@ -215,21 +220,10 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>no se puede usar el puerto UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>no se puede unir al grupo %1 (¿está esta computadora conectada a una red?): %2</translation>
-    </message>
-</context>
-<context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
-        <translation>Vumo Tallimo no envía nada con un id de programa de 4 caracteres o menos, como &quot;%1&quot;.</translation>
+        <translation>Vumo Tallimo no envía nada con un id de programa de 4 caracteres o menos, como «%1».</translation>
     </message>
     <message>
         <source>232.0.0.0/8, which is kept for source-specific multicast</source>
@@ -241,7 +235,7 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
     </message>
     <message>
         <source>The program id &quot;%1&quot; sends to the group %2, in %3: network switches and routers may not pass its results on. Make a new key file for the classroom if results do not arrive.</source>
-        <translation>El id de programa &quot;%1&quot; envía al grupo %2, en %3: puede que los conmutadores y enrutadores de la red no dejen pasar sus resultados. Cree un archivo de clave nuevo para el aula si los resultados no llegan.</translation>
+        <translation>El id de programa «%1» envía al grupo %2, en %3: puede que los conmutadores y enrutadores de la red no dejen pasar sus resultados. Cree un archivo de clave nuevo para el aula si los resultados no llegan.</translation>
     </message>
     <message>
         <source>the program id is empty</source>
@@ -253,7 +247,7 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
     </message>
     <message>
         <source>Wrote the key file %1 with the new program id &quot;%2&quot;. Copy it, named MarkloKeyFile, next to Vumo Tallimo on every pupil&apos;s computer.</source>
-        <translation>Se escribió el archivo de clave %1 con el nuevo id de programa &quot;%2&quot;. Cópielo, con el nombre MarkloKeyFile, junto a Vumo Tallimo en la computadora de cada alumno.</translation>
+        <translation>Se escribió el archivo de clave %1 con el nuevo id de programa «%2». Cópielo, con el nombre MarkloKeyFile, junto a Vumo Tallimo en la computadora de cada alumno.</translation>
     </message>
     <message>
         <source>its first two lines hold a NUL byte</source>
@@ -276,14 +270,25 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
     </message>
     <message>
         <source>Storing the results in %1 (classroom &quot;%2&quot;).</source>
-        <translation>Guardando los resultados en %1 (aula &quot;%2&quot;).</translation>
+        <translation>Guardando los resultados en %1 (aula «%2»).</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>no se puede usar el puerto UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>no se puede unir al grupo %1 (¿está la computadora conectada a una red?): %2</translation>
     </message>
 </context>
 <context>
     <name>tallimo::collector::Collector</name>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3). Waiting for results...</source>
-        <translation>Recogiendo para el id de programa &quot;%1&quot; (grupo %2, puerto UDP %3). Esperando resultados...</translation>
+        <translation>Recogiendo para el id de programa «%1» (grupo %2, puerto UDP %3). Esperando resultados...</translation>
     </message>
     <message>
         <source>Received %1; ignored %2.</source>
@@ -291,7 +296,7 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
     </message>
     <message>
         <source>Ignored a datagram of %1 from %2: %3 (%4 ignored so far).</source>
-        <translation>Se ignoró un datagrama de %1 procedente de %2: %3 (%4 ignorados hasta ahora).</translation>
+        <translation>Se ignoró un datagrama de %1 procedente de %2: %3 (ignorados hasta ahora: %4).</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>

@@ -35,19 +35,21 @@ fin d&apos;une série, et affiche chacun sous forme d&apos;une ligne CSV&#xa0;:
   nom, produit, niveau, score, heure et date
 
 Mise en place dans une classe&#xa0;:
-  1. Créez une fois un fichier clé (il contient un identifiant aléatoire)&#xa0;:
+  1. Créez une fois un fichier clé (il contient un identifiant de programme
+     aléatoire)&#xa0;:
        tallimo-collector --new-key-file MarkloKeyFile
   2. Copiez ce fichier, nommé exactement MarkloKeyFile, dans le dossier de
      Vumo Tallimo sur l&apos;ordinateur de chaque élève. Vumo Tallimo demande alors
      le nom de l&apos;élève à la fin d&apos;une série et envoie le résultat.
-  3. Sur le poste de l&apos;enseignant, lancez la collecte et laissez-la tourner&#xa0;:
+  3. Sur l&apos;ordinateur de l&apos;enseignant, lancez la collecte et laissez-la
+     tourner&#xa0;:
        tallimo-collector --key-file MarkloKeyFile --append-to results.csv
      Arrêtez-la avec Ctrl+C. Le fichier CSV s&apos;ouvre dans tout tableur.
 
 Sur une machine sans écran, le collecteur peut aussi ranger les résultats dans
 la base de Marklo, un fichier SQLite ou le serveur PostgreSQL de l&apos;école&#xa0;:
-  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Room 4&quot; \
-      --database &apos;postgresql://teacher@db.school.example/marklo&apos;
+  tallimo-collector --key-file MarkloKeyFile --classroom &quot;Salle 4&quot; \
+      --database &apos;postgresql://enseignant@db.ecole.example/marklo&apos;
 Un mot de passe PostgreSQL n&apos;est jamais donné sur la ligne de commande&#xa0;:
 il vient de ~/.pgpass, d&apos;un fichier de service (PGSERVICE) ou de PGPASSWORD.
 
@@ -141,6 +143,10 @@ Essayez «&#xa0;tallimo-collector --help&#xa0;».</translation>
         <source>--timeout needs a number of seconds above 0 (at most 24 days)</source>
         <translation>--timeout demande un nombre de secondes supérieur à 0 (au plus 24 jours)</translation>
     </message>
+    <message>
+        <source>program-id</source>
+        <translation>id-programme</translation>
+    </message>
 </context>
 <context>
     <name>DatagramFault</name>
@@ -212,17 +218,6 @@ Essayez «&#xa0;tallimo-collector --help&#xa0;».</translation>
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
@@ -262,7 +257,7 @@ Essayez «&#xa0;tallimo-collector --help&#xa0;».</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation>%1 est abîmé&#xa0;: %2</translation>
+        <translation>%1 est endommagé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -277,6 +272,17 @@ Essayez «&#xa0;tallimo-collector --help&#xa0;».</translation>
     </message>
 </context>
 <context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::collector::Collector</name>
     <message>
         <source>Collecting for program id &quot;%1&quot; (group %2, UDP port %3). Waiting for results...</source>
@@ -284,7 +290,7 @@ Essayez «&#xa0;tallimo-collector --help&#xa0;».</translation>
     </message>
     <message>
         <source>Received %1; ignored %2.</source>
-        <translation>Reçu&#xa0;: %1&#xa0;; ignoré&#xa0;: %2.</translation>
+        <translation>Reçus&#xa0;: %1&#xa0;; ignorés&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Ignored a datagram of %1 from %2: %3 (%4 ignored so far).</source>

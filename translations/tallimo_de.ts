@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Installable package with a desktop menu entry, an icon and manual pages.</source>
-        <translation>Installierbares Paket mit Eintrag im Startmenü, Symbol und Handbuchseiten.</translation>
+        <translation>Installierbares Paket mit Eintrag im Anwendungsmenü, Symbol und Handbuchseiten.</translation>
     </message>
     <message>
         <source>Simple Recognition: reading a fraction off a pie cut into coloured pieces</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source> Answer should be in reduced form.</source>
-        <translation> Die Antwort soll gekürzt sein.</translation>
+        <translation> Gib die Antwort vollständig gekürzt an.</translation>
     </message>
     <message>
         <source> Reduce answer to the lowest possible equivalent fraction.</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Estimate the amount of battery power already used.</source>
-        <translation>Schätze, wie viel von der Batterie schon verbraucht ist.</translation>
+        <translation>Schätze, wie viel von der Ladung schon verbraucht ist.</translation>
     </message>
     <message>
         <source>What part of the illustration is pink?</source>
@@ -172,27 +172,31 @@
     </message>
     <message>
         <source>What fraction of the pie does each blue piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes blaue Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes blaues Stück?</translation>
+    </message>
+    <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes hellblaues Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each brown piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes braune Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes braunes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each white piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes weiße Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes weißes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each orange piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes orange Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes orangefarbenes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each red piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes rote Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes rotes Stück?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each green piece constitute?</source>
-        <translation>Welcher Bruchteil der Torte ist jedes grüne Stück?</translation>
+        <translation>Welcher Bruchteil der Torte ist ein einzelnes grünes Stück?</translation>
     </message>
 </context>
 <context>
@@ -270,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation>Vumo Tallimo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation>Kreisdiagramm</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Fraction Drill</source>
@@ -330,7 +349,7 @@
 6. A round has ten problems. At the end you see your score out of ten. Click &quot;More Practice&quot; for another round, or &quot;Quit&quot; to stop.</source>
         <translation>1. Wähle im ersten Fenster eine Übungsart, zum Beispiel „Brüche erkennen“, und klicke auf Start.
 2. Sieh dir das Bild an und lies die Frage.
-3. Klicke die Antwort an, die du für richtig hältst, und drücke dann die Eingabetaste (Enter).
+3. Klicke die Antwort an, die du für richtig hältst, und klicke dann auf „Prüfen“ oder drücke die Eingabetaste.
 4. Eine richtige Antwort gibt einen Punkt, und sofort kommt die nächste Aufgabe.
 5. Nach einer falschen Antwort zeigt dir das Programm die richtige Antwort. Sieh sie dir an und klicke dann auf OK oder drücke die Eingabetaste, um weiterzumachen.
 6. Eine Runde hat zehn Aufgaben. Am Ende siehst du, wie viele Punkte von zehn du hast. Klicke auf „Weiter üben“ für eine neue Runde oder auf „Beenden“, um aufzuhören.</translation>
@@ -431,7 +450,7 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
     </message>
     <message>
         <source>Sound is optional. With speakers or headphones you hear a short sound for each step and for right and wrong answers. On a computer without a sound device the program works just the same, silently.</source>
-        <translation>Ton ist nicht nötig. Mit Lautsprechern oder Kopfhörern hört man bei jedem Schritt und bei richtigen und falschen Antworten einen kurzen Ton. Auf einem Computer ohne Tongerät funktioniert das Programm genauso, nur leise.</translation>
+        <translation>Ton ist nicht nötig. Mit Lautsprechern oder Kopfhörern hört man bei jedem Schritt und bei richtigen und falschen Antworten einen kurzen Ton. Auf einem Computer ohne Tongerät funktioniert das Programm genauso, nur ohne Ton.</translation>
     </message>
     <message>
         <source>A network is optional too. It is only used when a teacher collects results with Vumo Marklo (see &quot;Other Titles&quot;). The program never connects to the internet by itself.</source>
@@ -439,7 +458,7 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
     </message>
     <message>
         <source>Keep the program together with its files: the pictures, sounds and help pages live in the &quot;Resources&quot; folder inside the program&apos;s bundle, and the program looks for them there.</source>
-        <translation>Das Programm muss mit seinen Dateien zusammenbleiben: Die Bilder, Töne und Hilfeseiten liegen im Ordner „Resources“ im Programmpaket, und das Programm sucht sie dort.</translation>
+        <translation>Das Programm muss mit seinen Dateien zusammenbleiben: Die Bilder, Töne und Hilfeseiten liegen im Ordner „Resources“ im Programmordner, und das Programm sucht sie dort.</translation>
     </message>
     <message>
         <source>What&apos;s new in Vumo Tallimo 2.2?</source>
@@ -451,9 +470,9 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
 • Works without sound. On a computer without speakers or a sound device the program simply runs silently.
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
-        <translation>• Läuft unter Linux, macOS und Windows. Version 2.2 ist mit Qt 6 gebaut und fühlt sich auf jedem System zu Hause an, mit der eigenen Schrift des Systems.
+        <translation>• Läuft unter Linux, macOS und Windows. Version 2.2 ist mit Qt 6 gebaut und fügt sich in jedes System ein, mit der eigenen Schrift des Systems.
 • Neue Bilder und Töne. Alle Abbildungen, Titelbilder und Töne wurden neu gemacht, und alle dürfen frei weitergegeben werden (siehe „Nutzung und Weitergabe“).
-• Funktioniert ohne Ton. Auf einem Computer ohne Lautsprecher oder Tongerät läuft das Programm einfach leise.
+• Funktioniert ohne Ton. Auf einem Computer ohne Lautsprecher oder Tongerät läuft das Programm einfach ohne Ton.
 • Ergebnisse sammeln mit Vumo Marklo. In einem Klassenraum, in dem die Lehrkraft das Sammelprogramm laufen lässt, fragt das Ergebnisfenster nach deinem Namen und schickt das Ergebnis beim Schließen an den Computer der Lehrkraft. Im Fenster „Über“ steht, ob das Sammeln eingeschaltet ist.
 • Neue Hilfeseiten, geschrieben für Kinder und Lehrkräfte.</translation>
     </message>
@@ -469,13 +488,13 @@ Wie viel vom Kreis ist noch da? Wie viel Ladung hat die Batterie noch? Hier sind
         <source>I hear no sound. What can I do?
 Check that the computer&apos;s volume is up and not muted, and that speakers or headphones are connected. If the computer has no working sound device, Vumo Tallimo runs silently; nothing is wrong with the program. On Linux, make sure the sound system (PulseAudio or PipeWire) is running. Sound is never needed to practise.</source>
         <translation>Ich höre keinen Ton. Was kann ich tun?
-Prüfe, ob der Computer laut genug gestellt und nicht stumm geschaltet ist und ob Lautsprecher oder Kopfhörer angeschlossen sind. Wenn der Computer kein funktionierendes Tongerät hat, läuft Vumo Tallimo leise; mit dem Programm ist dann alles in Ordnung. Unter Linux muss das Tonsystem (PulseAudio oder PipeWire) laufen. Zum Üben brauchst du nie Ton.</translation>
+Prüfe, ob der Computer laut genug gestellt und nicht stumm geschaltet ist und ob Lautsprecher oder Kopfhörer angeschlossen sind. Wenn der Computer kein funktionierendes Tongerät hat, läuft Vumo Tallimo ohne Ton; mit dem Programm ist dann alles in Ordnung. Unter Linux muss das Tonsystem (PulseAudio oder PipeWire) laufen. Zum Üben brauchst du nie Ton.</translation>
     </message>
     <message>
         <source>Pictures are missing, or a message with a number like [500] appears.
 The pictures are kept in the &quot;Resources&quot; folder inside the program&apos;s bundle (&quot;Vumo Tallimo.app&quot;). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole &quot;Vumo Tallimo.app&quot; folder together. If the message comes back, write to us and tell us the number (see &quot;Support&quot;).</source>
         <translation>Bilder fehlen, oder eine Meldung mit einer Zahl wie [500] erscheint.
-Die Bilder liegen im Ordner „Resources“ im Programmpaket („Vumo Tallimo.app“). Wenn die Programmdatei aus ihrem Paket verschoben wurde oder Dateien aus diesem Ordner gelöscht wurden, bleiben die Titelbilder leer, und eine fehlende oder beschädigte Bilddatei beendet das Programm mit einer Meldung, die mit einer Zahl in eckigen Klammern endet. Installiere das Programm neu und lass den ganzen Ordner „Vumo Tallimo.app“ zusammen. Wenn die Meldung wiederkommt, schreib uns und nenne uns die Zahl (siehe „Support“).</translation>
+Die Bilder liegen im Ordner „Resources“ im Programmordner („Vumo Tallimo.app“). Wenn die Programmdatei aus ihrem Programmordner verschoben wurde oder Dateien aus diesem Ordner gelöscht wurden, bleiben die Titelbilder leer, und eine fehlende oder beschädigte Bilddatei beendet das Programm mit einer Meldung, die mit einer Zahl in eckigen Klammern endet. Installiere das Programm neu und lass den ganzen Ordner „Vumo Tallimo.app“ zusammen. Wenn die Meldung wiederkommt, schreib uns und nenne uns die Zahl (siehe „Support“).</translation>
     </message>
     <message>
         <source>How do I end a round early?
@@ -505,7 +524,7 @@ When the key file is in place, the About window says &quot;Vumo Marklo compatibi
         <translation>Wie sammelt eine Lehrkraft die Ergebnisse der Klasse?
 Die Ergebnisse können über das Netzwerk im Klassenraum an den Computer der Lehrkraft geschickt werden:
 1. Starten Sie auf Ihrem Computer das Sammelprogramm „tallimo-collector“ und lassen Sie es eine Schlüsseldatei erstellen: tallimo-collector --new-key-file MarkloKeyFile
-2. Kopieren Sie diese Datei, genau „MarkloKeyFile“ genannt, auf jedem Schülercomputer in den Ordner, in dem „Vumo Tallimo.app“ liegt, direkt neben das Programmpaket.
+2. Kopieren Sie diese Datei, genau „MarkloKeyFile“ genannt, auf jedem Schülercomputer in den Ordner, in dem „Vumo Tallimo.app“ liegt, direkt neben den Programmordner.
 3. Lassen Sie das Sammelprogramm auf Ihrem Computer laufen, während die Klasse übt: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
 Wenn die Schlüsseldatei an ihrem Platz ist, steht im Fenster „Über“: „Zusammenarbeit mit Vumo Marklo ist aktiv.“ Am Ende jeder Runde tippen die Kinder ihren Namen in das Ergebnisfenster, und das Ergebnis kommt beim Sammelprogramm an, wenn sie auf „Weiter üben“ oder „Beenden“ klicken. Alle Computer müssen im selben lokalen Netzwerk sein. Mehr zeigt „tallimo-collector --help“.</translation>
     </message>
@@ -559,7 +578,7 @@ Das Sammelprogramm muss schon laufen, wenn die Runde endet; Ergebnisse werden nu
     </message>
     <message>
         <source>Vumo Tallimo is free. You may use it in as many classrooms and on as many computers as you like, give copies to pupils and colleagues, and share it with anyone, at school or at home.</source>
-        <translation>Vumo Tallimo ist kostenlos. Sie dürfen es in beliebig vielen Klassenräumen und auf beliebig vielen Computern nutzen, Kopien an Schülerinnen, Schüler und Kollegen weitergeben und es mit allen teilen, in der Schule oder zu Hause.</translation>
+        <translation>Vumo Tallimo ist kostenlos. Sie dürfen es in beliebig vielen Klassenräumen und auf beliebig vielen Computern nutzen, Kopien an Schülerinnen, Schüler, Kolleginnen und Kollegen weitergeben und es mit allen teilen, in der Schule oder zu Hause.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -589,7 +608,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2 (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
-        <translation>Vumo Tallimo ist mit Qt 6 (GNU LGPL Version 3), SDL2 (zlib-Lizenz) und SQLite (gemeinfrei) gebaut. Jede behält ihre eigene Lizenz.</translation>
+        <translation>Vumo Tallimo ist mit Qt 6 (GNU LGPL Version 3), SDL2 (zlib-Lizenz) und SQLite (gemeinfrei) gebaut. Jede dieser Bibliotheken behält ihre eigene Lizenz.</translation>
     </message>
     <message>
         <source>The source code and the licence texts are available from:
@@ -602,8 +621,8 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
         <translation>Weitere Programme</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo — das Sammelprogramm für Ergebnisse</translation>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo — die Ergebnisse der Klasse sammeln</translation>
     </message>
     <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
@@ -618,6 +637,17 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Mehr dazu unter:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation>gelbes Rechteck</translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation>blaues Rechteck</translation>
     </message>
 </context>
 <context>
@@ -943,8 +973,8 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
         <translation>Was ergibt die Summe 3/10 plus 3/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>Was ergibt die Summe 1/6 plus 4/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, fett in sechs Teile eingeteilt, zwei dieser Teile blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, fett in sechs Teile eingeteilt, vier dieser Teile orange gefärbt.</translation>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation>Was ergibt die Summe 1/6 plus 4/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, durch fette Linien in sechs Teile gegliedert, zwei der zwölf Stücke blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, durch fette Linien in sechs Teile gegliedert, vier der zwölf Stücke orange gefärbt.</translation>
     </message>
     <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
@@ -1007,147 +1037,147 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
         <translation>Was ergibt die Summe 2/12 plus 7/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, zwei davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, sieben davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/4 minus 1/2? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus zwei gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/8 minus 1/4? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus vier gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/4 minus 1/8? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/4 minus 1/16? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus sechzehn gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/5 minus 2/5? Unter dem ersten Bruch eine Torte aus fünf gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/10 minus 5/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/12 minus 5/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/2 minus 3/8? Unter dem ersten Bruch eine Torte aus zwei gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/2 minus 1/4? Unter dem ersten Bruch eine Torte aus zwei gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus vier gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/8 minus 1/4? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus vier gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/4 minus 1/6? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 4/5 minus 2/5? Unter dem ersten Bruch eine Torte aus fünf gleichen Stücken, vier davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/6 minus 3/6? Unter dem ersten Bruch eine Torte aus sechs gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 6/7 minus 4/7? Unter dem ersten Bruch eine Torte aus sieben gleichen Stücken, sechs davon blau gefärbt; unter dem zweiten eine Torte aus sieben gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/5 minus 1/5? Unter dem ersten Bruch eine Torte aus fünf gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/9 minus 4/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/6 minus 2/6? Unter dem ersten Bruch eine Torte aus sechs gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/6 minus 1/6? Unter dem ersten Bruch eine Torte aus sechs gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus sechs gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 2/3 minus 2/9? Unter dem ersten Bruch eine Torte aus drei gleichen Stücken, zwei davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 1/2 minus 1/5? Unter dem ersten Bruch eine Torte aus zwei gleichen Stücken, eines davon blau gefärbt; unter dem zweiten eine Torte aus fünf gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/8 minus 3/8? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/9 minus 5/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 9/10 minus 4/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, neun davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/4 minus 1/8? Unter dem ersten Bruch eine Torte aus vier gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 7/8 minus 2/8? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, sieben davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 3/8 minus 2/8? Unter dem ersten Bruch eine Torte aus acht gleichen Stücken, drei davon blau gefärbt; unter dem zweiten eine Torte aus acht gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 9/11 minus 4/11? Unter dem ersten Bruch eine Torte aus elf gleichen Stücken, neun davon blau gefärbt; unter dem zweiten eine Torte aus elf gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/9 minus 2/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 5/9 minus 2/9? Unter dem ersten Bruch eine Torte aus neun gleichen Stücken, fünf davon blau gefärbt; unter dem zweiten eine Torte aus neun gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>Was ergibt die Differenz 8/10 minus 3/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, acht davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, drei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 6/10 minus 1/10? Unter dem ersten Bruch eine Torte aus zehn gleichen Stücken, sechs davon blau gefärbt; unter dem zweiten eine Torte aus zehn gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Was ergibt die Differenz 11/12 minus 5/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, elf davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, fünf davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>Was ergibt die Differenz 10/12 minus 1/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, zehn davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, eines davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>Was ergibt die Differenz 12/15 minus 7/15? Unter dem ersten Bruch eine Torte aus fünfzehn gleichen Stücken, zwölf davon blau gefärbt; unter dem zweiten eine Torte aus fünfzehn gleichen Stücken, sieben davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>Was ergibt die Differenz 11/12 minus 2/12? Unter dem ersten Bruch eine Torte aus zwölf gleichen Stücken, elf davon blau gefärbt; unter dem zweiten eine Torte aus zwölf gleichen Stücken, zwei davon orange gefärbt.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Was ergibt die Differenz 14/15 minus 4/15? Unter dem ersten Bruch eine Torte aus fünfzehn gleichen Stücken, vierzehn davon blau gefärbt; unter dem zweiten eine Torte aus fünfzehn gleichen Stücken, vier davon orange gefärbt.</translation>
     </message>
 </context>
@@ -1201,7 +1231,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>You scored %1 correct out of %2 questions.</source>
-        <translation>Du hast %1 von %2 Fragen richtig beantwortet.</translation>
+        <translation>Du hast %1 von %2 Aufgaben richtig gelöst.</translation>
     </message>
 </context>
 <context>
@@ -1242,7 +1272,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Questions Remaining: -</source>
-        <translation>Fragen übrig: -</translation>
+        <translation>Aufgaben übrig: -</translation>
     </message>
     <message>
         <source>Illustration</source>
@@ -1250,7 +1280,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>The correct answer was -/-.</source>
@@ -1274,7 +1304,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation>Fragen übrig: %1</translation>
+        <translation>Aufgaben übrig: %1</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1411,7 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation>Neu in dieser Version</translation>
+        <translation>Was ist neu?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>

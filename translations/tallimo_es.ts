@@ -64,7 +64,7 @@
     </message>
     <message>
         <source> Answer should be in reduced form.</source>
-        <translation> La respuesta debe estar simplificada.</translation>
+        <translation> Da la respuesta como fracción irreducible.</translation>
     </message>
     <message>
         <source> Reduce answer to the lowest possible equivalent fraction.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>What is the size of the blue box as related to the yellow box?</source>
-        <translation>¿Qué tamaño tiene la caja azul comparada con la caja amarilla?</translation>
+        <translation>¿Qué fracción de la caja amarilla mide la caja azul?</translation>
     </message>
     <message>
         <source>What part of the illustration is gray?</source>
@@ -173,6 +173,10 @@
     <message>
         <source>What fraction of the pie does each blue piece constitute?</source>
         <translation>¿Qué fracción del pastel es cada porción azul?</translation>
+    </message>
+    <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>¿Qué fracción del pastel es cada porción azul claro?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each brown piece constitute?</source>
@@ -262,11 +266,26 @@
     </message>
     <message>
         <source>not a score report (wrong command number)</source>
-        <translation>no es un informe de puntos (número de orden incorrecto)</translation>
+        <translation>no es un informe de puntos (número de comando incorrecto)</translation>
     </message>
     <message>
         <source>its text is not valid UTF-8</source>
         <translation>su texto no es UTF-8 válido</translation>
+    </message>
+</context>
+<context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation>Vumo Tallimo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation>Gráfico circular</translation>
     </message>
 </context>
 <context>
@@ -328,12 +347,12 @@
 4. A right answer scores a point, and the next problem follows at once.
 5. After a wrong answer the program shows you the correct answer. Look at it, then click OK or press Enter to go on.
 6. A round has ten problems. At the end you see your score out of ten. Click &quot;More Practice&quot; for another round, or &quot;Quit&quot; to stop.</source>
-        <translation>1. Elige un modo de práctica en la primera ventana, por ejemplo &quot;Reconocimiento simple&quot;, y haz clic en Empezar.
+        <translation>1. Elige un modo de práctica en la primera ventana, por ejemplo «Reconocimiento simple», y haz clic en Empezar.
 2. Mira el dibujo y lee la pregunta.
 3. Haz clic en la respuesta que creas correcta y luego pulsa la tecla Enter (o Intro).
 4. Cada respuesta correcta suma un punto, y enseguida llega el problema siguiente.
 5. Después de una respuesta incorrecta, el programa te muestra la respuesta correcta. Mírala y luego haz clic en Aceptar o pulsa Enter para seguir.
-6. Una ronda tiene diez problemas. Al final ves tus puntos de un total de diez. Haz clic en &quot;Practicar más&quot; para jugar otra ronda, o en &quot;Salir&quot; para terminar.</translation>
+6. Una ronda tiene diez problemas. Al final ves cuántos puntos obtuviste de diez. Haz clic en «Practicar más» para jugar otra ronda, o en «Salir» para terminar.</translation>
     </message>
     <message>
         <source>Every round picks ten problems at random, and no problem comes twice in the same round, so each round is a little different.</source>
@@ -341,11 +360,11 @@
     </message>
     <message>
         <source>Want to stop a round early? Choose &quot;End This Round&quot; from the File menu. You go back to the first window, and the round is not scored.</source>
-        <translation>¿Quieres dejar una ronda antes de tiempo? Elige &quot;Terminar esta ronda&quot; en el menú Archivo. Vuelves a la primera ventana, y la ronda no cuenta.</translation>
+        <translation>¿Quieres dejar una ronda antes de tiempo? Elige «Terminar esta ronda» en el menú Archivo. Vuelves a la primera ventana, y la ronda no cuenta.</translation>
     </message>
     <message>
         <source>Use the topics on the left to read more. You can open this help at any time with &quot;Vumo Tallimo Help&quot; in the Help menu, also in the middle of a round; your round waits for you.</source>
-        <translation>Usa los temas de la izquierda para leer más. Puedes abrir esta ayuda cuando quieras con &quot;Ayuda de Vumo Tallimo&quot; en el menú Ayuda, también en medio de una ronda; tu ronda te espera.</translation>
+        <translation>Usa los temas de la izquierda para leer más. Puedes abrir esta ayuda cuando quieras con «Ayuda de Vumo Tallimo» en el menú Ayuda, también en medio de una ronda; tu ronda te espera.</translation>
     </message>
     <message>
         <source>General Information</source>
@@ -359,7 +378,7 @@
         <source>• Simple Recognition
 What fraction of the pie is red? Each picture shows a pie cut into equal pieces, and you name the fraction of it that has one colour, such as 3/4 or 2/5. This is the place to start.</source>
         <translation>• Reconocimiento simple
-¿Qué fracción del pastel es roja? Cada dibujo muestra un pastel dividido en porciones iguales, y tú dices qué fracción tiene un color, por ejemplo 3/4 o 2/5. Es el mejor modo para empezar.</translation>
+¿Qué fracción del pastel es roja? Cada dibujo muestra un pastel dividido en porciones iguales, y tú dices qué fracción del pastel es de un color, por ejemplo 3/4 o 2/5. Es el mejor modo para empezar.</translation>
     </message>
     <message>
         <source>• Addition Practice
@@ -377,7 +396,7 @@ El dibujo muestra una fracción que se resta de otra, y tú eliges lo que queda 
         <source>• Reduce Fractions
 A fraction in its lowest terms uses the smallest numbers possible: 4/8 is the same amount as 1/2. Some problems show a pie and ask for its fraction in lowest terms; others give you a fraction to reduce.</source>
         <translation>• Simplificar fracciones
-Una fracción irreducible usa los números más pequeños posibles: 4/8 es la misma cantidad que 1/2. Algunos problemas muestran un pastel y piden su fracción irreducible; otros te dan una fracción para simplificar.</translation>
+Una fracción irreducible usa los números más pequeños posibles: 4/8 es la misma cantidad que 1/2. Algunos problemas muestran un pastel y piden la fracción de un color, como fracción irreducible; otros te dan una fracción para simplificar.</translation>
     </message>
     <message>
         <source>• Estimate Fractional Values
@@ -399,7 +418,7 @@ How much of the circle remains? How much charge is left in the battery? Here the
     </message>
     <message>
         <source>The program keeps no settings and writes no files on the computer. If you would like to collect your pupils&apos; results, see &quot;Frequently Asked Questions&quot; and &quot;Other Titles&quot;.</source>
-        <translation>El programa no guarda ninguna configuración ni escribe archivos en la computadora. Si desea recoger los resultados de sus alumnos, consulte &quot;Preguntas frecuentes&quot; y &quot;Otros títulos&quot;.</translation>
+        <translation>El programa no guarda ninguna configuración ni escribe archivos en la computadora. Si desea recoger los resultados de sus alumnos, consulte «Preguntas frecuentes» y «Otros títulos».</translation>
     </message>
     <message>
         <source>System Requirements</source>
@@ -435,11 +454,11 @@ How much of the circle remains? How much charge is left in the battery? Here the
     </message>
     <message>
         <source>A network is optional too. It is only used when a teacher collects results with Vumo Marklo (see &quot;Other Titles&quot;). The program never connects to the internet by itself.</source>
-        <translation>La red también es opcional. Solo se usa cuando un docente recoge los resultados con Vumo Marklo (ver &quot;Otros títulos&quot;). El programa nunca se conecta a internet por su cuenta.</translation>
+        <translation>La red también es opcional. Solo se usa cuando un docente recoge los resultados con Vumo Marklo (ver «Otros títulos»). El programa nunca se conecta a internet por su cuenta.</translation>
     </message>
     <message>
         <source>Keep the program together with its files: the pictures, sounds and help pages live in the &quot;Resources&quot; folder inside the program&apos;s bundle, and the program looks for them there.</source>
-        <translation>Mantén el programa junto con sus archivos: los dibujos, los sonidos y las páginas de ayuda están en la carpeta &quot;Resources&quot; dentro del paquete del programa, y el programa los busca allí.</translation>
+        <translation>Mantén el programa junto con sus archivos: los dibujos, los sonidos y las páginas de ayuda están en la carpeta «Resources» dentro de la carpeta del programa, y el programa los busca allí.</translation>
     </message>
     <message>
         <source>What&apos;s new in Vumo Tallimo 2.2?</source>
@@ -452,9 +471,9 @@ How much of the circle remains? How much charge is left in the battery? Here the
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
         <translation>• Funciona en Linux, macOS y Windows. La versión 2.2 está hecha con Qt 6 y se ve natural en cada sistema, con la fuente propia del sistema.
-• Dibujos y sonidos nuevos. Todas las ilustraciones, imágenes de título y sonidos se han hecho de nuevo, y todos se pueden compartir libremente (ver &quot;Uso y distribución&quot;).
+• Dibujos y sonidos nuevos. Todas las ilustraciones, imágenes de título y sonidos se han hecho de nuevo, y todos se pueden compartir libremente (ver «Uso y distribución»).
 • Funciona sin sonido. En una computadora sin altavoces ni dispositivo de sonido, el programa simplemente funciona en silencio.
-• Recogida de puntos con Vumo Marklo. En un aula donde el docente usa el recolector, la ventana de resultados pide el nombre del alumno y envía el resultado a la computadora del docente al cerrarse. La ventana &quot;Acerca de Vumo Tallimo&quot; indica si la recogida está activada.
+• Recogida de puntos con Vumo Marklo. En un aula donde el docente usa el recolector, la ventana de resultados pide el nombre del alumno y envía el resultado a la computadora del docente al cerrarse. La ventana «Acerca de Vumo Tallimo» indica si la recogida está activada.
 • Páginas de ayuda nuevas, escritas para alumnos y docentes.</translation>
     </message>
     <message>
@@ -469,19 +488,19 @@ How much of the circle remains? How much charge is left in the battery? Here the
         <source>I hear no sound. What can I do?
 Check that the computer&apos;s volume is up and not muted, and that speakers or headphones are connected. If the computer has no working sound device, Vumo Tallimo runs silently; nothing is wrong with the program. On Linux, make sure the sound system (PulseAudio or PipeWire) is running. Sound is never needed to practise.</source>
         <translation>No oigo ningún sonido. ¿Qué puedo hacer?
-Comprueba que el volumen de la computadora esté alto y no silenciado, y que los altavoces o auriculares estén conectados. Si la computadora no tiene un dispositivo de sonido que funcione, Vumo Tallimo funciona en silencio; el programa no tiene ningún fallo. En Linux, comprueba que el sistema de sonido (PulseAudio o PipeWire) esté en marcha. Para practicar nunca hace falta sonido.</translation>
+Comprueba que el volumen de la computadora esté subido y no silenciado, y que los altavoces o auriculares estén conectados. Si la computadora no tiene un dispositivo de sonido que funcione, Vumo Tallimo funciona en silencio; el programa no tiene ningún fallo. En Linux, comprueba que el sistema de sonido (PulseAudio o PipeWire) esté en marcha. Para practicar nunca hace falta sonido.</translation>
     </message>
     <message>
         <source>Pictures are missing, or a message with a number like [500] appears.
 The pictures are kept in the &quot;Resources&quot; folder inside the program&apos;s bundle (&quot;Vumo Tallimo.app&quot;). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole &quot;Vumo Tallimo.app&quot; folder together. If the message comes back, write to us and tell us the number (see &quot;Support&quot;).</source>
         <translation>Faltan dibujos, o aparece un mensaje con un número como [500].
-Los dibujos se guardan en la carpeta &quot;Resources&quot; dentro del paquete del programa (&quot;Vumo Tallimo.app&quot;). Si el archivo del programa se sacó de su paquete, o se borraron archivos de esa carpeta, las imágenes de título quedan en blanco, y un archivo de imagen que falta o está dañado detiene el programa con un mensaje que termina en un número entre corchetes. Vuelve a instalar el programa y mantén junta toda la carpeta &quot;Vumo Tallimo.app&quot;. Si el mensaje vuelve a aparecer, escríbenos y dinos el número (ver &quot;Soporte&quot;).</translation>
+Los dibujos se guardan en la carpeta «Resources» dentro de la carpeta del programa («Vumo Tallimo.app»). Si el archivo del programa se sacó de su carpeta, o se borraron archivos de esa carpeta, las imágenes de título quedan en blanco, y un archivo de imagen que falta o está dañado detiene el programa con un mensaje que termina en un número entre corchetes. Vuelve a instalar el programa y mantén junta toda la carpeta «Vumo Tallimo.app». Si el mensaje vuelve a aparecer, escríbenos y dinos el número (ver «Asistencia»).</translation>
     </message>
     <message>
         <source>How do I end a round early?
 Choose &quot;End This Round&quot; from the File menu. You go back to the choice of practice modes; the round is not scored.</source>
         <translation>¿Cómo termino una ronda antes de tiempo?
-Elige &quot;Terminar esta ronda&quot; en el menú Archivo. Vuelves a la elección de modos de práctica; la ronda no cuenta.</translation>
+Elige «Terminar esta ronda» en el menú Archivo. Vuelves a la elección de modos de práctica; la ronda no cuenta.</translation>
     </message>
     <message>
         <source>Can I choose how many problems a round has?
@@ -504,10 +523,10 @@ Results can be sent over the classroom network to the teacher&apos;s computer:
 When the key file is in place, the About window says &quot;Vumo Marklo compatibility is active.&quot; At the end of each round the pupils type their name on the results window, and the result arrives at the collector when they click &quot;More Practice&quot; or &quot;Quit&quot;. All computers must be on the same local network. Run &quot;tallimo-collector --help&quot; for more.</source>
         <translation>¿Cómo recoge un docente los resultados de los alumnos?
 Los resultados se pueden enviar por la red del aula a la computadora del docente:
-1. En la computadora del docente, ejecute el programa recolector &quot;tallimo-collector&quot; y deje que cree un archivo de clave: tallimo-collector --new-key-file MarkloKeyFile
-2. Copie ese archivo, con el nombre exacto &quot;MarkloKeyFile&quot;, en la carpeta que contiene &quot;Vumo Tallimo.app&quot; en la computadora de cada alumno, justo al lado del paquete del programa.
+1. En la computadora del docente, ejecute el programa recolector «tallimo-collector» y deje que cree un archivo de clave: tallimo-collector --new-key-file MarkloKeyFile
+2. Copie ese archivo, con el nombre exacto «MarkloKeyFile», en la carpeta que contiene «Vumo Tallimo.app» en la computadora de cada alumno, justo al lado de la carpeta del programa.
 3. Mantenga el recolector en marcha en la computadora del docente mientras la clase practica: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
-Cuando el archivo de clave está en su sitio, la ventana &quot;Acerca de Vumo Tallimo&quot; dice &quot;La compatibilidad con Vumo Marklo está activa.&quot; Al final de cada ronda, los alumnos escriben su nombre en la ventana de resultados, y el resultado llega al recolector cuando hacen clic en &quot;Practicar más&quot; o &quot;Salir&quot;. Todas las computadoras deben estar en la misma red local. Ejecute &quot;tallimo-collector --help&quot; para saber más.</translation>
+Cuando el archivo de clave está en su sitio, la ventana «Acerca de Vumo Tallimo» dice «La compatibilidad con Vumo Marklo está activa.» Al final de cada ronda, los alumnos escriben su nombre en la ventana de resultados, y el resultado llega al recolector cuando hacen clic en «Practicar más» o «Salir». Todas las computadoras deben estar en la misma red local. Ejecute «tallimo-collector --help» para saber más.</translation>
     </message>
     <message>
         <source>A result did not arrive at the collector.
@@ -517,11 +536,11 @@ El recolector ya debe estar en marcha cuando termina la ronda; los resultados se
     </message>
     <message>
         <source>Support</source>
-        <translation>Soporte</translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <source>Found a problem, or have a question or an idea? We would like to hear from you.</source>
-        <translation>¿Encontraste un problema o tienes una pregunta o una idea? Nos encantará saber de ti.</translation>
+        <translation>¿Encontraste un problema o tienes una pregunta o una idea? Nos encantaría saber de ti.</translation>
     </message>
     <message>
         <source>Write to: @TALLIMO_SUPPORT_EMAIL@</source>
@@ -529,7 +548,7 @@ El recolector ya debe estar en marcha cuando termina la ronda; los resultados se
     </message>
     <message>
         <source>To help us find the problem quickly, please tell us:</source>
-        <translation>Para ayudarnos a encontrar el problema rápido, por favor dinos:</translation>
+        <translation>Para ayudarnos a encontrar el problema cuanto antes, dinos por favor:</translation>
     </message>
     <message>
         <source>• the version of Vumo Tallimo (the About window in the Help menu shows it, for example &quot;Version 2.2&quot;);
@@ -537,7 +556,7 @@ El recolector ya debe estar en marcha cuando termina la ronda; los resultados se
 • what you did, what you expected to happen, and what happened instead;
 • the exact words of any message the program showed, including a number in brackets such as [500];
 • a screenshot, if you can make one.</source>
-        <translation>• la versión de Vumo Tallimo (la muestra &quot;Acerca de Vumo Tallimo&quot; en el menú Ayuda, por ejemplo &quot;Versión 2.2&quot;);
+        <translation>• la versión de Vumo Tallimo (aparece en «Acerca de Vumo Tallimo», en el menú Ayuda; por ejemplo «Versión 2.2»);
 • tu sistema y su versión, por ejemplo Windows 11, macOS 14 o Debian 12;
 • qué hiciste, qué esperabas que pasara y qué pasó en cambio;
 • las palabras exactas de cualquier mensaje que mostró el programa, incluido un número entre corchetes como [500];
@@ -551,7 +570,7 @@ El recolector ya debe estar en marcha cuando termina la ronda; los resultados se
     </message>
     <message>
         <source>Teachers: if score collection does not work, please also tell us how the collector was started and where the &quot;MarkloKeyFile&quot; key file is.</source>
-        <translation>Docentes: si la recogida de puntos no funciona, indíquennos también cómo se inició el recolector y dónde está el archivo de clave &quot;MarkloKeyFile&quot;.</translation>
+        <translation>Docentes: si la recogida de puntos no funciona, indíquennos también cómo se inició el recolector y dónde está el archivo de clave «MarkloKeyFile».</translation>
     </message>
     <message>
         <source>Use and Distribution</source>
@@ -559,7 +578,7 @@ El recolector ya debe estar en marcha cuando termina la ronda; los resultados se
     </message>
     <message>
         <source>Vumo Tallimo is free. You may use it in as many classrooms and on as many computers as you like, give copies to pupils and colleagues, and share it with anyone, at school or at home.</source>
-        <translation>Vumo Tallimo es gratuito. Puedes usarlo en todas las aulas y computadoras que quieras, dar copias a alumnos y colegas, y compartirlo con quien quieras, en la escuela o en casa.</translation>
+        <translation>Vumo Tallimo es gratuito. Se puede usar en todas las aulas y computadoras que se quiera, dar copias a alumnos y colegas y compartirlo con cualquiera, en la escuela o en casa.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -569,11 +588,11 @@ El recolector ya debe estar en marcha cuando termina la ronda; los resultados se
         <source>Copyright © 2026 Vumo.
 Vumo Tallimo is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version (GPL-3.0-or-later).</source>
         <translation>Copyright © 2026 Vumo.
-Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License) publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a tu elección) cualquier versión posterior (GPL-3.0-or-later).</translation>
+Vumo Tallimo es software libre: se puede redistribuir y/o modificar según los términos de la Licencia Pública General de GNU (GNU General Public License) publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a elección de quien lo use) cualquier versión posterior (GPL-3.0-or-later).</translation>
     </message>
     <message>
         <source>Vumo Tallimo is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details: https://www.gnu.org/licenses/gpl-3.0.html</source>
-        <translation>Vumo Tallimo se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR. Consulta la Licencia Pública General de GNU para más detalles: https://www.gnu.org/licenses/gpl-3.0.html</translation>
+        <translation>Vumo Tallimo se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR. Véase la Licencia Pública General de GNU para más detalles: https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
     <message>
         <source>The pictures, sounds and help texts</source>
@@ -581,7 +600,7 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>All illustrations, pictures, sounds and help texts were made by the Vumo Tallimo project itself; the pictures and sounds are drawn and synthesised from the program&apos;s own source code when it is built. They are licensed under the Creative Commons Attribution-ShareAlike 4.0 International licence (CC BY-SA 4.0): you may copy, change and share them, also in your own teaching material, as long as you name &quot;Vumo Tallimo&quot; as their source and share your changes under the same licence. https://creativecommons.org/licenses/by-sa/4.0/</source>
-        <translation>Todas las ilustraciones, imágenes, sonidos y textos de ayuda los ha creado el propio proyecto Vumo Tallimo; las imágenes y los sonidos se generan a partir del código fuente del programa al compilarlo. Tienen la licencia Creative Commons Atribución-CompartirIgual 4.0 Internacional (CC BY-SA 4.0): puedes copiarlos, cambiarlos y compartirlos, también en tu propio material didáctico, siempre que nombres &quot;Vumo Tallimo&quot; como su fuente y compartas tus cambios con la misma licencia. https://creativecommons.org/licenses/by-sa/4.0/</translation>
+        <translation>Todas las ilustraciones, imágenes, sonidos y textos de ayuda los ha creado el propio proyecto Vumo Tallimo; las imágenes y los sonidos se generan a partir del código fuente del programa al compilarlo. Tienen la licencia Creative Commons Atribución-CompartirIgual 4.0 Internacional (CC BY-SA 4.0): se pueden copiar, cambiar y compartir, también en material didáctico propio, siempre que se cite «Vumo Tallimo» como fuente y los cambios se compartan con la misma licencia. https://creativecommons.org/licenses/by-sa/4.0/</translation>
     </message>
     <message>
         <source>Libraries</source>
@@ -602,8 +621,8 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
         <translation>Otros títulos</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo: el recolector de resultados</translation>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo: recoger los resultados de la clase</translation>
     </message>
     <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
@@ -611,13 +630,24 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>The collector comes with Vumo Tallimo as the program &quot;tallimo-collector&quot;. It makes the &quot;MarkloKeyFile&quot; key file that switches collection on for your classroom; &quot;Frequently Asked Questions&quot; explains the three steps of setting it up.</source>
-        <translation>El recolector viene con Vumo Tallimo como el programa &quot;tallimo-collector&quot;. Crea el archivo de clave &quot;MarkloKeyFile&quot; que activa la recogida para su aula; &quot;Preguntas frecuentes&quot; explica los tres pasos para configurarlo.</translation>
+        <translation>El recolector viene con Vumo Tallimo como el programa «tallimo-collector». Crea el archivo de clave «MarkloKeyFile» que activa la recogida para su aula; «Preguntas frecuentes» explica los tres pasos para configurarlo.</translation>
     </message>
     <message>
         <source>Find out more at:
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Más información en:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation>caja amarilla</translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation>caja azul</translation>
     </message>
 </context>
 <context>
@@ -856,299 +886,299 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>The sum 2/8 plus 4/8 equals what? Under each fraction, a pie in eight equal pieces, two of them shaded blue; and a pie in eight equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 2/8 más 4/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 2/8 más 4/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/2 plus 1/3 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in three equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/2 más 1/3? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en tres porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 1/2 más 1/3? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en tres porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/3 plus 1/3 equals what? Under each fraction, a pie in three equal pieces, one of them shaded blue; and a pie in three equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/3 más 1/3? Debajo de cada fracción, un pastel dividido en tres porciones iguales, una de ellas coloreada de azul; y un pastel dividido en tres porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 1/3 más 1/3? Debajo de cada fracción, un pastel dividido en tres porciones iguales, una de ellas coloreada de azul; y un pastel dividido en tres porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/4 plus 2/4 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in four equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 1/4 más 2/4? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/4 más 2/4? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/2 plus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/2 más 1/4? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 1/2 más 1/4? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 2/10 plus 3/10 equals what? Under each fraction, a pie in ten equal pieces, two of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 2/10 más 3/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 2/10 más 3/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/6 plus 1/6 equals what? Under each fraction, a pie in six equal pieces, one of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/6 más 1/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 1/6 más 1/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/7 plus 3/14 equals what? Under each fraction, a pie in seven equal pieces, one of them shaded blue; and a pie in fourteen equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 1/7 más 3/14? Debajo de cada fracción, un pastel dividido en siete porciones iguales, una de ellas coloreada de azul; y un pastel dividido en catorce porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/7 más 3/14? Debajo de cada fracción, un pastel dividido en siete porciones iguales, una de ellas coloreada de azul; y un pastel dividido en catorce porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/16 plus 7/16 equals what? Under each fraction, a pie in sixteen equal pieces, three of them shaded blue; and a pie in sixteen equal pieces, seven of them shaded orange.</source>
-        <translation>¿Cuánto es 3/16 más 7/16? Debajo de cada fracción, un pastel dividido en dieciséis porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en dieciséis porciones iguales, siete de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/16 más 7/16? Debajo de cada fracción, un pastel dividido en dieciséis porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en dieciséis porciones iguales, siete de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/8 plus 1/4 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 3/8 más 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 3/8 más 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/9 plus 2/9 equals what? Under each fraction, a pie in nine equal pieces, one of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 1/9 más 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, una de ellas coloreada de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/9 más 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, una de ellas coloreada de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/10 plus 4/10 equals what? Under each fraction, a pie in ten equal pieces, one of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 1/10 más 4/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, una de ellas coloreada de azul; y un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/10 más 4/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, una de ellas coloreada de azul; y un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/11 plus 5/11 equals what? Under each fraction, a pie in eleven equal pieces, three of them shaded blue; and a pie in eleven equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 3/11 más 5/11? Debajo de cada fracción, un pastel dividido en once porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en once porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/11 más 5/11? Debajo de cada fracción, un pastel dividido en once porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en once porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/3 plus 1/4 equals what? Under each fraction, a pie in three equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/3 más 1/4? Debajo de cada fracción, un pastel dividido en tres porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 1/3 más 1/4? Debajo de cada fracción, un pastel dividido en tres porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/6 plus 2/3 equals what? Under each fraction, a pie in six equal pieces, one of them shaded blue; and a pie in three equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 1/6 más 2/3? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en tres porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/6 más 2/3? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en tres porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/12 plus 7/12 equals what? Under each fraction, a pie in twelve equal pieces, three of them shaded blue; and a pie in twelve equal pieces, seven of them shaded orange.</source>
-        <translation>¿Cuánto es 3/12 más 7/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, siete de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/12 más 7/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, siete de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/2 plus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/2 más 1/5? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 1/2 más 1/5? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/6 plus 2/6 equals what? Under each fraction, a pie in six equal pieces, one of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 1/6 más 2/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/6 más 2/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 5/12 plus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, five of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 5/12 más 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 5/12 más 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 2/7 plus 3/7 equals what? Under each fraction, a pie in seven equal pieces, two of them shaded blue; and a pie in seven equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 2/7 más 3/7? Debajo de cada fracción, un pastel dividido en siete porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en siete porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 2/7 más 3/7? Debajo de cada fracción, un pastel dividido en siete porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en siete porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/8 plus 3/8 equals what? Under each fraction, a pie in eight equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 1/8 más 3/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/8 más 3/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/10 plus 3/10 equals what? Under each fraction, a pie in ten equal pieces, three of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 3/10 más 3/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/10 más 3/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>¿Cuánto es 1/6 más 4/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, marcado con trazo grueso en seis partes, dos de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, marcado con trazo grueso en seis partes, cuatro de ellas coloreadas de naranja.</translation>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation>¿Cuánto es 1/6 más 4/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, marcado con trazo grueso en seis partes, con dos de las doce porciones coloreadas de azul; y un pastel dividido en doce porciones iguales, marcado con trazo grueso en seis partes, con cuatro de las doce porciones coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 1/2 más 3/8? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/2 más 3/8? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/10 plus 5/10 equals what? Under each fraction, a pie in ten equal pieces, three of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 3/10 más 5/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/10 más 5/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/6 plus 4/6 equals what? Under each fraction, a pie in six equal pieces, one of them shaded blue; and a pie in six equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 1/6 más 4/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/6 más 4/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/6 plus 3/6 equals what? Under each fraction, a pie in six equal pieces, one of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 1/6 más 3/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/6 más 3/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, una de ellas coloreada de azul; y un pastel dividido en seis porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/14 plus 4/14 equals what? Under each fraction, a pie in fourteen equal pieces, three of them shaded blue; and a pie in fourteen equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 3/14 más 4/14? Debajo de cada fracción, un pastel dividido en catorce porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en catorce porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/14 más 4/14? Debajo de cada fracción, un pastel dividido en catorce porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en catorce porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/8 plus 1/2 equals what? Under each fraction, a pie in eight equal pieces, one of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/8 más 1/2? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, una de ellas coloreada de azul; y un pastel dividido en dos porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 1/8 más 1/2? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, una de ellas coloreada de azul; y un pastel dividido en dos porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 2/9 plus 4/9 equals what? Under each fraction, a pie in nine equal pieces, two of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 2/9 más 4/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 2/9 más 4/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/10 plus 4/10 equals what? Under each fraction, a pie in ten equal pieces, three of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 3/10 más 4/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/10 más 4/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/12 plus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, one of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 1/12 más 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, una de ellas coloreada de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/12 más 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, una de ellas coloreada de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/8 plus 5/8 equals what? Under each fraction, a pie in eight equal pieces, one of them shaded blue; and a pie in eight equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 1/8 más 5/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/8 más 5/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 1/9 plus 5/9 equals what? Under each fraction, a pie in nine equal pieces, one of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 1/9 más 5/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, una de ellas coloreada de azul; y un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 1/9 más 5/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, una de ellas coloreada de azul; y un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 4/10 plus 2/10 equals what? Under each fraction, a pie in ten equal pieces, four of them shaded blue; and a pie in ten equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 4/10 más 2/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 4/10 más 2/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 5/8 plus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 5/8 más 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
+        <translation>¿Cuánto es 5/8 más 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 3/8 plus 3/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 3/8 más 3/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 3/8 más 3/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
         <source>The sum 2/12 plus 7/12 equals what? Under each fraction, a pie in twelve equal pieces, two of them shaded blue; and a pie in twelve equal pieces, seven of them shaded orange.</source>
-        <translation>¿Cuánto es 2/12 más 7/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, siete de ellas coloreadas de naranja.</translation>
+        <translation>¿Cuánto es 2/12 más 7/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, siete de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 3/4 menos 1/2? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en dos porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 3/4 menos 1/2? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en dos porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 5/8 menos 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 5/8 menos 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/4 menos 1/8? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 1/4 menos 1/8? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/4 menos 1/16? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en dieciséis porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 1/4 menos 1/16? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, una de ellas coloreada de azul; y un pastel dividido en dieciséis porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 3/5 menos 2/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 3/5 menos 2/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 7/10 menos 5/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <translation>¿Cuánto es 7/10 menos 5/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 8/12 menos 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <translation>¿Cuánto es 8/12 menos 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 1/2 menos 3/8? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <translation>¿Cuánto es 1/2 menos 3/8? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/2 menos 1/4? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 1/2 menos 1/4? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 7/8 menos 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 7/8 menos 1/4? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en cuatro porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 3/4 menos 1/6? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 3/4 menos 1/6? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 4/5 menos 2/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, cuatro de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 4/5 menos 2/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, cuatro de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 5/6 menos 3/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <translation>¿Cuánto es 5/6 menos 3/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 6/7 menos 4/7? Debajo de cada fracción, un pastel dividido en siete porciones iguales, seis de ellas coloreadas de azul; y un pastel dividido en siete porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <translation>¿Cuánto es 6/7 menos 4/7? Debajo de cada fracción, un pastel dividido en siete porciones iguales, seis de ellas coloreadas de azul; y un pastel dividido en siete porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 3/5 menos 1/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 3/5 menos 1/5? Debajo de cada fracción, un pastel dividido en cinco porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 7/9 menos 4/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <translation>¿Cuánto es 7/9 menos 4/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 5/6 menos 2/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 5/6 menos 2/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 5/6 menos 1/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 5/6 menos 1/6? Debajo de cada fracción, un pastel dividido en seis porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en seis porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 2/3 menos 2/9? Debajo de cada fracción, un pastel dividido en tres porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 2/3 menos 2/9? Debajo de cada fracción, un pastel dividido en tres porciones iguales, dos de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 1/2 menos 1/5? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 1/2 menos 1/5? Debajo de cada fracción, un pastel dividido en dos porciones iguales, una de ellas coloreada de azul; y un pastel dividido en cinco porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 7/8 menos 3/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <translation>¿Cuánto es 7/8 menos 3/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 8/9 menos 5/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <translation>¿Cuánto es 8/9 menos 5/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 9/10 menos 4/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, nueve de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <translation>¿Cuánto es 9/10 menos 4/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, nueve de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 3/4 menos 1/8? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 3/4 menos 1/8? Debajo de cada fracción, un pastel dividido en cuatro porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 7/8 menos 2/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 7/8 menos 2/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, siete de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 3/8 menos 2/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 3/8 menos 2/8? Debajo de cada fracción, un pastel dividido en ocho porciones iguales, tres de ellas coloreadas de azul; y un pastel dividido en ocho porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 9/11 menos 4/11? Debajo de cada fracción, un pastel dividido en once porciones iguales, nueve de ellas coloreadas de azul; y un pastel dividido en once porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <translation>¿Cuánto es 9/11 menos 4/11? Debajo de cada fracción, un pastel dividido en once porciones iguales, nueve de ellas coloreadas de azul; y un pastel dividido en once porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 8/9 menos 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 8/9 menos 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 5/9 menos 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 5/9 menos 2/9? Debajo de cada fracción, un pastel dividido en nueve porciones iguales, cinco de ellas coloreadas de azul; y un pastel dividido en nueve porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
-        <translation>¿Cuánto es 8/10 menos 3/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, tres de ellas coloreadas de naranja.</translation>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <translation>¿Cuánto es 8/10 menos 3/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, ocho de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, tres de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 6/10 menos 1/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, seis de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 6/10 menos 1/10? Debajo de cada fracción, un pastel dividido en diez porciones iguales, seis de ellas coloreadas de azul; y un pastel dividido en diez porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
-        <translation>¿Cuánto es 11/12 menos 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, once de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de naranja.</translation>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <translation>¿Cuánto es 11/12 menos 5/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, once de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, cinco de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
-        <translation>¿Cuánto es 10/12 menos 1/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, diez de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, una de ellas coloreada de naranja.</translation>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <translation>¿Cuánto es 10/12 menos 1/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, diez de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, una de ellas coloreada de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
-        <translation>¿Cuánto es 12/15 menos 7/15? Debajo de cada fracción, un pastel dividido en quince porciones iguales, doce de ellas coloreadas de azul; y un pastel dividido en quince porciones iguales, siete de ellas coloreadas de naranja.</translation>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <translation>¿Cuánto es 12/15 menos 7/15? Debajo de cada fracción, un pastel dividido en quince porciones iguales, doce de ellas coloreadas de azul; y un pastel dividido en quince porciones iguales, siete de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
-        <translation>¿Cuánto es 11/12 menos 2/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, once de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, dos de ellas coloreadas de naranja.</translation>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <translation>¿Cuánto es 11/12 menos 2/12? Debajo de cada fracción, un pastel dividido en doce porciones iguales, once de ellas coloreadas de azul; y un pastel dividido en doce porciones iguales, dos de ellas coloreadas de anaranjado.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
-        <translation>¿Cuánto es 14/15 menos 4/15? Debajo de cada fracción, un pastel dividido en quince porciones iguales, catorce de ellas coloreadas de azul; y un pastel dividido en quince porciones iguales, cuatro de ellas coloreadas de naranja.</translation>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <translation>¿Cuánto es 14/15 menos 4/15? Debajo de cada fracción, un pastel dividido en quince porciones iguales, catorce de ellas coloreadas de azul; y un pastel dividido en quince porciones iguales, cuatro de ellas coloreadas de anaranjado.</translation>
     </message>
 </context>
 <context>
@@ -1339,7 +1369,7 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
     <name>tallimo::wAlertPractMode</name>
     <message>
         <source>Select a practice mode.</source>
-        <translation>Elige un modo de práctica.</translation>
+        <translation>Elige un modo.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1389,7 +1419,7 @@ Vumo Tallimo es software libre: puedes redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>Support</source>
-        <translation>Soporte</translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <source>Use and Distribution</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Vumo Tallimo is a drill program for fractions, made for pupils in a classroom. A pupil picks one of five practice modes and answers a round of ten multiple-choice problems. Each problem shows a picture, asks a question and offers four fractions. A right answer scores; after a wrong one the program shows the correct answer before the next problem. The results window shows the score at the end of the round.</source>
-        <translation>Vumo Tallimo est un programme d&apos;exercices sur les fractions, conçu pour les élèves en classe. L&apos;élève choisit l&apos;un des cinq modes d&apos;entraînement et répond à une série de dix problèmes à choix multiple. Chaque problème montre une image, pose une question et propose quatre fractions. Une bonne réponse rapporte un point ; après une mauvaise réponse, le programme montre la bonne réponse avant le problème suivant. À la fin de la série, la fenêtre des résultats affiche le score.</translation>
+        <translation>Vumo Tallimo est un programme d&apos;exercices sur les fractions, conçu pour les élèves en classe. L&apos;élève choisit l&apos;un des cinq modes d&apos;entraînement et répond à une série de dix problèmes à choix multiples. Chaque problème montre une image, pose une question et propose quatre fractions. Une bonne réponse rapporte un point&#xa0;; après une mauvaise réponse, le programme montre la bonne réponse avant le problème suivant. À la fin de la série, la fenêtre des résultats affiche le score.</translation>
     </message>
     <message>
         <source>The five practice modes:</source>
@@ -64,47 +64,47 @@
     </message>
     <message>
         <source> Answer should be in reduced form.</source>
-        <translation> Donne ta réponse sous forme de fraction irréductible.</translation>
+        <translation> Donne ta réponse sous la forme la plus simple possible.</translation>
     </message>
     <message>
         <source> Reduce answer to the lowest possible equivalent fraction.</source>
-        <translation> Simplifie ta réponse pour obtenir une fraction irréductible.</translation>
+        <translation> Simplifie ta réponse le plus possible.</translation>
     </message>
     <message>
         <source>What part of the illustration is red?</source>
-        <translation>Quelle partie de l&apos;image est rouge&#xa0;?</translation>
+        <translation>Quelle fraction de l&apos;image est rouge&#xa0;?</translation>
     </message>
     <message>
         <source>What part of the illustration is yellow?</source>
-        <translation>Quelle partie de l&apos;image est jaune&#xa0;?</translation>
+        <translation>Quelle fraction de l&apos;image est jaune&#xa0;?</translation>
     </message>
     <message>
         <source>What part of the illustration is green?</source>
-        <translation>Quelle partie de l&apos;image est verte&#xa0;?</translation>
+        <translation>Quelle fraction de l&apos;image est verte&#xa0;?</translation>
     </message>
     <message>
         <source>What part of the illustration is purple?</source>
-        <translation>Quelle partie de l&apos;image est violette&#xa0;?</translation>
+        <translation>Quelle fraction de l&apos;image est violette&#xa0;?</translation>
     </message>
     <message>
         <source>What part of the illustration is blue?</source>
-        <translation>Quelle partie de l&apos;image est bleue&#xa0;?</translation>
+        <translation>Quelle fraction de l&apos;image est bleue&#xa0;?</translation>
     </message>
     <message>
         <source>What is the size of the blue box as related to the yellow box?</source>
-        <translation>Quelle est la taille du rectangle bleu par rapport au rectangle jaune&#xa0;?</translation>
+        <translation>Le rectangle bleu représente quelle fraction du rectangle jaune&#xa0;?</translation>
     </message>
     <message>
         <source>What part of the illustration is gray?</source>
-        <translation>Quelle partie de l&apos;image est grise&#xa0;?</translation>
+        <translation>Quelle fraction de l&apos;image est grise&#xa0;?</translation>
     </message>
     <message>
         <source>How much of the circle has been removed?</source>
-        <translation>Quelle part du disque a été enlevée&#xa0;?</translation>
+        <translation>Quelle fraction du disque a été enlevée&#xa0;?</translation>
     </message>
     <message>
         <source>How much of the circle remains?</source>
-        <translation>Quelle part du disque reste-t-il&#xa0;?</translation>
+        <translation>Quelle fraction du disque reste&#xa0;?</translation>
     </message>
     <message>
         <source>Estimate the charge remaining in the battery.</source>
@@ -116,15 +116,15 @@
     </message>
     <message>
         <source>What part of the illustration is pink?</source>
-        <translation>Quelle partie de l&apos;image est rose&#xa0;?</translation>
+        <translation>Quelle fraction de l&apos;image est rose&#xa0;?</translation>
     </message>
     <message>
         <source>What portion of the sphere is missing?</source>
-        <translation>Quelle part de la boule manque&#xa0;?</translation>
+        <translation>Quelle fraction de la boule manque&#xa0;?</translation>
     </message>
     <message>
         <source>What portion of the sphere remains?</source>
-        <translation>Quelle part de la boule reste-t-il&#xa0;?</translation>
+        <translation>Quelle fraction de la boule reste&#xa0;?</translation>
     </message>
     <message>
         <source>What fraction of the pie is brown?</source>
@@ -168,11 +168,15 @@
     </message>
     <message>
         <source>Reduce the fraction to the lowest possible equivalent.</source>
-        <translation>Simplifie la fraction pour obtenir une fraction irréductible.</translation>
+        <translation>Simplifie la fraction le plus possible.</translation>
     </message>
     <message>
         <source>What fraction of the pie does each blue piece constitute?</source>
         <translation>Quelle fraction de la tarte représente chaque part bleue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Quelle fraction de la tarte représente chaque part bleu clair&#xa0;?</translation>
     </message>
     <message>
         <source>What fraction of the pie does each brown piece constitute?</source>
@@ -270,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation>Vumo Tallimo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation>Diagramme circulaire</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Fraction Drill</source>
@@ -330,7 +349,7 @@
 6. A round has ten problems. At the end you see your score out of ten. Click &quot;More Practice&quot; for another round, or &quot;Quit&quot; to stop.</source>
         <translation>1. Dans la première fenêtre, choisis un mode d&apos;entraînement, par exemple «&#xa0;Reconnaissance simple&#xa0;», et clique sur Démarrer.
 2. Regarde l&apos;image et lis la question.
-3. Clique sur la réponse que tu crois juste, puis appuie sur Entrée (ou Retour).
+3. Clique sur la réponse que tu crois juste, puis clique sur Valider (ou appuie sur la touche Entrée).
 4. Une bonne réponse rapporte un point, et le problème suivant arrive tout de suite.
 5. Après une mauvaise réponse, le programme te montre la bonne réponse. Regarde-la, puis clique sur OK ou appuie sur Entrée pour continuer.
 6. Une série compte dix problèmes. À la fin, tu vois ton score sur dix. Clique sur «&#xa0;Nouvelle série&#xa0;» pour recommencer, ou sur «&#xa0;Quitter&#xa0;» pour t&apos;arrêter.</translation>
@@ -359,7 +378,7 @@
         <source>• Simple Recognition
 What fraction of the pie is red? Each picture shows a pie cut into equal pieces, and you name the fraction of it that has one colour, such as 3/4 or 2/5. This is the place to start.</source>
         <translation>• Reconnaissance simple
-Quelle fraction de la tarte est rouge&#xa0;? Chaque image montre une tarte coupée en parts égales, et tu donnes la fraction de la tarte qui a une même couleur, comme 3/4 ou 2/5. C&apos;est par ici qu&apos;il faut commencer.</translation>
+Quelle fraction de la tarte est rouge&#xa0;? Chaque image montre une tarte coupée en parts égales, et tu donnes la fraction de la tarte coloriée d&apos;une couleur donnée, comme 3/4 ou 2/5. C&apos;est par ici qu&apos;il faut commencer.</translation>
     </message>
     <message>
         <source>• Addition Practice
@@ -383,7 +402,7 @@ Une fraction irréductible s&apos;écrit avec les plus petits nombres possibles&
         <source>• Estimate Fractional Values
 How much of the circle remains? How much charge is left in the battery? Here the parts are not marked off, so you estimate and choose the fraction that comes closest.</source>
         <translation>• Estimer des fractions
-Quelle part du disque reste-t-il&#xa0;? Combien de charge reste-t-il dans la batterie&#xa0;? Ici, les parts ne sont pas marquées&#xa0;: tu estimes, et tu choisis la fraction la plus proche.</translation>
+Quelle fraction du disque reste&#xa0;? Combien de charge reste-t-il dans la batterie&#xa0;? Ici, les parts ne sont pas marquées&#xa0;: tu estimes, et tu choisis la fraction la plus proche.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -407,7 +426,7 @@ Quelle part du disque reste-t-il&#xa0;? Combien de charge reste-t-il dans la bat
     </message>
     <message>
         <source>Vumo Tallimo 2.2 is built with Qt 6 and runs on Linux, macOS and Windows.</source>
-        <translation>Vumo Tallimo 2.2 est construit avec Qt 6 et fonctionne sous Linux, macOS et Windows.</translation>
+        <translation>Vumo Tallimo 2.2 est développé avec Qt 6 et fonctionne sous Linux, macOS et Windows.</translation>
     </message>
     <message>
         <source>• Linux: a current 64-bit distribution with Qt 6.4 or newer, for example Debian 12 or Ubuntu 22.04 or later.
@@ -439,7 +458,7 @@ Quelle part du disque reste-t-il&#xa0;? Combien de charge reste-t-il dans la bat
     </message>
     <message>
         <source>Keep the program together with its files: the pictures, sounds and help pages live in the &quot;Resources&quot; folder inside the program&apos;s bundle, and the program looks for them there.</source>
-        <translation>Garde le programme avec ses fichiers&#xa0;: les images, les sons et les pages d&apos;aide se trouvent dans le dossier «&#xa0;Resources&#xa0;» à l&apos;intérieur du paquet du programme, et le programme les cherche là.</translation>
+        <translation>Garde le programme avec ses fichiers&#xa0;: les images, les sons et les pages d&apos;aide se trouvent dans le dossier «&#xa0;Resources&#xa0;» à l&apos;intérieur du dossier du programme, et le programme les cherche là.</translation>
     </message>
     <message>
         <source>What&apos;s new in Vumo Tallimo 2.2?</source>
@@ -451,7 +470,7 @@ Quelle part du disque reste-t-il&#xa0;? Combien de charge reste-t-il dans la bat
 • Works without sound. On a computer without speakers or a sound device the program simply runs silently.
 • Score collection with Vumo Marklo. In a classroom where the teacher runs the collector, the results window asks for the pupil&apos;s name and sends the result to the teacher&apos;s computer when it closes. The About window tells you whether collection is switched on.
 • New help pages, written for pupils and teachers.</source>
-        <translation>• Fonctionne sous Linux, macOS et Windows. La version 2.2 est construite avec Qt 6 et s&apos;intègre à chaque système, avec la police du système.
+        <translation>• Fonctionne sous Linux, macOS et Windows. La version 2.2 est développée avec Qt 6 et s&apos;intègre à chaque système, avec la police du système.
 • De nouvelles images et de nouveaux sons. Chaque illustration, chaque image de titre et chaque son a été refait, et tous peuvent être partagés librement (voir «&#xa0;Utilisation et diffusion&#xa0;»).
 • Fonctionne sans son. Sur un ordinateur sans haut-parleurs ni carte son, le programme tourne simplement en silence.
 • Collecte des scores avec Vumo Marklo. Dans une classe où l&apos;enseignant fait tourner le collecteur, la fenêtre des résultats demande le nom de l&apos;élève et envoie le résultat à l&apos;ordinateur de l&apos;enseignant quand elle se ferme. La fenêtre «&#xa0;À propos&#xa0;» indique si la collecte est activée.
@@ -469,13 +488,13 @@ Quelle part du disque reste-t-il&#xa0;? Combien de charge reste-t-il dans la bat
         <source>I hear no sound. What can I do?
 Check that the computer&apos;s volume is up and not muted, and that speakers or headphones are connected. If the computer has no working sound device, Vumo Tallimo runs silently; nothing is wrong with the program. On Linux, make sure the sound system (PulseAudio or PipeWire) is running. Sound is never needed to practise.</source>
         <translation>Je n&apos;entends aucun son. Que faire&#xa0;?
-Vérifie que le volume de l&apos;ordinateur est monté et pas coupé, et que des haut-parleurs ou un casque sont branchés. Si l&apos;ordinateur n&apos;a pas de carte son qui marche, Vumo Tallimo fonctionne en silence&#xa0;; le programme n&apos;a aucun problème. Sous Linux, vérifie que le système de son (PulseAudio ou PipeWire) est lancé. Le son n&apos;est jamais nécessaire pour s&apos;entraîner.</translation>
+Vérifie que le son de l&apos;ordinateur est allumé et assez fort, et que des haut-parleurs ou un casque sont branchés. Si l&apos;ordinateur n&apos;a pas de carte son qui marche, Vumo Tallimo fonctionne en silence&#xa0;; le programme n&apos;a aucun problème. Sous Linux, vérifie que le système de son (PulseAudio ou PipeWire) est lancé. Le son n&apos;est jamais nécessaire pour s&apos;entraîner.</translation>
     </message>
     <message>
         <source>Pictures are missing, or a message with a number like [500] appears.
 The pictures are kept in the &quot;Resources&quot; folder inside the program&apos;s bundle (&quot;Vumo Tallimo.app&quot;). If the program file was moved out of its bundle, or files were removed from that folder, the title pictures stay blank, and a missing or damaged picture file stops the program with a message that ends in a number in brackets. Install the program again, and keep the whole &quot;Vumo Tallimo.app&quot; folder together. If the message comes back, write to us and tell us the number (see &quot;Support&quot;).</source>
         <translation>Des images manquent, ou un message avec un nombre comme [500] apparaît.
-Les images sont rangées dans le dossier «&#xa0;Resources&#xa0;» à l&apos;intérieur du paquet du programme («&#xa0;Vumo Tallimo.app&#xa0;»). Si le fichier du programme a été sorti de son paquet, ou si des fichiers ont été enlevés de ce dossier, les images de titre restent vides, et un fichier d&apos;image manquant ou abîmé arrête le programme avec un message qui se termine par un nombre entre crochets. Installe de nouveau le programme, et garde tout le dossier «&#xa0;Vumo Tallimo.app&#xa0;» ensemble. Si le message revient, écris-nous en nous donnant le nombre (voir «&#xa0;Assistance&#xa0;»).</translation>
+Les images sont rangées dans le dossier «&#xa0;Resources&#xa0;» à l&apos;intérieur du dossier du programme («&#xa0;Vumo Tallimo.app&#xa0;»). Si le fichier du programme a été sorti de son dossier, ou si des fichiers ont été enlevés de ce dossier, les images de titre restent vides, et un fichier d&apos;image manquant ou abîmé arrête le programme avec un message qui se termine par un nombre entre crochets. Installe de nouveau le programme, et garde tout le dossier «&#xa0;Vumo Tallimo.app&#xa0;» ensemble. Si le message revient, écris-nous en nous donnant le nombre (voir «&#xa0;Assistance&#xa0;»).</translation>
     </message>
     <message>
         <source>How do I end a round early?
@@ -505,7 +524,7 @@ When the key file is in place, the About window says &quot;Vumo Marklo compatibi
         <translation>Comment un enseignant recueille-t-il les résultats des élèves&#xa0;?
 Les résultats peuvent être envoyés par le réseau de la classe à l&apos;ordinateur de l&apos;enseignant&#xa0;:
 1. Sur l&apos;ordinateur de l&apos;enseignant, lancez le programme collecteur «&#xa0;tallimo-collector&#xa0;» et faites-lui créer un fichier clé&#xa0;: tallimo-collector --new-key-file MarkloKeyFile
-2. Copiez ce fichier, nommé exactement «&#xa0;MarkloKeyFile&#xa0;», dans le dossier qui contient «&#xa0;Vumo Tallimo.app&#xa0;» sur l&apos;ordinateur de chaque élève, juste à côté du paquet du programme.
+2. Copiez ce fichier, nommé exactement «&#xa0;MarkloKeyFile&#xa0;», dans le dossier qui contient «&#xa0;Vumo Tallimo.app&#xa0;» sur l&apos;ordinateur de chaque élève, juste à côté du dossier du programme.
 3. Laissez le collecteur tourner sur l&apos;ordinateur de l&apos;enseignant pendant que la classe s&apos;entraîne&#xa0;: tallimo-collector --key-file MarkloKeyFile --append-to results.csv
 Quand le fichier clé est en place, la fenêtre «&#xa0;À propos&#xa0;» indique «&#xa0;La compatibilité Vumo Marklo est active.&#xa0;» À la fin de chaque série, les élèves tapent leur nom dans la fenêtre des résultats, et le résultat arrive au collecteur quand ils cliquent sur «&#xa0;Nouvelle série&#xa0;» ou «&#xa0;Quitter&#xa0;». Tous les ordinateurs doivent être sur le même réseau local. Lancez «&#xa0;tallimo-collector --help&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -521,7 +540,7 @@ Le collecteur doit déjà tourner quand la série se termine&#xa0;; les résulta
     </message>
     <message>
         <source>Found a problem, or have a question or an idea? We would like to hear from you.</source>
-        <translation>Tu as trouvé un problème, ou tu as une question ou une idée&#xa0;? Nous serons contents d&apos;avoir de tes nouvelles.</translation>
+        <translation>Tu as trouvé un problème, ou tu as une question ou une idée&#xa0;? Écris-nous, nous serons contents de te lire&#xa0;!</translation>
     </message>
     <message>
         <source>Write to: @TALLIMO_SUPPORT_EMAIL@</source>
@@ -589,7 +608,7 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
     </message>
     <message>
         <source>Vumo Tallimo is built with Qt 6 (GNU LGPL version 3), SDL2 (zlib licence) and SQLite (public domain). Each keeps its own licence.</source>
-        <translation>Vumo Tallimo est construit avec Qt 6 (GNU LGPL version 3), SDL2 (licence zlib) et SQLite (domaine public). Chacune garde sa propre licence.</translation>
+        <translation>Vumo Tallimo est développé avec Qt 6 (GNU LGPL version 3), SDL2 (licence zlib) et SQLite (domaine public). Chacune garde sa propre licence.</translation>
     </message>
     <message>
         <source>The source code and the licence texts are available from:
@@ -602,8 +621,8 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
         <translation>Autres programmes</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo — le collecteur de résultats</translation>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo — recueillir les résultats de la classe</translation>
     </message>
     <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
@@ -618,6 +637,17 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Pour en savoir plus&#xa0;:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation>rectangle jaune</translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation>rectangle bleu</translation>
     </message>
 </context>
 <context>
@@ -943,8 +973,8 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
         <translation>La somme 3/10 plus 3/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>La somme 1/6 plus 4/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, que des traits gras regroupent en six, dont deux coloriées en bleu&#xa0;; et une tarte en douze parts égales, que des traits gras regroupent en six, dont quatre coloriées en orange.</translation>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation>La somme 1/6 plus 4/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, que des traits gras regroupent en six, avec deux des douze parts coloriées en bleu&#xa0;; et une tarte en douze parts égales, que des traits gras regroupent en six, avec quatre des douze parts coloriées en orange.</translation>
     </message>
     <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
@@ -1007,147 +1037,147 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
         <translation>La somme 2/12 plus 7/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont deux coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont sept coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/4 moins 1/2 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en deux parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>La différence 5/8 moins 1/4 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en quatre parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/4 moins 1/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont une coloriée en bleu&#xa0;; et une tarte en huit parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/4 moins 1/16 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont une coloriée en bleu&#xa0;; et une tarte en seize parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>La différence 3/5 moins 2/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en cinq parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en cinq parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>La différence 7/10 moins 5/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>La différence 8/12 moins 5/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>La différence 1/2 moins 3/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en deux parts égales, dont une coloriée en bleu&#xa0;; et une tarte en huit parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/2 moins 1/4 est égale à combien&#xa0;? Sous chaque fraction, une tarte en deux parts égales, dont une coloriée en bleu&#xa0;; et une tarte en quatre parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>La différence 7/8 moins 1/4 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en quatre parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/4 moins 1/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en six parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>La différence 4/5 moins 2/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en cinq parts égales, dont quatre coloriées en bleu&#xa0;; et une tarte en cinq parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>La différence 5/6 moins 3/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en six parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en six parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>La différence 6/7 moins 4/7 est égale à combien&#xa0;? Sous chaque fraction, une tarte en sept parts égales, dont six coloriées en bleu&#xa0;; et une tarte en sept parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/5 moins 1/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en cinq parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en cinq parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>La différence 7/9 moins 4/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>La différence 5/6 moins 2/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en six parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en six parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>La différence 5/6 moins 1/6 est égale à combien&#xa0;? Sous chaque fraction, une tarte en six parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en six parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>La différence 2/3 moins 2/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en trois parts égales, dont deux coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>La différence 1/2 moins 1/5 est égale à combien&#xa0;? Sous chaque fraction, une tarte en deux parts égales, dont une coloriée en bleu&#xa0;; et une tarte en cinq parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>La différence 7/8 moins 3/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>La différence 8/9 moins 5/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>La différence 9/10 moins 4/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont neuf coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>La différence 3/4 moins 1/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quatre parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>La différence 7/8 moins 2/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont sept coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>La différence 3/8 moins 2/8 est égale à combien&#xa0;? Sous chaque fraction, une tarte en huit parts égales, dont trois coloriées en bleu&#xa0;; et une tarte en huit parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>La différence 9/11 moins 4/11 est égale à combien&#xa0;? Sous chaque fraction, une tarte en onze parts égales, dont neuf coloriées en bleu&#xa0;; et une tarte en onze parts égales, dont quatre coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>La différence 8/9 moins 2/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>La différence 5/9 moins 2/9 est égale à combien&#xa0;? Sous chaque fraction, une tarte en neuf parts égales, dont cinq coloriées en bleu&#xa0;; et une tarte en neuf parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>La différence 8/10 moins 3/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont huit coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont trois coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>La différence 6/10 moins 1/10 est égale à combien&#xa0;? Sous chaque fraction, une tarte en dix parts égales, dont six coloriées en bleu&#xa0;; et une tarte en dix parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>La différence 11/12 moins 5/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont onze coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont cinq coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>La différence 10/12 moins 1/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont dix coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont une coloriée en orange.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>La différence 12/15 moins 7/15 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quinze parts égales, dont douze coloriées en bleu&#xa0;; et une tarte en quinze parts égales, dont sept coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>La différence 11/12 moins 2/12 est égale à combien&#xa0;? Sous chaque fraction, une tarte en douze parts égales, dont onze coloriées en bleu&#xa0;; et une tarte en douze parts égales, dont deux coloriées en orange.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>La différence 14/15 moins 4/15 est égale à combien&#xa0;? Sous chaque fraction, une tarte en quinze parts égales, dont quatorze coloriées en bleu&#xa0;; et une tarte en quinze parts égales, dont quatre coloriées en orange.</translation>
     </message>
 </context>
@@ -1347,7 +1377,7 @@ Vumo Tallimo est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le m
     </message>
     <message>
         <source>Alert</source>
-        <translation>Alerte</translation>
+        <translation>Attention</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,19 @@ qreal drawStackedFraction(QPainter& painter, QPointF centre, Fraction fraction, 
     return width;
 }
 
+QFont fittingFont(const QStringList& texts, qreal room, qreal largest)
+{
+    qreal pixelSize = largest;
+    for (; pixelSize > kSmallestWords; pixelSize -= 0.5) {
+        const QFontMetricsF metrics(font(pixelSize));
+        if (std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+                return metrics.horizontalAdvance(text) <= room;
+            }))
+            break;
+    }
+    return font(pixelSize);
+}
+
 namespace {
 // The name in the language of the catalogue installed while drawing.
 QString keyName(Colour colour)
@@ -187,16 +200,10 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
     constexpr qreal swatch = 22.0;
     constexpr qreal gap = 7.0;
     constexpr qreal rowHeight = 31.0;
-    qreal pixelSize = 16.0;
-    for (; pixelSize > 11.0; pixelSize -= 0.5) {
-        const QFontMetricsF metrics(font(pixelSize));
-        qreal widest = 0;
-        for (const Colour colour : colours)
-            widest = std::max(widest, metrics.horizontalAdvance(keyName(colour)));
-        if (swatch + gap + widest <= width)
-            break;
-    }
-    const QFont type = font(pixelSize);
+    QStringList names;
+    for (const Colour colour : colours)
+        names << keyName(colour);
+    const QFont type = fittingFont(names, width - swatch - gap, 16.0);
     const QFontMetricsF metrics(type);
     qreal y = centreY - rowHeight * colours.size() / 2;
     for (const Colour colour : colours) {

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <vector>
 
 class QPainter;
@@ -25,6 +26,11 @@ inline constexpr qreal kDividerWidth = 1.8;
 
 // DejaVu Sans at a size in pixels of the illustration's 343 × 272 plane.
 QFont font(qreal pixelSize, bool bold = false);
+// The font of the largest size from `largest` pixels down to kSmallestWords, in half pixels, at
+// which every one of `texts` is at most `room` wide; at kSmallestWords when none is. Words in a
+// picture shrink this way to fit, in every language.
+inline constexpr qreal kSmallestWords = 11.0;
+QFont fittingFont(const QStringList& texts, qreal room, qreal largest);
 
 // Fills an area in a named colour with that colour's faint pattern on top.
 void paintColoured(QPainter& painter, const QPainterPath& area, Colour colour);

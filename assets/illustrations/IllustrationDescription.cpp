@@ -92,18 +92,21 @@ std::string operandPie(const OperationPicture& picture, Fraction operand, const 
     const int slices = picture.alsoReadIn > 0 ? picture.commonDenominator() : operand.denominator;
     const int shaded = operand.expressedIn(slices)->numerator;
     std::string text = "a pie in " + numberInWords(slices) + " equal pieces";
+    // With bold parts as well, "of them" could count the parts: name the pieces counted.
     if (picture.alsoReadIn > 0 && picture.alsoReadIn != slices)
-        text += ", outlined in bold as " + numberInWords(picture.alsoReadIn) + " parts";
+        return text + ", outlined in bold as " + numberInWords(picture.alsoReadIn) +
+               " parts, with " + numberInWords(shaded) + " of the " + numberInWords(slices) +
+               " pieces shaded " + shade;
     return text + ", " + numberInWords(shaded) + " of them shaded " + shade;
 }
 
 std::string describe(const OperationPicture& picture)
 {
     const bool adding = picture.operation == Operation::Addition;
-    return "The sum " + picture.first.text() + (adding ? " plus " : " minus ") +
-           picture.second.text() + " equals what? Under each fraction, " +
-           operandPie(picture, picture.first, "blue") + "; and " +
-           operandPie(picture, picture.second, "orange") + '.';
+    return (adding ? "The sum " : "The difference ") + picture.first.text() +
+           (adding ? " plus " : " minus ") + picture.second.text() +
+           " equals what? Under each fraction, " + operandPie(picture, picture.first, "blue") +
+           "; and " + operandPie(picture, picture.second, "orange") + '.';
 }
 
 std::string describe(const TiledPicture& picture)

@@ -32,7 +32,9 @@ QByteArray encodePng(const QImage& image)
 
 bool drawsWords(const IllustrationModel& model)
 {
-    return std::holds_alternative<PiePicture>(model) || std::holds_alternative<TiledPicture>(model);
+    return std::holds_alternative<PiePicture>(model) ||
+           std::holds_alternative<TiledPicture>(model) ||
+           std::holds_alternative<BoxesPicture>(model);
 }
 
 } // namespace tallimo::illustrations

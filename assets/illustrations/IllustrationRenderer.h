@@ -19,8 +19,8 @@ QImage renderIllustration(const IllustrationModel& model, qreal pixelRatio = kSt
 
 QByteArray encodePng(const QImage& image);
 
-// Whether the drawing holds words that change with the language: the names of a colour key.
-// Each language has its own store of these pictures.
+// Whether the drawing holds words that change with the language: the names of a colour key or
+// of the boxes. Each language has its own store of these pictures.
 bool drawsWords(const IllustrationModel& model);
 
 } // namespace tallimo::illustrations

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -37,6 +38,15 @@ void paint(QPainter& painter, const TiledPicture& picture);
 std::vector<QPainterPath> tileShapes(const TiledPicture& picture);
 
 void paint(QPainter& painter, const BoxesPicture& picture);
+// The name under each box ("yellow box", then "blue box") in the language of the catalogue
+// installed while drawing, and the width it may take: its box and half the gap on either side,
+// clear of the picture's edges.
+struct BoxLabel {
+    QString name;
+    QPointF centre;
+    qreal room;
+};
+std::array<BoxLabel, 2> boxLabels(const BoxesPicture& picture);
 
 void paint(QPainter& painter, const CutCirclePicture& picture);
 void paint(QPainter& painter, const CutSpherePicture& picture);

@@ -40,19 +40,16 @@ Canvas* placePicture(const QString& name, QRect geometry, const QString& fileNam
 
 void placeDecoration(const DecorationPlaces& places, QWidget* parent)
 {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("Decoration", text);
-    };
     placePicture(QStringLiteral("Canvas1"), places.title,
                  QString::fromLatin1(ResourceNames::kTitlePicture), parent)
-        ->setAccessibleName(tr(QT_TRANSLATE_NOOP("Decoration", "Vumo Tallimo")));
+        ->setAccessibleName(QCoreApplication::translate("Decoration", "Vumo Tallimo"));
     Canvas* border = placePicture(QStringLiteral("Canvas2"), places.border,
                                   QString::fromLatin1(ResourceNames::kBorderPicture), parent);
-    border->setAccessibleName(tr(QT_TRANSLATE_NOOP("Decoration", "Border")));
+    border->setAccessibleName(QCoreApplication::translate("Decoration", "Border"));
     border->lower();
     placePicture(QStringLiteral("Canvas3"), places.pieChart,
                  QString::fromLatin1(ResourceNames::kPieChartPicture), parent)
-        ->setAccessibleName(tr(QT_TRANSLATE_NOOP("Decoration", "Pie chart")));
+        ->setAccessibleName(QCoreApplication::translate("Decoration", "Pie chart"));
 }
 
 } // namespace tallimo

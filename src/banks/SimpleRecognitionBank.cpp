@@ -13,6 +13,8 @@ using namespace PieQuestions;
 
 constexpr std::string_view kEachBluePiece =
     QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each blue piece constitute?");
+constexpr std::string_view kEachLightBluePiece =
+    QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each light blue piece constitute?");
 constexpr std::string_view kEachBrownPiece =
     QT_TRANSLATE_NOOP("Bank", "What fraction of the pie does each brown piece constitute?");
 constexpr std::string_view kEachWhitePiece =
@@ -35,7 +37,7 @@ constexpr std::array<ProblemRecord, 42> kProblems{{
          {{"3/8", "1/8", "2/8", "2/6"}, 3},
      }}},
     {2,
-     kEachBluePiece,
+     kEachLightBluePiece,
      kPlain,
      147,
      {{

@@ -4,6 +4,7 @@
 #include "platform/LogCategories.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -73,6 +74,18 @@ bool installFile(const QString& path)
     return true;
 }
 
+// The catalogues of `language` for another region ("<prefix>pt_BR.qm" for "pt"), in name order.
+QStringList otherRegions(const QString& prefix, const QString& language)
+{
+    const QFileInfo pattern(prefix + language + QStringLiteral("_*.qm"));
+    const QDir folder = pattern.dir();
+    QStringList paths;
+    for (const QString& file :
+         folder.entryList({pattern.fileName()}, QDir::Files | QDir::Readable, QDir::Name))
+        paths << folder.filePath(file);
+    return paths;
+}
+
 // Standard dialogs' buttons and the like, when Qt's translations are installed.
 void installQtsOwn(const QString& language)
 {
@@ -93,10 +106,16 @@ Installed install(const QString& name, const QString& folder, const QStringList&
             continue;
         if (isEnglish(tags.constLast()))
             break;
-        for (const QString& tag : tags) {
-            const QString path = prefix + tag + QStringLiteral(".qm");
+        QStringList paths;
+        for (const QString& tag : tags)
+            paths << prefix + tag + QStringLiteral(".qm");
+        // A language spoken in another region than the catalogue's is still best served by it:
+        // a pupil in Portugal reads Brazilian Portuguese more easily than English.
+        paths << otherRegions(prefix, tags.constLast());
+        for (const QString& path : std::as_const(paths)) {
             if (!QFileInfo::exists(path))
                 continue;
+            const QString tag = QFileInfo(path).completeBaseName().mid(name.size() + 1);
             if (installFile(path)) {
                 installQtsOwn(tag);
                 qCDebug(lcLanguage).noquote() << "speaking" << tag << "from" << path;

@@ -56,11 +56,8 @@ PictureReading pieceOfPie(std::string_view colourWords, const IllustrationModel&
     const auto* picture = as<PiePicture>(model);
     if (!colour || !picture)
         return failed("not a pie, or no such colour: " + named(colourWords));
+    // The colour is the one the key names: light blue pieces are not blue ones.
     const Pie* pie = picture->pieWith(*colour);
-    // A pie with no blue but light-blue pieces: those are its blue pieces, as long as no pie of
-    // the picture has any other blue.
-    if (!pie && *colour == Colour::Blue && !picture->pieWith(Colour::Blue))
-        pie = picture->pieWith(Colour::LightBlue);
     if (!pie)
         return failed("no single pie has " + named(colourWords) + " pieces");
     // The pieces of a pie are equal, so each is one of them.

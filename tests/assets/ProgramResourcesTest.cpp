@@ -4,16 +4,20 @@
 #include "BankIllustrations.h"
 #include "TestBundle.h"
 #include "banks/Banks.h"
+#include "illustrations/Drawing.h"
 #include "illustrations/IllustrationCatalogue.h"
 #include "illustrations/IllustrationDescription.h"
 #include "illustrations/IllustrationRenderer.h"
+#include "illustrations/Painters.h"
 #include "platform/PictureStore.h"
 #include "platform/SqliteDatabase.h"
 
+#include <QFontMetricsF>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace tallimo;
@@ -65,6 +69,18 @@ bool anyNameTranslated(const std::vector<Colour>& colours)
     });
 }
 
+// The words a picture draws, in the language of the installed catalogue.
+QStringList wordsDrawn(const IllustrationModel& model)
+{
+    QStringList words;
+    for (const Colour colour : keyColours(model))
+        words << QCoreApplication::translate("Colour", std::string(colourName(colour)).c_str());
+    if (const auto* boxes = std::get_if<BoxesPicture>(&model))
+        for (const painters::BoxLabel& label : painters::boxLabels(*boxes))
+            words << label.name;
+    return words;
+}
+
 QImage decodedRgb(const QByteArray& png)
 {
     QImage picture;
@@ -109,10 +125,17 @@ QStringList mentionsNeeded(const IllustrationModel& model)
         mentions << QString::fromStdString(fraction->shown.text())
                  << words(fraction->shown.denominator) + QStringLiteral(" equal parts");
     } else if (const auto* operation = std::get_if<OperationPicture>(&model)) {
-        mentions << QString::fromStdString(operation->first.text())
-                 << (operation->operation == Operation::Addition ? QStringLiteral(" plus ")
-                                                                 : QStringLiteral(" minus "))
+        const bool adding = operation->operation == Operation::Addition;
+        mentions << (adding ? QStringLiteral("The sum ") : QStringLiteral("The difference "))
+                 << QString::fromStdString(operation->first.text())
+                 << (adding ? QStringLiteral(" plus ") : QStringLiteral(" minus "))
                  << QString::fromStdString(operation->second.text()) << QStringLiteral("pie");
+        // A pie in pieces outlined as fewer parts: what is shaded is counted in pieces.
+        for (const Fraction operand : {operation->first, operation->second}) {
+            const int slices = painters::operandSlices(*operation, operand);
+            if (operation->alsoReadIn > 0 && operation->alsoReadIn != slices)
+                mentions << QStringLiteral(" of the ") + words(slices) + QStringLiteral(" pieces");
+        }
     } else if (const auto* tiles = std::get_if<TiledPicture>(&model)) {
         mentions << words(int(tiles->tiles.size())) + QStringLiteral(" equal");
         addColourCounts(mentions, *tiles);
@@ -160,26 +183,29 @@ private slots:
         QCOMPARE(stored, test::idsTheBanksName());
     }
 
-    // Each language's store holds the pictures with a colour key, drawn with the key's names in
-    // that language and described in English as the program expects, and no other picture. Each
-    // differs from the English one unless the language spells all its key's names alike.
+    // Each language's store holds the pictures with words (a colour key, the boxes' names), drawn
+    // with the words in that language and described in English as the program expects, and no
+    // other picture. Each differs from the English one unless the language spells its words alike.
     void everyPictureWithAColourKeyIsDrawnInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"de", "fr", "es", "pt_BR"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString& language : test::builtLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     void everyPictureWithAColourKeyIsDrawnInEachLanguage()
     {
         QFETCH(QString, language);
         const QString store = languageStorePath(language);
-        std::set<std::int32_t> withKeys;
+        std::set<std::int32_t> withWords;
+        std::map<std::int32_t, QStringList> englishWords;
         for (const Illustration& illustration : illustrationCatalogue())
-            if (!keyColours(illustration.model).empty())
-                withKeys.insert(illustration.id);
-        QVERIFY(!withKeys.empty());
-        QCOMPARE(idsIn(store), withKeys);
+            if (drawsWords(illustration.model)) {
+                withWords.insert(illustration.id);
+                englishWords[illustration.id] = wordsDrawn(illustration.model);
+            }
+        QVERIFY(!withWords.empty());
+        QCOMPARE(idsIn(store), withWords);
 
         QTranslator catalogue;
         QVERIFY(catalogue.load(test::builtBundleDir() +
@@ -188,19 +214,25 @@ private slots:
         const auto removeCatalogue =
             qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
         QVERIFY(anyNameTranslated({Colour::LightBlue}));
-        for (const std::int32_t id : withKeys) {
+        for (const std::int32_t id : withWords) {
             const PictureLookup inLanguage = readPicture(store, id);
             const PictureLookup english = readPicture(storePath(), id);
             QVERIFY2(inLanguage.status == PictureLookup::Status::Found,
                      qPrintable(QString::number(id)));
             const QImage stored = decodedRgb(inLanguage.png);
-            const bool namesDiffer = anyNameTranslated(keyColours(findIllustration(id)->model));
+            const bool namesDiffer = wordsDrawn(findIllustration(id)->model) != englishWords[id];
             QVERIFY2((stored != decodedRgb(english.png)) == namesDiffer,
                      qPrintable(QString::number(id)));
             QImage drawn = renderIllustration(findIllustration(id)->model);
             drawn.setDevicePixelRatio(1.0);
             QVERIFY2(stored == drawn, qPrintable(QString::number(id)));
             QCOMPARE(inLanguage.description, english.description);
+            // A name too long for its place even at the smallest size would be cut or overlap.
+            if (const auto* boxes = std::get_if<BoxesPicture>(&findIllustration(id)->model))
+                for (const painters::BoxLabel& label : painters::boxLabels(*boxes))
+                    QVERIFY2(QFontMetricsF(drawing::font(drawing::kSmallestWords))
+                                     .horizontalAdvance(label.name) <= label.room,
+                             qPrintable(label.name));
         }
     }
 

@@ -63,7 +63,7 @@ private slots:
         };
         record(1, 1, 147, "What fraction of the pie is brown?",
                {"2/8, 1/8, 3/6, 2/6 (1)", "2/7, 2/8, 3/5, 2/6 (2)", "3/8, 1/8, 2/8, 2/6 (3)"});
-        record(1, 2, 147, "What fraction of the pie does each blue piece constitute?",
+        record(1, 2, 147, "What fraction of the pie does each light blue piece constitute?",
                {"2/8, 1/8, 3/6, 2/6 (2)", "2/8, 3/8, 1/8, 2/6 (3)", "2/8, 3/8, 3/6, 1/8 (4)"});
         record(1, 3, 147, "What fraction of the pie is green?",
                {"1/8, 1/6, 2/8, 1/2 (3)", "1/8, 1/6, 2/4, 2/8 (4)", "2/8, 1/6, 3/8, 1/5 (1)"});

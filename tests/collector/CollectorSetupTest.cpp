@@ -100,10 +100,10 @@ void CollectorSetupTest::helpInTheUsersLanguage()
     installCollectorTranslations({"en"});
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY2(parsed.message.contains(firstWords), qPrintable(parsed.message));
-    // The classroom in the example may be named in the language; the continuation stays.
-    static const QRegularExpression continued(
-        QStringLiteral("--classroom \"[^\"\n]+\" \\\\\n      --database"));
-    QVERIFY2(parsed.message.contains(continued), qPrintable(parsed.message));
+    // The example's classroom name is the language's own ("Raum 4").
+    QVERIFY2(parsed.message.contains(
+                 QRegularExpression("--classroom \"[^\"\n]+\" \\\\\n      --database")),
+             qPrintable(parsed.message));
 }
 
 QTEST_GUILESS_MAIN(CollectorSetupTest)

@@ -403,8 +403,7 @@ private slots:
         QTest::addColumn<int>("base");
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<int>("detail");
-        for (const QString& language : {kPseudo, QString("de"), QString("fr"), QString("es"),
-                                         QString("pt_BR")})
+        for (const QString& language : QStringList{kPseudo} + test::builtLanguages())
             for (int base : {12, 14})
                 for (const Shown& shown : kShownWindows)
                     QTest::addRow("%s, base %d, %s", qPrintable(language), base, shown.name)
@@ -418,8 +417,7 @@ private slots:
         QFETCH(Scene, scene);
         QFETCH(int, detail);
         const QString catalogue = language == kPseudo ? m_pseudoCatalogue : catalogueOf(language);
-        if (!QFileInfo::exists(catalogue))
-            QSKIP(qPrintable(QStringLiteral("no catalogue built at ") + catalogue));
+        QVERIFY2(QFileInfo::exists(catalogue), qPrintable("no catalogue built at " + catalogue));
         QVERIFY(m_translator.load(catalogue));
         QCoreApplication::installTranslator(&m_translator);
         mGlobals::iTheFontSize = base;

@@ -7,8 +7,8 @@
 
 using namespace tallimo;
 
-// A folder of catalogues: probe_de.qm and probe_en.qm as built, and probe_fr.qm, the first half
-// of a catalogue.
+// A folder of catalogues: probe_de.qm and probe_en.qm as built, probe_fr.qm, the first half of a
+// catalogue, and probe_pt_BR.qm, the German one under a region's name.
 class LanguagesTest : public QObject {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUES "/") + QLatin1String(name),
                                 m_folder.filePath(QLatin1String(name))));
         }
+        QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUES "/probe_de.qm"),
+                            m_folder.filePath(QStringLiteral("probe_pt_BR.qm"))));
         QFile whole(m_folder.filePath(QStringLiteral("probe_de.qm")));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         const QByteArray bytes = whole.readAll();
@@ -54,7 +56,16 @@ private slots:
         QTest::newRow("German of a region") << QStringList{"de-AT"} << "de" << german << "1 Stück"
                                             << "2 Stücke";
         QTest::newRow("a language without a catalogue, then German")
-            << QStringList{"pt-BR", "de-DE"} << "de" << german << "1 Stück"
+            << QStringList{"it-IT", "de-DE"} << "de" << german << "1 Stück"
+            << "2 Stücke";
+        QTest::newRow("a language of a region")
+            << QStringList{"pt-BR", "de"} << "pt_BR" << german << "1 Stück"
+            << "2 Stücke";
+        QTest::newRow("another region of that language")
+            << QStringList{"pt-PT", "de"} << "pt_BR" << german << "1 Stück"
+            << "2 Stücke";
+        QTest::newRow("that language with no region")
+            << QStringList{"pt", "de"} << "pt_BR" << german << "1 Stück"
             << "2 Stücke";
         QTest::newRow("English before German")
             << QStringList{"en-GB", "de"} << "en" << english << "1 piece"

@@ -14,6 +14,11 @@ QString builtBundleDir()
     return dir;
 }
 
+QStringList builtLanguages()
+{
+    return QStringLiteral(TALLIMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 void useBuiltBundle()
 {
     BundlePaths::setExecutableDir(builtBundleDir() + QStringLiteral("/Contents/MacOS"));

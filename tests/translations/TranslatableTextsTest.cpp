@@ -68,11 +68,13 @@ private slots:
             {"de", catalogue({{"DesktopEntry|Fraction Drill", "Bruchrechentrainer"},
                               {"DesktopEntry|Practise fractions", "Brüche üben"},
                               {"DesktopEntry|fractions;school;", "Brüche;Schule;"}})},
-            {"fr", catalogue({{"DesktopEntry|Practise fractions", "S'entraîner aux fractions"}})}};
+            {"fr", catalogue({{"DesktopEntry|Practise fractions", "S'entraîner aux fractions"}})},
+            {"pt_BR", catalogue({{"DesktopEntry|Practise fractions", "Praticar frações"}})}};
         QCOMPARE(translatedDesktopEntry(entry, languages),
                  QStringLiteral("[Desktop Entry]\nName=Vumo Tallimo\nGenericName=Fraction Drill\n"
                                 "GenericName[de]=Bruchrechentrainer\nComment=Practise fractions\n"
                                 "Comment[de]=Brüche üben\nComment[fr]=S'entraîner aux fractions\n"
+                                "Comment[pt_BR]=Praticar frações\n"
                                 "Keywords=fractions;school;\nKeywords[de]=Brüche;Schule;\n"
                                 "Exec=vumo-tallimo\n"));
     }

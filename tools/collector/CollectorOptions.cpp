@@ -100,10 +100,10 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
                  "results arrived)."),
         Text::tr("seconds"));
     parser.addOptions({help, keyFile, newKeyFile, appendTo, database, classroom, count, timeout});
+    const QString programIdName = Text::tr("program-id");
     parser.addPositionalArgument(
-        QStringLiteral("program-id"),
-        Text::tr("Collect for this program id (line 2 of the pupils' key file)."),
-        QStringLiteral("[program-id]"));
+        programIdName, Text::tr("Collect for this program id (line 2 of the pupils' key file)."),
+        QLatin1Char('[') + programIdName + QLatin1Char(']'));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());

@@ -19,7 +19,9 @@ QString field(const QString& text)
 
 bool writeResultsCsv(QIODevice& device, const std::vector<StoredResult>& results)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("marklo", text); };
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("tallimo::marklo", text);
+    };
     QByteArray bytes("\xEF\xBB\xBF");
     const QStringList header = {tr("Pupil"),  tr("Mode"),         tr("Score"),
                                 tr("Total"),  tr("Pupil's time"), tr("Received (UTC)"),

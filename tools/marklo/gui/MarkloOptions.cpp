@@ -7,7 +7,9 @@ namespace tallimo::marklo {
 
 ParsedMarkloOptions parseMarkloOptions(const QStringList& arguments)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("marklo", text); };
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("tallimo::marklo", text);
+    };
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Marklo, the teacher's class board: collects the pupils' Vumo Tallimo results."));
