@@ -306,17 +306,6 @@
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>não é possível usar a porta UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>não é possível entrar no grupo %1 (o computador está conectado a uma rede?): %2</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message numerus="yes">
         <source>%1 of %n result(s) shown</source>
@@ -417,6 +406,17 @@
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 está danificado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>não é possível usar a porta UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>não é possível entrar no grupo %1 (o computador está conectado a uma rede?): %2</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ Experimente “tallimo-collector --help”.</translation>
         <source>--timeout needs a number of seconds above 0 (at most 24 days)</source>
         <translation>--timeout precisa de um número de segundos maior que 0 (no máximo 24 dias)</translation>
     </message>
+    <message>
+        <source>program-id</source>
+        <translation>id-do-programa</translation>
+    </message>
 </context>
 <context>
     <name>DatagramFault</name>
@@ -217,17 +221,6 @@ Experimente “tallimo-collector --help”.</translation>
     </message>
 </context>
 <context>
-    <name>ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>não é possível usar a porta UDP %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>não é possível entrar no grupo %1 (o computador está conectado a uma rede?): %2</translation>
-    </message>
-</context>
-<context>
     <name>tallimo</name>
     <message>
         <source>Vumo Tallimo sends nothing for a program id of 4 characters or fewer, such as &quot;%1&quot;.</source>
@@ -279,6 +272,17 @@ Experimente “tallimo-collector --help”.</translation>
     <message>
         <source>Storing the results in %1 (classroom &quot;%2&quot;).</source>
         <translation>Guardando os resultados em %1 (sala “%2”).</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>não é possível usar a porta UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>não é possível entrar no grupo %1 (o computador está conectado a uma rede?): %2</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@
         <source>What fraction of the pie does each green piece constitute?</source>
         <translation>Que fração da torta é uma única fatia verde?</translation>
     </message>
+    <message>
+        <source>What fraction of the pie does each light blue piece constitute?</source>
+        <translation>Que fração da torta é uma única fatia azul-clara?</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -267,6 +271,21 @@
     <message>
         <source>its text is not valid UTF-8</source>
         <translation>o texto não é UTF-8 válido</translation>
+    </message>
+</context>
+<context>
+    <name>Decoration</name>
+    <message>
+        <source>Vumo Tallimo</source>
+        <translation>Vumo Tallimo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation>Gráfico de setores</translation>
     </message>
 </context>
 <context>
@@ -602,10 +621,6 @@ O Vumo Tallimo é software livre: ele pode ser redistribuído e/ou modificado so
         <translation>Outros títulos</translation>
     </message>
     <message>
-        <source>Vumo Marklo — the results collector</source>
-        <translation>Vumo Marklo — o painel de resultados do professor</translation>
-    </message>
-    <message>
         <source>Vumo Marklo collects the results of Vumo Tallimo on the classroom network. When a pupil finishes a round, the result (name, practice mode, score, time and date) goes straight to the teacher&apos;s computer. The collector shows each result as it arrives and can add it to a CSV file that opens in any spreadsheet program, so you have the whole class&apos;s work in one place without collecting papers.</source>
         <translation>O Vumo Marklo reúne os resultados do Vumo Tallimo pela rede da sala de aula. Quando um aluno termina uma rodada, o resultado (nome, modo de prática, pontuação, hora e data) vai direto para o computador do professor. O Marklo mostra cada resultado assim que ele chega e pode acrescentá-lo a um arquivo CSV, que abre em qualquer programa de planilhas; assim, o trabalho de toda a turma fica em um só lugar, sem recolher papéis.</translation>
     </message>
@@ -618,6 +633,21 @@ O Vumo Tallimo é software livre: ele pode ser redistribuído e/ou modificado so
 @TALLIMO_COLLECTOR_URL@</source>
         <translation>Saiba mais em:
 @TALLIMO_COLLECTOR_URL@</translation>
+    </message>
+    <message>
+        <source>Vumo Marklo — collecting the class&apos;s results</source>
+        <translation>Vumo Marklo — para reunir os resultados da turma</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>yellow box</source>
+        <translation>caixa amarela</translation>
+    </message>
+    <message>
+        <source>blue box</source>
+        <translation>caixa azul</translation>
     </message>
 </context>
 <context>
@@ -943,10 +973,6 @@ O Vumo Tallimo é software livre: ele pode ser redistribuído e/ou modificado so
         <translation>Quanto é 3/10 mais 3/10? Sob a primeira fração, uma torta em dez fatias iguais, três delas pintadas de azul; sob a segunda, uma torta em dez fatias iguais, três delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, two of them shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, four of them shaded orange.</source>
-        <translation>Quanto é 1/6 mais 4/12? Sob a primeira fração, uma torta em doze fatias iguais, com linhas grossas que a dividem em seis partes, duas das doze fatias pintadas de azul; sob a segunda, uma torta em doze fatias iguais, com linhas grossas que a dividem em seis partes, quatro das doze fatias pintadas de laranja.</translation>
-    </message>
-    <message>
         <source>The sum 1/2 plus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Quanto é 1/2 mais 3/8? Sob a primeira fração, uma torta em duas fatias iguais, uma delas pintada de azul; sob a segunda, uma torta em oito fatias iguais, três delas pintadas de laranja.</translation>
     </message>
@@ -1007,147 +1033,151 @@ O Vumo Tallimo é software livre: ele pode ser redistribuído e/ou modificado so
         <translation>Quanto é 2/12 mais 7/12? Sob a primeira fração, uma torta em doze fatias iguais, duas delas pintadas de azul; sob a segunda, uma torta em doze fatias iguais, sete delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
+        <source>The sum 1/6 plus 4/12 equals what? Under each fraction, a pie in twelve equal pieces, outlined in bold as six parts, with two of the twelve pieces shaded blue; and a pie in twelve equal pieces, outlined in bold as six parts, with four of the twelve pieces shaded orange.</source>
+        <translation>Quanto é 1/6 mais 4/12? Sob a primeira fração, uma torta em doze fatias iguais, com linhas grossas que a dividem em seis partes, duas das doze fatias pintadas de azul; sob a segunda, uma torta em doze fatias iguais, com linhas grossas que a dividem em seis partes, quatro das doze fatias pintadas de laranja.</translation>
+    </message>
+    <message>
+        <source>The difference 3/4 minus 1/2 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in two equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 3/4 menos 1/2? Sob a primeira fração, uma torta em quatro fatias iguais, três delas pintadas de azul; sob a segunda, uma torta em duas fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, five of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 5/8 menos 1/4? Sob a primeira fração, uma torta em oito fatias iguais, cinco delas pintadas de azul; sob a segunda, uma torta em quatro fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 1/4 menos 1/8? Sob a primeira fração, uma torta em quatro fatias iguais, uma delas pintada de azul; sob a segunda, uma torta em oito fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/4 minus 1/16 equals what? Under each fraction, a pie in four equal pieces, one of them shaded blue; and a pie in sixteen equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 1/4 menos 1/16? Sob a primeira fração, uma torta em quatro fatias iguais, uma delas pintada de azul; sob a segunda, uma torta em dezesseis fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 3/5 menos 2/5? Sob a primeira fração, uma torta em cinco fatias iguais, três delas pintadas de azul; sob a segunda, uma torta em cinco fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
+        <source>The difference 7/10 minus 5/10 equals what? Under each fraction, a pie in ten equal pieces, seven of them shaded blue; and a pie in ten equal pieces, five of them shaded orange.</source>
         <translation>Quanto é 7/10 menos 5/10? Sob a primeira fração, uma torta em dez fatias iguais, sete delas pintadas de azul; sob a segunda, uma torta em dez fatias iguais, cinco delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eight of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Quanto é 8/12 menos 5/12? Sob a primeira fração, uma torta em doze fatias iguais, oito delas pintadas de azul; sob a segunda, uma torta em doze fatias iguais, cinco delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 1/2 minus 3/8 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Quanto é 1/2 menos 3/8? Sob a primeira fração, uma torta em duas fatias iguais, uma delas pintada de azul; sob a segunda, uma torta em oito fatias iguais, três delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/4 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 1/2 menos 1/4? Sob a primeira fração, uma torta em duas fatias iguais, uma delas pintada de azul; sob a segunda, uma torta em quatro fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
+        <source>The difference 7/8 minus 1/4 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in four equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 7/8 menos 1/4? Sob a primeira fração, uma torta em oito fatias iguais, sete delas pintadas de azul; sob a segunda, uma torta em quatro fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/6 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 3/4 menos 1/6? Sob a primeira fração, uma torta em quatro fatias iguais, três delas pintadas de azul; sob a segunda, uma torta em seis fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
+        <source>The difference 4/5 minus 2/5 equals what? Under each fraction, a pie in five equal pieces, four of them shaded blue; and a pie in five equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 4/5 menos 2/5? Sob a primeira fração, uma torta em cinco fatias iguais, quatro delas pintadas de azul; sob a segunda, uma torta em cinco fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
+        <source>The difference 5/6 minus 3/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, three of them shaded orange.</source>
         <translation>Quanto é 5/6 menos 3/6? Sob a primeira fração, uma torta em seis fatias iguais, cinco delas pintadas de azul; sob a segunda, uma torta em seis fatias iguais, três delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
+        <source>The difference 6/7 minus 4/7 equals what? Under each fraction, a pie in seven equal pieces, six of them shaded blue; and a pie in seven equal pieces, four of them shaded orange.</source>
         <translation>Quanto é 6/7 menos 4/7? Sob a primeira fração, uma torta em sete fatias iguais, seis delas pintadas de azul; sob a segunda, uma torta em sete fatias iguais, quatro delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/5 minus 1/5 equals what? Under each fraction, a pie in five equal pieces, three of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 3/5 menos 1/5? Sob a primeira fração, uma torta em cinco fatias iguais, três delas pintadas de azul; sob a segunda, uma torta em cinco fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
+        <source>The difference 7/9 minus 4/9 equals what? Under each fraction, a pie in nine equal pieces, seven of them shaded blue; and a pie in nine equal pieces, four of them shaded orange.</source>
         <translation>Quanto é 7/9 menos 4/9? Sob a primeira fração, uma torta em nove fatias iguais, sete delas pintadas de azul; sob a segunda, uma torta em nove fatias iguais, quatro delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/6 minus 2/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 5/6 menos 2/6? Sob a primeira fração, uma torta em seis fatias iguais, cinco delas pintadas de azul; sob a segunda, uma torta em seis fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
+        <source>The difference 5/6 minus 1/6 equals what? Under each fraction, a pie in six equal pieces, five of them shaded blue; and a pie in six equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 5/6 menos 1/6? Sob a primeira fração, uma torta em seis fatias iguais, cinco delas pintadas de azul; sob a segunda, uma torta em seis fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 2/3 minus 2/9 equals what? Under each fraction, a pie in three equal pieces, two of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 2/3 menos 2/9? Sob a primeira fração, uma torta em três fatias iguais, duas delas pintadas de azul; sob a segunda, uma torta em nove fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
+        <source>The difference 1/2 minus 1/5 equals what? Under each fraction, a pie in two equal pieces, one of them shaded blue; and a pie in five equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 1/2 menos 1/5? Sob a primeira fração, uma torta em duas fatias iguais, uma delas pintada de azul; sob a segunda, uma torta em cinco fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
+        <source>The difference 7/8 minus 3/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, three of them shaded orange.</source>
         <translation>Quanto é 7/8 menos 3/8? Sob a primeira fração, uma torta em oito fatias iguais, sete delas pintadas de azul; sob a segunda, uma torta em oito fatias iguais, três delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
+        <source>The difference 8/9 minus 5/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, five of them shaded orange.</source>
         <translation>Quanto é 8/9 menos 5/9? Sob a primeira fração, uma torta em nove fatias iguais, oito delas pintadas de azul; sob a segunda, uma torta em nove fatias iguais, cinco delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/10 minus 4/10 equals what? Under each fraction, a pie in ten equal pieces, nine of them shaded blue; and a pie in ten equal pieces, four of them shaded orange.</source>
         <translation>Quanto é 9/10 menos 4/10? Sob a primeira fração, uma torta em dez fatias iguais, nove delas pintadas de azul; sob a segunda, uma torta em dez fatias iguais, quatro delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
+        <source>The difference 3/4 minus 1/8 equals what? Under each fraction, a pie in four equal pieces, three of them shaded blue; and a pie in eight equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 3/4 menos 1/8? Sob a primeira fração, uma torta em quatro fatias iguais, três delas pintadas de azul; sob a segunda, uma torta em oito fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 7/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, seven of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 7/8 menos 2/8? Sob a primeira fração, uma torta em oito fatias iguais, sete delas pintadas de azul; sob a segunda, uma torta em oito fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
+        <source>The difference 3/8 minus 2/8 equals what? Under each fraction, a pie in eight equal pieces, three of them shaded blue; and a pie in eight equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 3/8 menos 2/8? Sob a primeira fração, uma torta em oito fatias iguais, três delas pintadas de azul; sob a segunda, uma torta em oito fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
+        <source>The difference 9/11 minus 4/11 equals what? Under each fraction, a pie in eleven equal pieces, nine of them shaded blue; and a pie in eleven equal pieces, four of them shaded orange.</source>
         <translation>Quanto é 9/11 menos 4/11? Sob a primeira fração, uma torta em onze fatias iguais, nove delas pintadas de azul; sob a segunda, uma torta em onze fatias iguais, quatro delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 8/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, eight of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 8/9 menos 2/9? Sob a primeira fração, uma torta em nove fatias iguais, oito delas pintadas de azul; sob a segunda, uma torta em nove fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
+        <source>The difference 5/9 minus 2/9 equals what? Under each fraction, a pie in nine equal pieces, five of them shaded blue; and a pie in nine equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 5/9 menos 2/9? Sob a primeira fração, uma torta em nove fatias iguais, cinco delas pintadas de azul; sob a segunda, uma torta em nove fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
+        <source>The difference 8/10 minus 3/10 equals what? Under each fraction, a pie in ten equal pieces, eight of them shaded blue; and a pie in ten equal pieces, three of them shaded orange.</source>
         <translation>Quanto é 8/10 menos 3/10? Sob a primeira fração, uma torta em dez fatias iguais, oito delas pintadas de azul; sob a segunda, uma torta em dez fatias iguais, três delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
+        <source>The difference 6/10 minus 1/10 equals what? Under each fraction, a pie in ten equal pieces, six of them shaded blue; and a pie in ten equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 6/10 menos 1/10? Sob a primeira fração, uma torta em dez fatias iguais, seis delas pintadas de azul; sob a segunda, uma torta em dez fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
+        <source>The difference 11/12 minus 5/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, five of them shaded orange.</source>
         <translation>Quanto é 11/12 menos 5/12? Sob a primeira fração, uma torta em doze fatias iguais, onze delas pintadas de azul; sob a segunda, uma torta em doze fatias iguais, cinco delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
+        <source>The difference 10/12 minus 1/12 equals what? Under each fraction, a pie in twelve equal pieces, ten of them shaded blue; and a pie in twelve equal pieces, one of them shaded orange.</source>
         <translation>Quanto é 10/12 menos 1/12? Sob a primeira fração, uma torta em doze fatias iguais, dez delas pintadas de azul; sob a segunda, uma torta em doze fatias iguais, uma delas pintada de laranja.</translation>
     </message>
     <message>
-        <source>The sum 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
+        <source>The difference 12/15 minus 7/15 equals what? Under each fraction, a pie in fifteen equal pieces, twelve of them shaded blue; and a pie in fifteen equal pieces, seven of them shaded orange.</source>
         <translation>Quanto é 12/15 menos 7/15? Sob a primeira fração, uma torta em quinze fatias iguais, doze delas pintadas de azul; sob a segunda, uma torta em quinze fatias iguais, sete delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
+        <source>The difference 11/12 minus 2/12 equals what? Under each fraction, a pie in twelve equal pieces, eleven of them shaded blue; and a pie in twelve equal pieces, two of them shaded orange.</source>
         <translation>Quanto é 11/12 menos 2/12? Sob a primeira fração, uma torta em doze fatias iguais, onze delas pintadas de azul; sob a segunda, uma torta em doze fatias iguais, duas delas pintadas de laranja.</translation>
     </message>
     <message>
-        <source>The sum 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
+        <source>The difference 14/15 minus 4/15 equals what? Under each fraction, a pie in fifteen equal pieces, fourteen of them shaded blue; and a pie in fifteen equal pieces, four of them shaded orange.</source>
         <translation>Quanto é 14/15 menos 4/15? Sob a primeira fração, uma torta em quinze fatias iguais, catorze delas pintadas de azul; sob a segunda, uma torta em quinze fatias iguais, quatro delas pintadas de laranja.</translation>
     </message>
 </context>
