@@ -1369,7 +1369,7 @@ O Vumo Tallimo é software livre: ele pode ser redistribuído e/ou modificado so
     <name>tallimo::wAlertPractMode</name>
     <message>
         <source>Select a practice mode.</source>
-        <translation>Escolha um modo de prática.</translation>
+        <translation>Escolha um modo.</translation>
     </message>
     <message>
         <source>OK</source>
