@@ -396,14 +396,6 @@
         <translation>Fichier clé %1 écrit avec le nouvel identifiant de programme «&#xa0;%2&#xa0;». Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève.</translation>
     </message>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>ses deux premières lignes contiennent un octet NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>ses deux premières lignes ne se terminent pas dans ses premiers %1 Kio</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 est endommagé&#xa0;: %2</translation>
     </message>
@@ -417,6 +409,18 @@
     <message>
         <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
         <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation>sa première ligne ne se termine pas dans ses premiers %1 Mio</translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation>sa deuxième ligne ne se termine pas dans %1 Kio</translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation>sa deuxième ligne contient un octet NUL</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "drill/IllustrationLoader.h"
 
 #include "BankIllustrations.h"
+#include "SolidPng.h"
 #include "TestBundle.h"
 #include "platform/Languages.h"
 #include "platform/PictureStore.h"
@@ -24,13 +25,7 @@ using namespace tallimo;
 namespace {
 QByteArray pngOf(QColor colour)
 {
-    QImage image(686, 544, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::solidPng({686, 544}, colour);
 }
 
 QByteArray noise(int size)

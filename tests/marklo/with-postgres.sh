@@ -72,4 +72,9 @@ export PGPASSFILE=$work/pgpass
 export MARKLO_TEST_POSTGRES="postgresql://marklo@/marklo_test?host=$socket&port=5432"
 export MARKLO_TEST_POSTGRES_SOCKET=$socket
 export MARKLO_TEST_POSTGRES_CONTROL=$control
-"$@"
+# In the background, so that a signal to this script reaches the command too before the server
+# stops under it.
+"$@" &
+command_pid=$!
+trap 'kill -TERM "$command_pid" 2>/dev/null; wait "$command_pid"; exit 130' INT TERM
+wait "$command_pid"

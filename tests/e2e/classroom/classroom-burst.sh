@@ -10,7 +10,7 @@
 # Exits 77 (skipped) when network namespaces cannot be made.
 #
 # Every program here runs inside the network namespaces this script makes (`ip netns exec` through
-# in_teacher and in_pupil_n), never in the machine's own network; the namespaces go at the end.
+# TEACHER and on_pupil_n), never in the machine's own network; the namespaces go at the end.
 set -uo pipefail
 
 COLLECTOR=$(realpath "$1")
@@ -39,7 +39,7 @@ fi
 
 ID="Klasse-7c-Burst"
 TOTAL=$((PUPILS * REPORTS))
-in_teacher "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" \
+"${TEACHER[@]}" "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" \
     --database "$DATABASE" --classroom "Room 7c" "$ID" >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
 COLLECTOR_PID=$!
 wait_until_collecting "$COLLECTOR_PID" || fail "the collector did not start"

@@ -14,7 +14,8 @@
 # Exits 77 (skipped) without such a server or when network namespaces cannot be made.
 #
 # Every program that sends runs inside the namespaces this script makes (`ip netns exec` through
-# in_teacher and in_pupil_n), never in the machine's own network; the namespaces go at the end.
+# TEACHER and on_pupil_n), never in the machine's own network; the namespaces go at the end, after
+# every process in them.
 set -uo pipefail
 
 COLLECTOR=$(realpath "$1")
@@ -58,8 +59,8 @@ query "DROP TABLE IF EXISTS results, lessons, marklo_schema" >/dev/null 2>&1
 
 ID="Klasse-8b-Away"
 TOTAL=$((PUPILS * REPORTS))
-# The collector's journal goes in this run's own folder.
-in_teacher env HOME="$WORK" "$COLLECTOR" --timeout $(((AWAY_S + 20) * 1000)) \
+# The collector's journal goes in this run's own folder. Its time limit is in seconds.
+"${TEACHER[@]}" env HOME="$WORK" "$COLLECTOR" --timeout $((AWAY_S + 20)) \
     --database "$MARKLO_TEST_POSTGRES" --classroom "Room 8b" "$ID" \
     >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
 COLLECTOR_PID=$!

@@ -10,7 +10,7 @@
 # Exits 77 (skipped) when network namespaces cannot be made.
 #
 # Marklo and every sender run inside the network namespaces this script makes (`ip netns exec`
-# through in_teacher and in_pupil_n), never in the machine's own network; its key file lies only in
+# through TEACHER and on_pupil_n), never in the machine's own network; its key file lies only in
 # a temporary folder read inside the teacher's namespace, and the namespaces go at the end.
 set -uo pipefail
 
@@ -32,7 +32,8 @@ burst() {
     local started=$(($(now_ms) + 2500))
     local senders=()
     for ((i = 1; i <= PUPILS; i++)); do
-        in_pupil_n "$i" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" \
+        on_pupil_n "$i"
+        "${PUPIL_N[@]}" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" \
             "$SPREAD_MS" "$started" >/dev/null &
         senders+=($!)
     done

@@ -734,7 +734,11 @@ void MarkloWindowTest::keyFileIsReadOrRefusedWithItsReason_data()
                                 << "Program id: Klasse-ä\nGroup: 235.122.39.248"
                                 << "";
     QTest::newRow("NUL byte") << QByteArray("Marklo\nKlasse\0-4b\n", 18) << ""
-                              << "is damaged: its first two lines hold a NUL byte";
+                              << "is damaged: its second line holds a NUL byte";
+    // Line 1 is skipped whatever it holds, as the pupil's program skips it.
+    QTest::newRow("NUL byte in line 1") << QByteArray("Mark\0lo\nKlasse-\xe4\n", 17)
+                                        << "Program id: Klasse-ä\nGroup: 235.122.39.248"
+                                        << "";
     QTest::newRow("one line") << QByteArray("just one line") << ""
                               << "no program id on its line 2";
 }
