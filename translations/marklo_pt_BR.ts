@@ -396,16 +396,20 @@
         <translation>Arquivo de chave %1 gravado com o novo ID de programa “%2”. Copie-o, com o nome MarkloKeyFile, para junto do Vumo Tallimo no computador de cada aluno.</translation>
     </message>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>as duas primeiras linhas contêm um byte NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>as duas primeiras linhas não terminam dentro dos primeiros %1 KiB</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 está danificado: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation>a primeira linha não termina dentro dos primeiros %1 MiB</translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation>a segunda linha não termina dentro de %1 KiB</translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation>a segunda linha contém um byte NUL</translation>
     </message>
 </context>
 <context>
