@@ -90,6 +90,8 @@ void CollectorSetupTest::helpInTheUsersLanguage_data()
                                << "Збирає результати";
     QTest::newRow("Italian") << "it"
                              << "Raccoglie";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "Recolhe";
 }
 
 // The whole description is translated, and its example command keeps its line continuation.
