@@ -85,6 +85,185 @@
     </message>
 </context>
 <context>
+    <name>ExchangeText</name>
+    <message>
+        <source>every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (no school id)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation type="unfinished">Aluno</translation>
+    </message>
+    <message>
+        <source>School id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation type="unfinished">Rodadas</translation>
+    </message>
+    <message>
+        <source>%1: average %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: last %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: best %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: struggling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation type="unfinished">Recebido</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s time</source>
+        <translation type="unfinished">Hora do aluno</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished">Pontuação</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished">Total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other spellings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished">Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Name the file to write with --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class list of %1: %2 pupils added, %3 updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1 results to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote the grades of %1 for %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out, as the school&apos;s systems would not know them: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the classroom with --classroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no database %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The roster needs users.csv and enrollments.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The roster enrols no student in any class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The roster has several classes (%1); name one with the classroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a class list: it names no pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
@@ -108,10 +287,6 @@
     <message>
         <source>Lessons in %1</source>
         <translation>Aulas (sala: %1)</translation>
-    </message>
-    <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Aula %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -147,6 +322,34 @@
     <message>
         <source>Unknown mode</source>
         <translation>Modo desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>PupilRecordsText</name>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spelling(s) of the name</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the class-list entry in %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -573,6 +776,152 @@
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
+    <message>
+        <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file or folder an export writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export from this day on (YYYY-MM-DD).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export up to this day (YYYY-MM-DD).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHOICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm an erasure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown grade %1: choose latest, best or average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a day: write it as YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation type="unfinished">%1 não existe, não pode ser lido ou não tem um ID de programa na linha 2.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation type="unfinished">Datagrama malformado vindo de %1 ignorado: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation type="unfinished">Um resultado foi removido; “Exibir › Resultados removidos” pode trazê-lo de volta.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListDialog</name>
@@ -640,48 +989,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>Nomes adicionados de %3: %1 de %2; os outros já estavam na lista.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>Não é possível ler a lista da turma</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>Não é possível adicionar o aluno</translation>
+        <source>adding a pupil</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>O aluno precisa de um nome</translation>
+        <source>adding a spelling</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>Não é possível iniciar uma transação</translation>
+        <source>removing from the class list</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>Não é possível adicionar os alunos</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>Não é possível remover o aluno</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Um nome vazio não pode ser outra grafia</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>Não é possível adicionar a grafia</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>O aluno não está mais na lista da turma</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>Não é possível remover a grafia</translation>
+        <source>importing %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -790,6 +1116,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished">Modo</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1350,6 @@ Grupo: %3, porta UDP 5563</translation>
         <translation>Nome da aula:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Um resultado foi removido; “Exibir › Resultados removidos” pode trazê-lo de volta.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Remover resultado</translation>
     </message>
@@ -1054,13 +1380,6 @@ Grupo: %3, porta UDP 5563</translation>
         <source>Copy the Results?</source>
         <translation>Copiar os resultados?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Copiar %n resultado de %1 para %2? Um resultado que %2 já contém não é copiado de novo.</numerusform>
-            <numerusform>Copiar os %n resultados de %1 para %2? Um resultado que %2 já contém não é copiado de novo.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -1068,21 +1387,6 @@ Grupo: %3, porta UDP 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>Não copiar</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copiando %n resultado de %1.</numerusform>
-            <numerusform>Copiando %n resultados de %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 não existe, não pode ser lido ou não tem um ID de programa na linha 2.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Datagrama malformado vindo de %1 ignorado: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1160,6 +1464,145 @@ Eles ficam guardados em %1 e serão gravados quando o Marklo for iniciado de nov
     <message>
         <source>Class report</source>
         <translation>Relatório da turma</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;chool&apos;s Systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import a Class List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a &amp;Workbook (.xlsx)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Grades for &amp;Moodle...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a &amp;OneRoster Gradebook...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a &amp;Pupil&apos;s Data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Erase a Pupil...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import a Class List</source>
+        <translation type="unfinished">Importar uma lista da turma</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing the class list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The average of the rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each practice mode&apos;s grade is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a Workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Grades for Moodle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a OneRoster Gradebook (a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the grades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pupil:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a Pupil&apos;s Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the pupil&apos;s data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase a Pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the pupil&apos;s data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing the pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing old results</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1271,20 +1714,102 @@ Fora da lista da turma de %2</translation>
         <source>Database:</source>
         <translation>Banco de dados:</translation>
     </message>
+    <message>
+        <source>Keep every result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results older than this are removed at start and once a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep results for:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store</name>
+    <message>
+        <source>Cannot read the journal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation>Não é possível gravar o registro %1</translation>
+        <translation type="unfinished">Não é possível gravar o registro %1</translation>
+    </message>
+    <message>
+        <source>Cannot update the class list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation type="unfinished">Não é possível iniciar uma transação</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation type="unfinished">Não é possível ler a lista da turma</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation type="unfinished">Não é possível adicionar o aluno</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation type="unfinished">O aluno precisa de um nome</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation type="unfinished">Não é possível iniciar uma transação</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation type="unfinished">Não é possível adicionar os alunos</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation type="unfinished">Não é possível remover o aluno</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation type="unfinished">Um nome vazio não pode ser outra grafia</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation type="unfinished">Não é possível adicionar a grafia</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation type="unfinished">O aluno não está mais na lista da turma</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation type="unfinished">Não é possível remover a grafia</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
+    <message>
+        <source>Cannot write the journal %1</source>
+        <translation type="unfinished">Não é possível gravar o registro %1</translation>
     </message>
     <message>
         <source>Every journal next to %1 is in use by another program.</source>
-        <translation>Todos os registros ao lado de %1 estão sendo usados por outro programa.</translation>
+        <translation type="unfinished">Todos os registros ao lado de %1 estão sendo usados por outro programa.</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation>sem resposta há %1 s</translation>
+        <translation type="unfinished">sem resposta há %1 s</translation>
     </message>
 </context>
 </TS>
