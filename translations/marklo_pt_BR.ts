@@ -88,179 +88,179 @@
     <name>ExchangeText</name>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>todos os dias</translation>
     </message>
     <message>
         <source>%1 (not on the class list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fora da lista da turma)</translation>
     </message>
     <message>
         <source>%1 (no school id)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sem ID escolar)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Turma</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished">Aluno</translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>School id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID escolar</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished">Rodadas</translation>
+        <translation>Rodadas</translation>
     </message>
     <message>
         <source>%1: average %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: média %</translation>
     </message>
     <message>
         <source>%1: last %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: última %</translation>
     </message>
     <message>
         <source>%1: best %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: melhor %</translation>
     </message>
     <message>
         <source>%1: struggling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: com dificuldade</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished">Recebido</translation>
+        <translation>Recebido</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished">Hora do aluno</translation>
+        <translation>Hora do aluno</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished">Pontuação</translation>
+        <translation>Pontuação</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>Class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista da turma</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Other spellings</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras grafias</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished">Não foi possível gravar %1: %2</translation>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Name the file to write with --output</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique com --output o arquivo a gravar</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um arquivo, não uma pasta</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>There is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe</translation>
     </message>
     <message>
         <source>Class list of %1: %2 pupils added, %3 updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista da turma de %1 — alunos adicionados: %2; atualizados: %3</translation>
     </message>
     <message>
         <source>Wrote %1 results to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados gravados em %2: %1</translation>
     </message>
     <message>
         <source>No pupil named %1 is in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum aluno chamado %1 no banco de dados</translation>
     </message>
     <message>
         <source>Wrote %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados gravados em %2: %1</translation>
     </message>
     <message>
         <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar os dados de %1 remove o seguinte: %2. Nada foi apagado: acrescente --yes para apagar.</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de %1 apagados: %2</translation>
     </message>
     <message>
         <source>Wrote the grades of %1 for %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de %1 (%2) gravadas em %3</translation>
     </message>
     <message>
         <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma lista OneRoster informou o ID desta turma; o nome da sala ocupa o lugar dele, então importe a lista antes das notas</translation>
     </message>
     <message>
         <source>Left out, as the school&apos;s systems would not know them: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixados de fora, pois os sistemas da escola não os reconheceriam: %1</translation>
     </message>
     <message>
         <source>Name the classroom with --classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique a sala com --classroom</translation>
     </message>
     <message>
         <source>There is no database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados %1 não existe</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta %1</translation>
     </message>
     <message>
         <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma lista OneRoster: não tem manifest.csv</translation>
     </message>
     <message>
         <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
-        <translation type="unfinished"></translation>
+        <translation>O manifesto da lista não indica nenhuma versão 1.x do OneRoster</translation>
     </message>
     <message>
         <source>The roster needs users.csv and enrollments.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista OneRoster precisa de users.csv e enrollments.csv</translation>
     </message>
     <message>
         <source>The roster enrols no student in any class</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista OneRoster não matricula nenhum aluno em nenhuma turma</translation>
     </message>
     <message>
         <source>The roster has several classes (%1); name one with the classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista OneRoster tem várias turmas (%1); dê à sala o nome de uma delas</translation>
     </message>
     <message>
         <source>There is no file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não existe</translation>
     </message>
     <message>
         <source>%1 is not a class list: it names no pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma lista da turma: não contém nenhum nome de aluno</translation>
     </message>
 </context>
 <context>
@@ -328,28 +328,28 @@
     <name>PupilRecordsText</name>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n removed result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado removido</numerusform>
+            <numerusform>%n resultados removidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n spelling(s) of the name</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grafia do nome</numerusform>
+            <numerusform>%n grafias do nome</numerusform>
         </translation>
     </message>
     <message>
         <source>the class-list entry in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada na lista da turma de %1</translation>
     </message>
 </context>
 <context>
@@ -778,149 +778,149 @@
     </message>
     <message>
         <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa a lista da turma da sala: uma lista OneRoster (a pasta dela ou o manifest.csv), uma exportação de participantes do Moodle ou uma lista de nomes; depois encerra.</translation>
     </message>
     <message>
         <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava os resultados da sala em --output como csv, xlsx, moodle (importação de notas) ou oneroster (pasta de notas); depois encerra.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO</translation>
     </message>
     <message>
         <source>The file or folder an export writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ou a pasta que uma exportação grava.</translation>
     </message>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>CAMINHO</translation>
     </message>
     <message>
         <source>Export from this day on (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta a partir deste dia (AAAA-MM-DD).</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATA</translation>
     </message>
     <message>
         <source>Export up to this day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta até este dia, inclusive (AAAA-MM-DD).</translation>
     </message>
     <message>
         <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>A nota de um modo nas exportações moodle e oneroster: latest (a última rodada), best (a melhor rodada) ou average (a média, o padrão).</translation>
     </message>
     <message>
         <source>CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>OPÇÃO</translation>
     </message>
     <message>
         <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava em --output, como JSON, tudo o que está guardado sobre este aluno; depois encerra.</translation>
     </message>
     <message>
         <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga todos os resultados, grafias e entradas na lista da turma deste aluno (com --yes); depois encerra.</translation>
     </message>
     <message>
         <source>Confirm an erasure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma que os dados serão apagados.</translation>
     </message>
     <message>
         <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 só vale com --export, --export-pupil ou --erase-pupil</translation>
     </message>
     <message>
         <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Use só uma destas opções por vez: --import-class-list, --export, --export-pupil ou --erase-pupil</translation>
     </message>
     <message>
         <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de exportação desconhecido: %1 (escolha csv, xlsx, moodle ou oneroster)</translation>
     </message>
     <message>
         <source>Unknown grade %1: choose latest, best or average</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota desconhecida: %1 (escolha latest, best ou average)</translation>
     </message>
     <message>
         <source>%1 is not a day: write it as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma data: escreva no formato AAAA-MM-DD</translation>
     </message>
     <message>
         <source>--from is after --to</source>
-        <translation type="unfinished"></translation>
+        <translation>--from é posterior a --to</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassBoard</name>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation type="unfinished">%1 não existe, não pode ser lido ou não tem um ID de programa na linha 2.</translation>
+        <translation>%1 não existe, não pode ser lido ou não tem um ID de programa na linha 2.</translation>
     </message>
     <message>
         <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation type="unfinished">Datagrama malformado vindo de %1 ignorado: %2.</translation>
+        <translation>Datagrama malformado de %1 ignorado: %2.</translation>
     </message>
     <message>
         <source>opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>abrindo %1</translation>
     </message>
     <message>
         <source>reading the older results</source>
-        <translation type="unfinished"></translation>
+        <translation>lendo os resultados anteriores</translation>
     </message>
     <message>
         <source>copying the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>copiando a lista da turma</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado copiado de %1, com a lista da turma (alunos: %2) e as outras grafias dos nomes.</numerusform>
+            <numerusform>%n resultados copiados de %1, com a lista da turma (alunos: %2) e as outras grafias dos nomes.</numerusform>
         </translation>
     </message>
     <message>
         <source>moving the results to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>movendo os resultados para %1</translation>
     </message>
     <message>
         <source>starting the lesson %1</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciando a aula %1</translation>
     </message>
     <message>
         <source>ending the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>encerrando a aula</translation>
     </message>
     <message>
         <source>reading the lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>lendo as aulas</translation>
     </message>
     <message>
         <source>removing a result</source>
-        <translation type="unfinished"></translation>
+        <translation>removendo um resultado</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation type="unfinished">Um resultado foi removido; “Exibir › Resultados removidos” pode trazê-lo de volta.</translation>
+        <translation>Resultado removido; “Exibir › Resultados removidos” pode trazê-lo de volta.</translation>
     </message>
     <message>
         <source>putting a result back</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurando um resultado</translation>
     </message>
     <message>
         <source>reading the removed results</source>
-        <translation type="unfinished"></translation>
+        <translation>lendo os resultados removidos</translation>
     </message>
     <message>
         <source>adding %1 to the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionando %1 à lista da turma</translation>
     </message>
     <message>
         <source>reading the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>lendo a lista da turma</translation>
     </message>
 </context>
 <context>
@@ -991,23 +991,23 @@
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o banco de dados: %1...</translation>
     </message>
     <message>
         <source>adding a pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionando um aluno</translation>
     </message>
     <message>
         <source>adding a spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionando uma grafia</translation>
     </message>
     <message>
         <source>removing from the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>removendo da lista da turma</translation>
     </message>
     <message>
         <source>importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>importando %1</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Modo</translation>
+        <translation>Modo</translation>
     </message>
 </context>
 <context>
@@ -1467,142 +1467,142 @@ Eles ficam guardados em %1 e serão gravados quando o Marklo for iniciado de nov
     </message>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiar o %n resultado de %1 para %2, com a lista da turma de %3 e as outras grafias dos nomes? Um resultado ou nome que já esteja em %2 não é copiado de novo.</numerusform>
+            <numerusform>Copiar os %n resultados de %1 para %2, com a lista da turma de %3 e as outras grafias dos nomes? Um resultado ou nome que já esteja em %2 não é copiado de novo.</numerusform>
         </translation>
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o banco de dados: %1...</translation>
     </message>
     <message>
         <source>S&amp;chool&apos;s Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas da &amp;escola</translation>
     </message>
     <message>
         <source>&amp;Import a Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar uma lista da turma...</translation>
     </message>
     <message>
         <source>Export a &amp;Workbook (.xlsx)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar uma &amp;planilha (.xlsx)...</translation>
     </message>
     <message>
         <source>Export Grades for &amp;Moodle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar notas para o &amp;Moodle...</translation>
     </message>
     <message>
         <source>Export a &amp;OneRoster Gradebook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar notas para o &amp;OneRoster...</translation>
     </message>
     <message>
         <source>Export a &amp;Pupil&apos;s Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar os &amp;dados de um aluno...</translation>
     </message>
     <message>
         <source>&amp;Erase a Pupil...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apagar os dados de um aluno...</translation>
     </message>
     <message>
         <source>Import a Class List</source>
-        <translation type="unfinished">Importar uma lista da turma</translation>
+        <translation>Importar uma lista da turma</translation>
     </message>
     <message>
         <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas da turma (*.csv *.txt);;Manifesto OneRoster (manifest.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Importing the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando a lista da turma</translation>
     </message>
     <message>
         <source>The latest round</source>
-        <translation type="unfinished"></translation>
+        <translation>A última rodada</translation>
     </message>
     <message>
         <source>The best round</source>
-        <translation type="unfinished"></translation>
+        <translation>A melhor rodada</translation>
     </message>
     <message>
         <source>The average of the rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>A média das rodadas</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Each practice mode&apos;s grade is:</source>
-        <translation type="unfinished"></translation>
+        <translation>A nota de cada modo de prática é:</translation>
     </message>
     <message>
         <source>Export a Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar uma planilha</translation>
     </message>
     <message>
         <source>Workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planilhas (*.xlsx)</translation>
     </message>
     <message>
         <source>Export Grades for Moodle</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar notas para o Moodle</translation>
     </message>
     <message>
         <source>Export a OneRoster Gradebook (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar notas para o OneRoster (uma pasta)</translation>
     </message>
     <message>
         <source>Exporting the grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando as notas</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação</translation>
     </message>
     <message>
         <source>Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluno:</translation>
     </message>
     <message>
         <source>Export a Pupil&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar os dados de um aluno</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos JSON (*.json)</translation>
     </message>
     <message>
         <source>Exporting the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando os dados do aluno</translation>
     </message>
     <message>
         <source>Erase a Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar os dados de um aluno</translation>
     </message>
     <message>
         <source>Finding the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando os dados do aluno</translation>
     </message>
     <message>
         <source>No pupil named %1 is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum aluno chamado %1 em %2.</translation>
     </message>
     <message>
         <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar tudo o que está guardado sobre %1 em %2: %3? Isso não pode ser desfeito. Depois, restam apenas a data e o número de linhas apagadas.</translation>
     </message>
     <message>
         <source>Erasing the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagando os dados do aluno</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de %1 apagados: %2</translation>
     </message>
     <message>
         <source>Removing old results</source>
-        <translation type="unfinished"></translation>
+        <translation>Removendo resultados antigos</translation>
     </message>
 </context>
 <context>
@@ -1716,100 +1716,100 @@ Fora da lista da turma de %2</translation>
     </message>
     <message>
         <source>Keep every result</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter todos os resultados</translation>
     </message>
     <message>
         <source> months</source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Results older than this are removed at start and once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados mais antigos que isso são removidos ao iniciar e uma vez por dia.</translation>
     </message>
     <message>
         <source>Keep results for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os resultados (meses):</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store</name>
     <message>
         <source>Cannot read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o registro %1</translation>
     </message>
     <message>
         <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Marklo em execução ainda guarda resultados deste aluno no registro %1; tente de novo depois que eles forem guardados ou que o Marklo for fechado</translation>
     </message>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Não é possível gravar o registro %1</translation>
+        <translation>Não é possível gravar o registro %1</translation>
     </message>
     <message>
         <source>Cannot update the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível atualizar a lista da turma</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Não é possível iniciar uma transação</translation>
+        <translation>Não é possível iniciar uma transação</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::ClassListStore</name>
     <message>
         <source>Cannot read the class list</source>
-        <translation type="unfinished">Não é possível ler a lista da turma</translation>
+        <translation>Não é possível ler a lista da turma</translation>
     </message>
     <message>
         <source>Cannot add the pupil</source>
-        <translation type="unfinished">Não é possível adicionar o aluno</translation>
+        <translation>Não é possível adicionar o aluno</translation>
     </message>
     <message>
         <source>A pupil needs a name</source>
-        <translation type="unfinished">O aluno precisa de um nome</translation>
+        <translation>Um aluno precisa de um nome</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Não é possível iniciar uma transação</translation>
+        <translation>Não é possível iniciar uma transação</translation>
     </message>
     <message>
         <source>Cannot add the pupils</source>
-        <translation type="unfinished">Não é possível adicionar os alunos</translation>
+        <translation>Não é possível adicionar os alunos</translation>
     </message>
     <message>
         <source>Cannot remove the pupil</source>
-        <translation type="unfinished">Não é possível remover o aluno</translation>
+        <translation>Não é possível remover o aluno</translation>
     </message>
     <message>
         <source>An empty name cannot be an alias</source>
-        <translation type="unfinished">Um nome vazio não pode ser outra grafia</translation>
+        <translation>Um nome vazio não pode ser outra grafia</translation>
     </message>
     <message>
         <source>Cannot add the alias</source>
-        <translation type="unfinished">Não é possível adicionar a grafia</translation>
+        <translation>Não é possível adicionar a outra grafia</translation>
     </message>
     <message>
         <source>The pupil is no longer on the class list</source>
-        <translation type="unfinished">O aluno não está mais na lista da turma</translation>
+        <translation>O aluno não está mais na lista da turma</translation>
     </message>
     <message>
         <source>Cannot remove the alias</source>
-        <translation type="unfinished">Não é possível remover a grafia</translation>
+        <translation>Não é possível remover a outra grafia</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Não é possível gravar o registro %1</translation>
+        <translation>Não é possível gravar o registro %1</translation>
     </message>
     <message>
         <source>Every journal next to %1 is in use by another program.</source>
-        <translation type="unfinished">Todos os registros ao lado de %1 estão sendo usados por outro programa.</translation>
+        <translation>Todos os registros ao lado de %1 estão sendo usados por outro programa.</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation type="unfinished">sem resposta há %1 s</translation>
+        <translation>sem resposta há %1 s</translation>
     </message>
 </context>
 </TS>
