@@ -56,7 +56,7 @@ case_rounds_reach_marklo_and_survive_sigkill() {
         send send "$ID" "$long" 4 10 10 &&
         send raw "$ID" 000000ff000001fe41424344 || return 1
     wait_for_shown 5 || return 1
-    wait_for_log "ignored a malformed datagram" || return 1
+    wait_for_log "dropped a datagram of 12 bytes" || return 1
     [ "$(db_count "$db")" = 5 ] || { echo "the database holds $(db_count "$db") results, expected 5"; return 1; }
     [ "$(db_query "$db" "SELECT COUNT(*) FROM results WHERE pupil_name = 'NoName' AND mode = 1 AND total = 10")" = 2 ] ||
         { echo "the two rounds are not stored as played"; return 1; }
@@ -87,7 +87,7 @@ case_rounds_reach_marklo_and_survive_sigkill() {
     kill -9 "$MARKLO_PID"
     wait "$MARKLO_PID" 2>/dev/null
     start_marklo in_teacher "$WORK/MarkloKeyFile" "$db" || return 1
-    grep -q "showing $shown stored results" "$WORK/marklo.log" || {
+    wait_for_log "showing its newest $shown results" || {
         echo "after SIGKILL Marklo shows:"
         grep "showing" "$WORK/marklo.log"
         echo "expected $shown"
