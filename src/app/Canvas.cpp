@@ -31,19 +31,23 @@ QString singleScalePath(const QString& fileName)
 }
 
 // The SHA-1 that the build recorded for the named picture that its 1× copy was drawn from, in hex;
-// empty when there is none.
+// empty when there is none. The record is read once, the first time a picture asks.
 QByteArray recordedSource(const QString& fileName)
 {
-    QFile sources(singleScalePath(QLatin1String(ResourceNames::kSingleScaleSources)));
-    if (!sources.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray suffix = "  " + fileName.toUtf8();
-    while (!sources.atEnd()) {
-        const QByteArray line = sources.readLine(4096).trimmed();
-        if (line.endsWith(suffix))
-            return line.chopped(suffix.size());
-    }
-    return {};
+    static const QHash<QString, QByteArray> recorded = [] {
+        QHash<QString, QByteArray> sources;
+        QFile file(singleScalePath(QLatin1String(ResourceNames::kSingleScaleSources)));
+        if (!file.open(QIODevice::ReadOnly))
+            return sources;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine(4096).trimmed();
+            const qsizetype gap = line.indexOf("  ");
+            if (gap > 0)
+                sources.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+        }
+        return sources;
+    }();
+    return recorded.value(fileName);
 }
 
 // The named picture is what counts: its 1× copy is read instead only when it was drawn from this
