@@ -31,22 +31,26 @@ QString singleScalePath(const QString& fileName)
 }
 
 // The SHA-1 that the build recorded for the named picture that its 1× copy was drawn from, in hex;
-// empty when there is none. The record is read once, the first time a picture asks.
+// empty when there is none. The record is read once per bundle folder, the first time a picture
+// of that bundle asks.
 QByteArray recordedSource(const QString& fileName)
 {
-    static const QHash<QString, QByteArray> recorded = [] {
-        QHash<QString, QByteArray> sources;
-        QFile file(singleScalePath(QLatin1String(ResourceNames::kSingleScaleSources)));
-        if (!file.open(QIODevice::ReadOnly))
-            return sources;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine(4096).trimmed();
-            const qsizetype gap = line.indexOf("  ");
-            if (gap > 0)
-                sources.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+    static QString readFrom;
+    static QHash<QString, QByteArray> recorded;
+    const QString recordPath = singleScalePath(QLatin1String(ResourceNames::kSingleScaleSources));
+    if (recordPath != readFrom) {
+        readFrom = recordPath;
+        recorded.clear();
+        QFile file(recordPath);
+        if (file.open(QIODevice::ReadOnly)) {
+            while (!file.atEnd()) {
+                const QByteArray line = file.readLine(4096).trimmed();
+                const qsizetype gap = line.indexOf("  ");
+                if (gap > 0)
+                    recorded.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+            }
         }
-        return sources;
-    }();
+    }
     return recorded.value(fileName);
 }
 
