@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/TallimoWindow.h"
-#include "drill/ProblemSelection.h"
+#include "banks/ProblemSelection.h"
 #include "protocol/PracticeModes.h"
 
 #include <QStringList>

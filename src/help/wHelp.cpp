@@ -2,9 +2,9 @@
 
 #include "app/Appearance.h"
 #include "app/TextFit.h"
-#include "help/HelpPages.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
+#include "pages/HelpPages.h"
 #include "platform/ResourceNames.h"
 
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "platform/LogCategories.h"
+#include "log/LogCategories.h"
 
 namespace tallimo {
 

@@ -1,8 +1,8 @@
-#include "help/HelpPages.h"
+#include "pages/HelpPages.h"
 
+#include "log/LogCategories.h"
 #include "platform/BundlePaths.h"
 #include "platform/Languages.h"
-#include "platform/LogCategories.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "drill/IllustrationLoader.h"
+#include "pictures/IllustrationLoader.h"
 
-#include "drill/PictureForScreen.h"
+#include "pictures/PictureForScreen.h"
+#include "pictures/PictureStore.h"
 #include "platform/BundlePaths.h"
 #include "platform/Languages.h"
-#include "platform/PictureStore.h"
 #include "platform/ResourceNames.h"
 
 #include <QBuffer>

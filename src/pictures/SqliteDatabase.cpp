@@ -1,4 +1,4 @@
-#include "platform/SqliteDatabase.h"
+#include "pictures/SqliteDatabase.h"
 
 #include <QFile>
 #include <sqlite3.h>

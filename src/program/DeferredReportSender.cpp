@@ -1,7 +1,8 @@
-#include "results/ReportSender.h"
+#include "program/DeferredReportSender.h"
 
+#include "log/LogCategories.h"
 #include "platform/BundlePaths.h"
-#include "platform/LogCategories.h"
+#include "report/ReportSender.h"
 
 #include <QLibrary>
 

@@ -6,15 +6,12 @@
 namespace tallimo {
 
 // Hands a scrambled score record to the collector of a program id. The program sends through the
-// group socket (groupReportSender); tests and soak runs hand in their own.
+// group socket (program/DeferredReportSender); tests and soak runs hand in their own.
 class ReportSender {
 public:
     virtual ~ReportSender() = default;
     // False when nothing was sent.
     virtual bool send(const QString& programId, const QString& scrambledRecord) = 0;
 };
-
-// Sends each record as one datagram to the program id's group (sendScoreReport).
-std::unique_ptr<ReportSender> groupReportSender();
 
 } // namespace tallimo

@@ -1,4 +1,4 @@
-#include "results/ResultsText.h"
+#include "report/ResultsText.h"
 
 #include "protocol/PracticeModes.h"
 

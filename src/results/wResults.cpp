@@ -11,8 +11,8 @@
 #include "app/mGlobals.h"
 #include "platform/ResourceNames.h"
 #include "protocol/ScoreRecord.h"
-#include "results/ReportSender.h"
-#include "results/ResultsText.h"
+#include "report/ReportSender.h"
+#include "report/ResultsText.h"
 
 #include <QLabel>
 #include <QLineEdit>

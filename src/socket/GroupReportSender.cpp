@@ -1,8 +1,8 @@
 // The group socket's sender, built as a library of its own that the program loads when it first
 // sends a score report (see groupReportSender).
-#include "platform/LogCategories.h"
-#include "results/ReportSender.h"
-#include "results/ScoreReportSender.h"
+#include "log/LogCategories.h"
+#include "report/ReportSender.h"
+#include "socket/ScoreReportSender.h"
 
 namespace tallimo {
 namespace {

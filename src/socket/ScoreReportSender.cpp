@@ -1,7 +1,7 @@
-#include "results/ScoreReportSender.h"
+#include "socket/ScoreReportSender.h"
 
 #include "protocol/GroupMessage.h"
-#include "results/myEasyUDPSocket.h"
+#include "socket/myEasyUDPSocket.h"
 
 namespace tallimo {
 

@@ -1,4 +1,4 @@
-#include "results/myEasyUDPSocket.h"
+#include "socket/myEasyUDPSocket.h"
 
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"

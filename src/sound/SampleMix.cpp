@@ -1,4 +1,4 @@
-#include "platform/SampleMix.h"
+#include "sound/SampleMix.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/SilentSoundPlayer.h"
+#include "sound/SilentSoundPlayer.h"
 
 #include "platform/BundlePaths.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SoundLibrary.h"
+#include "sound/SoundLibrary.h"
 
 #include "platform/BundlePaths.h"
 

@@ -1,9 +1,9 @@
-#include "platform/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
+#include "log/LogCategories.h"
 #include "platform/BundlePaths.h"
-#include "platform/LogCategories.h"
-#include "platform/SampleMix.h"
-#include "platform/SoundLibrary.h"
+#include "sound/SampleMix.h"
+#include "sound/SoundLibrary.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "drill/ProblemSelection.h"
+#include "banks/ProblemSelection.h"
 
 #include "DataRows.h"
 #include "ScriptedRandom.h"

@@ -1,4 +1,4 @@
-#include "help/HelpPages.h"
+#include "pages/HelpPages.h"
 #include "platform/BundlePaths.h"
 #include "platform/Languages.h"
 

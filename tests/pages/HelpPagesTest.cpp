@@ -1,5 +1,5 @@
 // A help page that cannot be read shows as empty, and the log says which one.
-#include "help/HelpPages.h"
+#include "pages/HelpPages.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "drill/IllustrationLoader.h"
+#include "pictures/IllustrationLoader.h"
 
 #include "BankIllustrations.h"
 #include "TestBundle.h"
+#include "pictures/PictureStore.h"
+#include "pictures/SqliteDatabase.h"
 #include "platform/Languages.h"
-#include "platform/PictureStore.h"
-#include "platform/SqliteDatabase.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,6 +2,7 @@
 // object. Any message box is read out to stdout and dismissed, as a user would.
 //   LoaderChild <executable folder inside a bundle> <illustration id>
 
+#include "AppTest.h"
 #include "app/App.h"
 #include "app/mGlobals.h"
 #include "platform/BundlePaths.h"
@@ -12,7 +13,7 @@
 
 int main(int argc, char* argv[])
 {
-    tallimo::App app(argc, argv);
+    tallimo::App app(argc, argv, tallimo::test::testServices());
     if (argc != 3)
         return 2;
     tallimo::BundlePaths::setExecutableDir(QString::fromLocal8Bit(argv[1]));

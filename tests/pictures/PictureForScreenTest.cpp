@@ -1,4 +1,4 @@
-#include "drill/PictureForScreen.h"
+#include "pictures/PictureForScreen.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "platform/PictureStore.h"
+#include "pictures/PictureStore.h"
 
-#include "platform/SqliteDatabase.h"
+#include "pictures/SqliteDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>

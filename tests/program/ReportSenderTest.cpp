@@ -1,10 +1,11 @@
 // The program's sender loads the group socket from beside the executable when it first sends, and
 // a report that is not sent says so in the log. Only records that fail before any socket is
 // opened are sent here: this test never touches a network.
-#include "results/ReportSender.h"
+#include "report/ReportSender.h"
 
 #include "TestBundle.h"
 #include "platform/BundlePaths.h"
+#include "program/DeferredReportSender.h"
 #include "protocol/GroupMessage.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // Sends real datagrams, so it runs only inside a network namespace of its own that holds
 // nothing but the loopback interface (see run-without-network.sh): nothing can leave the host.
-#include "results/ScoreReportSender.h"
+#include "socket/ScoreReportSender.h"
 
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"
-#include "results/myEasyUDPSocket.h"
+#include "socket/myEasyUDPSocket.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>

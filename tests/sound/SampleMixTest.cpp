@@ -1,6 +1,6 @@
 // Two sounds that overlap are added sample by sample, clipped at the format's limits, and the mix
 // lasts as long as the longer one.
-#include "platform/SampleMix.h"
+#include "sound/SampleMix.h"
 
 #include <QtTest>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The silent player's sound lengths come from the WAV files themselves, also when one is cut short.
-#include "platform/SilentSoundPlayer.h"
+#include "sound/SilentSoundPlayer.h"
 
 #include <QtEndian>
 #include <QtTest>

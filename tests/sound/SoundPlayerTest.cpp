@@ -1,12 +1,12 @@
 // The program plays through SDL's audio. A sound is "playing" for exactly as long as its file
 // lasts, as with the silent player; a machine whose audio does not open, or a sound that does not
 // load, runs silently and says why in its log.
-#include "platform/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include "TestBundle.h"
 #include "platform/BundlePaths.h"
 #include "platform/ResourceNames.h"
-#include "platform/SilentSoundPlayer.h"
+#include "sound/SilentSoundPlayer.h"
 
 #include <QDir>
 #include <QRegularExpression>
