@@ -250,16 +250,20 @@ Pruebe &apos;tallimo-collector --help&apos;.</translation>
         <translation>Se escribió el archivo de clave %1 con el nuevo id de programa «%2». Cópielo, con el nombre MarkloKeyFile, junto a Vumo Tallimo en la computadora de cada alumno.</translation>
     </message>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>sus dos primeras líneas contienen un byte NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>sus dos primeras líneas no terminan dentro de sus primeros %1 KiB</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 está dañado: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation>su primera línea no termina dentro de sus primeros %1 MiB</translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation>su segunda línea no termina dentro de %1 KiB</translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation>su segunda línea contiene un byte NUL</translation>
     </message>
 </context>
 <context>

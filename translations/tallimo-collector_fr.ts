@@ -248,16 +248,20 @@ Essayez «&#xa0;tallimo-collector --help&#xa0;».</translation>
         <translation>Fichier clé %1 écrit avec le nouvel identifiant de programme «&#xa0;%2&#xa0;». Copiez-le, sous le nom MarkloKeyFile, à côté de Vumo Tallimo sur l&apos;ordinateur de chaque élève.</translation>
     </message>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>ses deux premières lignes contiennent un octet NUL</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>ses deux premières lignes ne se terminent pas dans ses premiers %1 Kio</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 est endommagé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation>sa première ligne ne se termine pas dans ses premiers %1 Mio</translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation>sa deuxième ligne ne se termine pas dans %1 Kio</translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation>sa deuxième ligne contient un octet NUL</translation>
     </message>
 </context>
 <context>

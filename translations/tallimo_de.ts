@@ -1237,16 +1237,20 @@ Vumo Tallimo ist freie Software: Sie können es unter den Bedingungen der GNU Ge
 <context>
     <name>tallimo</name>
     <message>
-        <source>its first two lines hold a NUL byte</source>
-        <translation>ihre ersten zwei Zeilen enthalten ein NUL-Byte</translation>
-    </message>
-    <message>
-        <source>its first two lines do not end within its first %1 KiB</source>
-        <translation>ihre ersten zwei Zeilen enden nicht innerhalb der ersten %1 KiB</translation>
-    </message>
-    <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>its first line does not end within its first %1 MiB</source>
+        <translation>ihre erste Zeile endet nicht innerhalb der ersten %1 MiB</translation>
+    </message>
+    <message>
+        <source>its second line does not end within %1 KiB</source>
+        <translation>ihre zweite Zeile endet nicht innerhalb von %1 KiB</translation>
+    </message>
+    <message>
+        <source>its second line holds a NUL byte</source>
+        <translation>ihre zweite Zeile enthält ein NUL-Byte</translation>
     </message>
 </context>
 <context>

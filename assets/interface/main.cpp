@@ -1,12 +1,15 @@
 // Draws the interface pictures into the bundle's Resources folder given as the only argument.
 // Each is stored at twice its size on screen, for high-density displays, and drawn again at its
-// size on screen into the folder kSingleScaleFolder, for screens of scale 1.
+// size on screen into the folder kSingleScaleFolder, for screens of scale 1, with the SHA-1 of
+// each picture its copy was drawn from (kSingleScaleSources).
 
 #include "Pictures.h"
 #include "platform/PictureScale.h"
 #include "platform/ResourceNames.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -45,6 +48,16 @@ QImage render(const InterfacePicture& picture, int scale)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The line of kSingleScaleSources for the picture written at `path`; empty when it cannot be read.
+QByteArray sourceLine(const QString& path, const char* fileName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex() + "  " +
+           fileName + '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +80,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    QByteArray sources;
     for (const InterfacePicture& picture : pictures) {
         for (const auto& [place, scale] :
              {std::pair{&folder, tallimo::kPictureScale}, std::pair{&singleScaleFolder, 1}}) {
@@ -76,6 +90,20 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
+        const QByteArray line =
+            sourceLine(folder.filePath(QString::fromLatin1(picture.fileName)), picture.fileName);
+        if (line.isEmpty()) {
+            err << "cannot read back " << picture.fileName << '\n';
+            return 1;
+        }
+        sources += line;
+    }
+    const QString sourcesPath = singleScaleFolder.filePath(
+        QString::fromLatin1(tallimo::ResourceNames::kSingleScaleSources));
+    QFile sourcesFile(sourcesPath);
+    if (!sourcesFile.open(QIODevice::WriteOnly) || sourcesFile.write(sources) != sources.size()) {
+        err << "cannot write " << sourcesPath << '\n';
+        return 1;
     }
     return 0;
 }

@@ -7,6 +7,8 @@
 
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -20,6 +22,42 @@ namespace {
 void keepToNamedFormat(QImageReader& reader)
 {
     reader.setAutoDetectImageFormat(false);
+}
+
+QString singleScalePath(const QString& fileName)
+{
+    return BundlePaths::resource(QLatin1String(ResourceNames::kSingleScaleFolder) +
+                                 QLatin1Char('/') + fileName);
+}
+
+// The SHA-1 that the build recorded for the named picture that its 1× copy was drawn from, in hex;
+// empty when there is none.
+QByteArray recordedSource(const QString& fileName)
+{
+    QFile sources(singleScalePath(QLatin1String(ResourceNames::kSingleScaleSources)));
+    if (!sources.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray suffix = "  " + fileName.toUtf8();
+    while (!sources.atEnd()) {
+        const QByteArray line = sources.readLine(4096).trimmed();
+        if (line.endsWith(suffix))
+            return line.chopped(suffix.size());
+    }
+    return {};
+}
+
+// The named picture is what counts: its 1× copy is read instead only when it was drawn from this
+// very file. A school that replaces a picture sees its own on every screen.
+bool singleScaleCopyIsOf(const QString& fileName, const QString& namedPath)
+{
+    const QByteArray recorded = recordedSource(fileName);
+    if (recorded.isEmpty())
+        return false;
+    QFile named(namedPath);
+    if (!named.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash sha1(QCryptographicHash::Sha1);
+    return sha1.addData(&named) && sha1.result().toHex() == recorded;
 }
 
 QAccessibleInterface* canvasAccessible(const QString& className, QObject* object)
@@ -60,14 +98,16 @@ QPixmap bundlePicture(const QString& fileName)
     static QHash<QString, QPixmap> loaded;
     if (auto found = loaded.constFind(fileName); found != loaded.cend())
         return *found;
-    // A screen of scale 1 reads the picture drawn for it, where the bundle has one.
+    // A picture whose named file is missing or unreadable is blank, on every screen.
     const qreal screenScale = qApp->devicePixelRatio();
     QString path = BundlePaths::resource(fileName);
+    if (!QFileInfo(path).isReadable())
+        return {};
+    // A screen of scale 1 reads the picture drawn for it, where the bundle has one made from it.
     int storedScale = kPictureScale;
     if (heldPictureScale(screenScale) == 1) {
-        const QString singleScale = BundlePaths::resource(
-            QLatin1String(ResourceNames::kSingleScaleFolder) + QLatin1Char('/') + fileName);
-        if (QFileInfo::exists(singleScale)) {
+        const QString singleScale = singleScalePath(fileName);
+        if (QFileInfo::exists(singleScale) && singleScaleCopyIsOf(fileName, path)) {
             path = singleScale;
             storedScale = 1;
         }

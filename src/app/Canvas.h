@@ -31,8 +31,10 @@ private:
 };
 
 // A picture from the bundle's Resources folder by file name, loaded on first use and kept for the
-// run. The bundle's pictures are drawn at kPictureScale times their layout size. A picture
-// that cannot be loaded is null, and is tried again next time.
+// run. The bundle's pictures are drawn at kPictureScale times their layout size. On a screen of
+// scale 1 the copy drawn for it is read instead, but only when it was drawn from that very file.
+// A picture whose file is missing or cannot be loaded is null, on every screen, and is tried
+// again next time.
 QPixmap bundlePicture(const QString& fileName);
 
 // Decodes PNG bytes; a null image when they are no PNG.

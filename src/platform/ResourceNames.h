@@ -23,6 +23,9 @@ inline constexpr char kMakerLogoPicture[] = "Brenvak.bmp";
 // The same pictures drawn at one pixel per layout pixel, under the same names in this folder, so a
 // screen of scale 1 reads a quarter of the pixels and scales nothing.
 inline constexpr char kSingleScaleFolder[] = "1x";
+// In that folder: the SHA-1 of each named picture its copy was drawn from, one "<hex>  <name>"
+// line each. A copy whose named picture was replaced or removed since is not used.
+inline constexpr char kSingleScaleSources[] = "drawn-from.sha1";
 
 // Help pages
 inline constexpr char kOpeningHelpPage[] = "ReadMeFirstMac0.txt";

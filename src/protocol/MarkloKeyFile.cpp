@@ -17,52 +17,14 @@ bool isLineBreak(char c)
     return c == '\r' || c == '\n';
 }
 
-qsizetype lineEnd(const QByteArray& bytes, qsizetype from)
+qsizetype lineEnd(const QByteArray& bytes)
 {
-    for (qsizetype i = from; i < bytes.size(); ++i) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (isLineBreak(bytes[i]))
             return i;
     }
     return -1;
 }
-
-// Where the line after the one ending at `end` starts. A CR as the last byte read may be
-// followed by an LF not read yet; the caller then sees no byte of the next line yet and reads on.
-qsizetype nextLineStart(const QByteArray& bytes, qsizetype end)
-{
-    if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-        return end + 2;
-    return end + 1;
-}
-
-// Where line 2 lies in the bytes read so far, once that is known.
-struct LineTwo {
-    bool decided = false; // false: more bytes must be read
-    bool exists = false;
-    qsizetype start = 0;
-    qsizetype end = 0; // one past its last character, before its line ending
-};
-
-LineTwo findLineTwo(const QByteArray& bytes, bool atEnd)
-{
-    const qsizetype endOfLine1 = lineEnd(bytes, 0);
-    if (endOfLine1 < 0)
-        return {.decided = atEnd};
-    const qsizetype start = nextLineStart(bytes, endOfLine1);
-    if (start >= bytes.size())
-        return {.decided = atEnd};
-    const qsizetype endOfLine2 = lineEnd(bytes, start);
-    if (endOfLine2 >= 0)
-        return {.decided = true, .exists = true, .start = start, .end = endOfLine2};
-    if (atEnd)
-        return {.decided = true, .exists = true, .start = start, .end = bytes.size()};
-    return {};
-}
-
-struct LineTwoRead {
-    std::optional<QByteArray> bytes; // line 2, when the file has one and is not damaged
-    QString refusal;                 // why a damaged file is not read
-};
 
 // lupdate files the texts of a free tr() under the enclosing namespace, so they are looked up
 // there.
@@ -71,31 +33,70 @@ QString tr(const char* text)
     return QCoreApplication::translate("tallimo", text);
 }
 
+enum class Skipped { LineOne, NoMoreLines, TooLong };
+
+// Reads past line 1 and its line ending, whatever the line holds, without keeping it: a chunk is
+// only peeked at, and dropped up to the line's end.
+Skipped skipLineOne(QFile& file)
+{
+    qint64 skipped = 0;
+    while (skipped < kMaxKeyFileFirstLineBytes) {
+        const QByteArray chunk =
+            file.peek(qMin(kReadChunkBytes, kMaxKeyFileFirstLineBytes - skipped));
+        if (chunk.isEmpty())
+            return Skipped::NoMoreLines;
+        const qsizetype end = lineEnd(chunk);
+        if (end < 0) {
+            if (file.skip(chunk.size()) != chunk.size())
+                return Skipped::NoMoreLines;
+            skipped += chunk.size();
+            continue;
+        }
+        file.skip(end + 1);
+        // A CR may be the first half of a CRLF, whose LF the chunk did not reach.
+        char next = 0;
+        if (chunk[end] == '\r' && file.peek(&next, 1) == 1 && next == '\n')
+            file.skip(1);
+        return Skipped::LineOne;
+    }
+    return Skipped::TooLong;
+}
+
+struct LineTwoRead {
+    std::optional<QByteArray> bytes; // line 2, when the file has one and is not damaged
+    QString refusal;                 // why a damaged file is not read
+};
+
 LineTwoRead refused(const QString& why)
 {
     return {std::nullopt, why};
 }
 
-// Reads only as far as the end of line 2, and never more than kMaxKeyFileBytes.
+// Reads line 2, which must be shorter than kMaxKeyFileBytes.
 LineTwoRead readLineTwo(QFile& file)
 {
-    QByteArray bytes;
-    while (bytes.size() < kMaxKeyFileBytes) {
-        const QByteArray chunk = file.read(qMin(kReadChunkBytes, kMaxKeyFileBytes - bytes.size()));
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            return {};
-        bytes.append(chunk);
-        const LineTwo lineTwo = findLineTwo(bytes, chunk.isEmpty() || file.atEnd());
-        if (!lineTwo.decided)
-            continue;
-        if (!lineTwo.exists)
-            return {};
-        if (bytes.left(lineTwo.end).contains('\0'))
-            return refused(tr("its first two lines hold a NUL byte"));
-        return {bytes.mid(lineTwo.start, lineTwo.end - lineTwo.start), {}};
+    switch (skipLineOne(file)) {
+    case Skipped::LineOne:
+        break;
+    case Skipped::NoMoreLines:
+        return {};
+    case Skipped::TooLong:
+        return refused(tr("its first line does not end within its first %1 MiB")
+                           .arg(kMaxKeyFileFirstLineBytes / (1024 * 1024)));
     }
-    return refused(
-        tr("its first two lines do not end within its first %1 KiB").arg(kMaxKeyFileBytes / 1024));
+    const QByteArray bytes = file.read(kMaxKeyFileBytes);
+    if (bytes.isEmpty())
+        return {};
+    qsizetype end = lineEnd(bytes);
+    if (end < 0 && bytes.size() < kMaxKeyFileBytes)
+        end = bytes.size(); // the last line, without a line ending
+    if (end < 0)
+        return refused(
+            tr("its second line does not end within %1 KiB").arg(kMaxKeyFileBytes / 1024));
+    const QByteArray line = bytes.left(end);
+    if (line.contains('\0'))
+        return refused(tr("its second line holds a NUL byte"));
+    return {line, {}};
 }
 
 QString decodeProgramId(const QByteArray& bytes)

@@ -5,6 +5,7 @@
 #include "chooser/wChooseLevel.h"
 #include "platform/BundlePaths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -111,6 +112,13 @@ private slots:
             QImage once(20, 10, QImage::Format_RGB32);
             once.fill(Qt::blue);
             QVERIFY(once.save(resources + QStringLiteral("/1x/") + fileName, "PNG"));
+            // As the build records it: the copy was drawn from the named file.
+            QFile named(resources + QLatin1Char('/') + fileName);
+            QFile sources(resources + QStringLiteral("/1x/drawn-from.sha1"));
+            QVERIFY(named.open(QIODevice::ReadOnly) && sources.open(QIODevice::WriteOnly));
+            sources.write(
+                QCryptographicHash::hash(named.readAll(), QCryptographicHash::Sha1).toHex() + "  " +
+                fileName.toUtf8() + '\n');
         }
         const QString builtBundle = BundlePaths::executableDir();
         BundlePaths::setExecutableDir(bundle.path() + QStringLiteral("/MacOS"));

@@ -1,6 +1,8 @@
 #include "TestBundle.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -124,6 +126,17 @@ void InterfaceAssetsTest::pictureDecodesAtItsScale()
         varied = std::any_of(row, row + pixels.width(), [first](QRgb p) { return p != first; });
     }
     QVERIFY(varied);
+
+    // A copy at 1x is used only where the build recorded the named picture it was drawn from.
+    if (scale == 1) {
+        QFile named(resourcePath(fileName.mid(fileName.indexOf(QLatin1Char('/')) + 1)));
+        QFile sources(resourcePath(QStringLiteral("1x/drawn-from.sha1")));
+        QVERIFY(named.open(QIODevice::ReadOnly) && sources.open(QIODevice::ReadOnly));
+        const QByteArray line =
+            QCryptographicHash::hash(named.readAll(), QCryptographicHash::Sha1).toHex() + "  " +
+            QFileInfo(named).fileName().toUtf8();
+        QVERIFY2(sources.readAll().split('\n').contains(line), line.constData());
+    }
 }
 
 void InterfaceAssetsTest::soundIsShortCleanPcm_data()

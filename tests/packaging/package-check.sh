@@ -18,6 +18,7 @@ source "$(dirname "$0")/../../scripts/lib/release-root.sh"
 # only the package and the logs stay.
 remove_installed_trees() { rm -rf "$work/prefix" "$work/unpacked" "$work/cpack/_CPack_Packages"; }
 trap remove_installed_trees EXIT
+trap 'exit 130' INT TERM
 
 expect_file() { [ -f "$1" ] || fail "missing: ${1#"$work"/}"; }
 

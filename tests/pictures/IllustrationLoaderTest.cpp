@@ -1,6 +1,7 @@
 #include "pictures/IllustrationLoader.h"
 
 #include "BankIllustrations.h"
+#include "SolidPng.h"
 #include "TestBundle.h"
 #include "pictures/PictureStore.h"
 #include "pictures/SqliteDatabase.h"
@@ -24,13 +25,7 @@ using namespace tallimo;
 namespace {
 QByteArray pngOf(QColor colour)
 {
-    QImage image(686, 544, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::solidPng({686, 544}, colour);
 }
 
 QByteArray noise(int size)

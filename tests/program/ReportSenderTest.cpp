@@ -49,15 +49,40 @@ private slots:
         QVERIFY(!groupReportSender()->send(QStringLiteral("Room 5"), record));
     }
 
-    void senderMissingFromTheBundleIsLogged()
+    // The first send that cannot load the module names its file and the loader's error; the
+    // sends after it fail as quietly as before.
+    void senderThatCannotBeLoadedIsLoggedOnce_data()
     {
+        QTest::addColumn<QByteArray>("moduleBytes"); // empty: no module at all
+        QTest::addColumn<QString>("loaderSays");
+        QTest::newRow("missing") << QByteArray() << "No such file";
+        QTest::newRow("not a library") << QByteArray("a truncated download\n") << "";
+    }
+
+    void senderThatCannotBeLoadedIsLoggedOnce()
+    {
+        QFETCH(QByteArray, moduleBytes);
+        QFETCH(QString, loaderSays);
+        // Made, as the program makes it, before it is known where the executable lies; the place
+        // it is made in holds no module either, so nothing can be sent whichever is used.
+        QTemporaryDir madeIn;
+        BundlePaths::setExecutableDir(madeIn.path());
+        std::unique_ptr<ReportSender> sender = groupReportSender();
         QTemporaryDir elsewhere;
         BundlePaths::setExecutableDir(elsewhere.path());
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral(
-                                 "^the score report's sender cannot be loaded: .* no report is "
-                                 "sent$")));
-        QVERIFY(!groupReportSender()->send(QStringLiteral("Room 5"), QStringLiteral("short")));
+        const QString module = elsewhere.filePath(QStringLiteral("libtallimo_report_sender.so"));
+        if (!moduleBytes.isEmpty()) {
+            QFile file(module);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(moduleBytes) > 0);
+        }
+        const QString expected =
+            QStringLiteral("^the score report's sender %1 cannot be loaded: "
+                           ".*%2.* - no report is sent$")
+                .arg(QRegularExpression::escape(module), QRegularExpression::escape(loaderSays));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(expected));
+        QVERIFY(!sender->send(QStringLiteral("Room 5"), QStringLiteral("short")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be loaded")));
+        QVERIFY(!sender->send(QStringLiteral("Room 5"), QStringLiteral("short")));
     }
 };
 

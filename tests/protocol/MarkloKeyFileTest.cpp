@@ -72,7 +72,10 @@ void MarkloKeyFileTest::contents_data()
     QTest::newRow("one line without ending") << QByteArray("abcdefgh") << false << "";
     QTest::newRow("one line ending in CR") << QByteArray("Marklo\r") << false << "";
     QTest::newRow("NUL in line 2") << QByteArray("Marklo\nabc\0def\n", 15) << false << "";
-    QTest::newRow("NUL in line 1") << QByteArray("\x7f\x45\0\x02\nabcde\n", 12) << false << "";
+    // Line 1 is skipped whatever it holds.
+    QTest::newRow("NUL in line 1") << QByteArray("\x7f\x45\0\x02\nabcde\n", 12) << true << "abcde";
+    QTest::newRow("NUL and CRLF in line 1")
+        << QByteArray("\0\0\xff\xfe\r\nabcde", 11) << true << "abcde";
     QTest::newRow("NUL after line 2") << QByteArray("Marklo\nabcde\n\0\0\0", 16) << true << "abcde";
     // Line 2 is UTF-8 where it is valid, otherwise Latin-1: one character per byte.
     QTest::newRow("UTF-8 id") << QByteArray("Marklo\nKlasse-\xc3\xa4\n") << true
@@ -90,8 +93,18 @@ void MarkloKeyFileTest::contents_data()
         << QByteArray("Marklo\nK\xc3\xb6ln-\xe4\n") << true << QStringLiteral("KÃ¶ln-ä");
     // The file is read in pieces of 4096 bytes; this CRLF straddles the first two.
     QTest::newRow("CRLF across a read") << QByteArray(4095, 'x') + "\r\nabcde\n" << true << "abcde";
-    QTest::newRow("line 1 longer than the limit") << QByteArray(kMaxKeyFileBytes, 'x') + "\nabcde\n"
-                                                  << false << "";
+    QTest::newRow("line 1 longer than line 2 may be")
+        << QByteArray(kMaxKeyFileBytes + 1, 'x') + "\nabcde\n"
+        << true << "abcde";
+    QTest::newRow("line 1 of NUL bytes, longer than line 2 may be")
+        << QByteArray(kMaxKeyFileBytes + 1, '\0') + "\r\nabcde\n"
+        << true << "abcde";
+    QTest::newRow("line 1 at its limit")
+        << QByteArray(kMaxKeyFileFirstLineBytes - 1, 'x') + "\nabcde\n"
+        << true << "abcde";
+    QTest::newRow("line 1 runs past its limit")
+        << QByteArray(kMaxKeyFileFirstLineBytes, 'x') + "\nabcde\n"
+        << false << "";
     QTest::newRow("line 2 fills the limit") << QByteArray("\n") + limitFiller + "\n"
                                             << true << QString::fromLatin1(limitFiller);
     QTest::newRow("line 2 runs past the limit") << QByteArray("\n") + limitFiller + "kk\n"
@@ -118,9 +131,11 @@ void MarkloKeyFileTest::damagedFileSaysWhy_data()
     QTest::addColumn<QString>("reason"); // empty: not damaged, just no program id
     const QByteArray limitFiller(kMaxKeyFileBytes - 2, 'k');
     QTest::newRow("NUL in line 2") << QByteArray("Marklo\nabc\0def\n", 15) << "NUL byte";
-    QTest::newRow("NUL in line 1") << QByteArray("\x7f\x45\0\x02\nabcde\n", 12) << "NUL byte";
-    QTest::newRow("line 1 longer than the limit") << QByteArray(kMaxKeyFileBytes, 'x') + "\nabcde\n"
-                                                  << "64 KiB";
+    QTest::newRow("NUL in line 2 after NUL in line 1")
+        << QByteArray("\0\nabc\0def\n", 10) << "NUL byte";
+    QTest::newRow("line 1 runs past its limit")
+        << QByteArray(kMaxKeyFileFirstLineBytes, '\0') + "\nabcde\n"
+        << "1 MiB";
     QTest::newRow("line 2 runs past the limit") << QByteArray("\n") + limitFiller + "kk\n"
                                                 << "64 KiB";
     // Fewer than two lines is no key, not a damaged one.

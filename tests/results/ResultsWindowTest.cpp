@@ -4,7 +4,9 @@
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "platform/Wait.h"
+#include "program/DeferredReportSender.h"
 #include "protocol/WordReverse.h"
+#include "report/ReportSender.h"
 #include "report/ResultsText.h"
 #include "results/wResults.h"
 #include "socket/ScoreReportSender.h"
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -147,6 +151,7 @@ private slots:
         mGlobals::iTheFontSize = 12;
         mGlobals::bMarkloActive = false;
         mGlobals::sMarkloProgID.clear();
+        test::sendReportsThrough(&recordReport);
     }
 
     void resultsText_data()
@@ -430,6 +435,38 @@ private slots:
         QVERIFY(!player.isPlaying("sChime.wav") && !player.isPlaying("sContinue.wav"));
         QCOMPARE(choosers(), 1);
         QTRY_VERIFY(!window);
+    }
+
+    // A bundle without its sender module: the program's own sender, which has no module to load
+    // and so opens no socket, says so once, and the round ends as it would have.
+    void roundEndsWithoutTheSenderModule_data()
+    {
+        QTest::addColumn<Leaving>("how");
+        QTest::newRow("More Practice") << Leaving::MorePractice;
+        QTest::newRow("Quit button") << Leaving::QuitButton;
+    }
+
+    void roundEndsWithoutTheSenderModule()
+    {
+        QFETCH(Leaving, how);
+        QTemporaryDir bundleWithout;
+        const QString module =
+            bundleWithout.filePath(QStringLiteral("libtallimo_report_sender.so"));
+        services().reportSender = groupReportSender(module);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^the score report's sender %1 "
+                                                               "cannot be loaded: .*No such file.*")
+                                                    .arg(QRegularExpression::escape(module))));
+        QPointer<wResults> window = openResults(1, 9, 10, true);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        nameField(window)->setText(QStringLiteral("Sam"));
+
+        leave(window, how);
+        QTRY_VERIFY(!window);
+        const bool quitting = how == Leaving::QuitButton;
+        QCOMPARE(services().quitting, quitting);
+        QCOMPARE(SingleInstance<wChooseLevel>::current() != nullptr, !quitting);
+        QVERIFY(mGlobals::bMarkloActive);
     }
 
     void veryLongNameClosesCleanly()

@@ -159,6 +159,15 @@ bool makeBundle(const QString& root, const Case& c)
         !linkOrCopy(QStringLiteral(BUNDLE_TOUR), executables + QStringLiteral("/BundleTour")))
         return false;
     const QDir builtResources(built + QStringLiteral("/Contents/Resources"));
+    // The pictures drawn for screens of scale 1 stay whole: the damaged file is the named one.
+    const QString singleScale = QString::fromLatin1(names::kSingleScaleFolder);
+    const QDir builtSingleScale(builtResources.filePath(singleScale));
+    if (!QDir().mkpath(resources + QLatin1Char('/') + singleScale))
+        return false;
+    for (const QString& file : builtSingleScale.entryList(QDir::Files))
+        if (!linkOrCopy(builtSingleScale.filePath(file),
+                        resources + QLatin1Char('/') + singleScale + QLatin1Char('/') + file))
+            return false;
     for (const QString& file : builtResources.entryList(QDir::Files)) {
         const QString from = builtResources.filePath(file);
         const QString to = resources + QLatin1Char('/') + file;

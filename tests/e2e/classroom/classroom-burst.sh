@@ -3,14 +3,14 @@
 # (tests/e2e/lib/classroom.sh). Each pupil sends REPORTS score reports within a few seconds
 # through the program's own sending code; the collector must record every one exactly once, on
 # its output, in its CSV file and in its database (SQLite, or the PostgreSQL server that
-# MARKLO_TEST_POSTGRES names, as tests/marklo/with-postgres.sh sets it). Prints the time from
+# MARKLO_TEST_POSTGRES names, as tests/support/with-postgres.sh sets it). Prints the time from
 # the first send to the last record.
 #
 # Usage (as root): classroom-burst.sh COLLECTOR REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]
 # Exits 77 (skipped) when network namespaces cannot be made.
 #
 # Every program here runs inside the network namespaces this script makes (`ip netns exec` through
-# in_teacher and in_pupil_n), never in the machine's own network; the namespaces go at the end.
+# TEACHER and on_pupil_n), never in the machine's own network; the namespaces go at the end.
 set -uo pipefail
 
 COLLECTOR=$(realpath "$1")
@@ -39,7 +39,7 @@ fi
 
 ID="Klasse-7c-Burst"
 TOTAL=$((PUPILS * REPORTS))
-in_teacher "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" \
+"${TEACHER[@]}" "$COLLECTOR" --count "$TOTAL" --timeout 90 --append-to "$WORK/results.csv" \
     --database "$DATABASE" --classroom "Room 7c" "$ID" >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
 COLLECTOR_PID=$!
 wait_until_collecting "$COLLECTOR_PID" || fail "the collector did not start"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # A classroom's burst while the school's PostgreSQL server is away: PUPILS pupils' machines and the
 # teacher's on one bridge (tests/e2e/lib/classroom.sh), the collector storing into the server that
-# tests/marklo/with-postgres.sh started. Just before the first send the server is frozen (SIGSTOP,
+# tests/support/with-postgres.sh started. Just before the first send the server is frozen (SIGSTOP,
 # a hung server) or stopped, and it comes back AWAY-S seconds later. Every report must be received
 # (the kernel drops none: UdpRcvbufErrors stays 0 in the teacher's namespace), told on the
 # collector's error stream while the server is away, and stored exactly once after it returns,
@@ -14,7 +14,8 @@
 # Exits 77 (skipped) without such a server or when network namespaces cannot be made.
 #
 # Every program that sends runs inside the namespaces this script makes (`ip netns exec` through
-# in_teacher and in_pupil_n), never in the machine's own network; the namespaces go at the end.
+# TEACHER and on_pupil_n), never in the machine's own network; the namespaces go at the end, after
+# every process in them.
 set -uo pipefail
 
 COLLECTOR=$(realpath "$1")
@@ -27,7 +28,7 @@ AWAY_S=${7:-10}
 source "$(dirname "$0")/../lib/classroom.sh"
 
 if [ -z "${MARKLO_TEST_POSTGRES_CONTROL:-}" ]; then
-    echo "SKIP: needs the PostgreSQL server that tests/marklo/with-postgres.sh starts"
+    echo "SKIP: needs the PostgreSQL server that tests/support/with-postgres.sh starts"
     exit 77
 fi
 case "$MODE" in
@@ -58,8 +59,8 @@ query "DROP TABLE IF EXISTS results, lessons, marklo_schema" >/dev/null 2>&1
 
 ID="Klasse-8b-Away"
 TOTAL=$((PUPILS * REPORTS))
-# The collector's journal goes in this run's own folder.
-in_teacher env HOME="$WORK" "$COLLECTOR" --timeout $(((AWAY_S + 20) * 1000)) \
+# The collector's journal goes in this run's own folder. Its time limit is in seconds.
+"${TEACHER[@]}" env HOME="$WORK" "$COLLECTOR" --timeout $((AWAY_S + 20)) \
     --database "$MARKLO_TEST_POSTGRES" --classroom "Room 8b" "$ID" \
     >"$WORK/teacher.out" 2>"$WORK/teacher.err" &
 COLLECTOR_PID=$!

@@ -3,14 +3,14 @@
 # bridge (tests/e2e/lib/classroom.sh), Marklo under a private X server on the teacher's. Each
 # pupil sends REPORTS score reports within the same few seconds through the program's own
 # sending code; Marklo must show and store every one exactly once, in SQLite and, when
-# MARKLO_TEST_POSTGRES names a server (tests/marklo/with-postgres.sh starts one), in PostgreSQL.
+# MARKLO_TEST_POSTGRES names a server (tests/support/with-postgres.sh starts one), in PostgreSQL.
 # Prints, for each database, the time from the first send to the last row on screen.
 #
 # Usage (as root): marklo-burst.sh MARKLO REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]
 # Exits 77 (skipped) when network namespaces cannot be made.
 #
 # Marklo and every sender run inside the network namespaces this script makes (`ip netns exec`
-# through in_teacher and in_pupil_n), never in the machine's own network; its key file lies only in
+# through TEACHER and on_pupil_n), never in the machine's own network; its key file lies only in
 # a temporary folder read inside the teacher's namespace, and the namespaces go at the end.
 set -uo pipefail
 
@@ -32,7 +32,8 @@ burst() {
     local started=$(($(now_ms) + 2500))
     local senders=()
     for ((i = 1; i <= PUPILS; i++)); do
-        in_pupil_n "$i" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" \
+        on_pupil_n "$i"
+        "${PUPIL_N[@]}" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" \
             "$SPREAD_MS" "$started" >/dev/null &
         senders+=($!)
     done

@@ -5,12 +5,12 @@
 # (tests/e2e/lib/classroom.sh); the second Marklo and the collector are on two more machines of
 # the same bridge; the remaining machines are the pupils'.
 #
-# Usage (as root, under tests/marklo/with-postgres.sh):
+# Usage (as root, under tests/support/with-postgres.sh):
 #   shared-database.sh MARKLO COLLECTOR REPORT-SENDER [PUPILS [REPORTS]]
 # Exits 77 (skipped) when network namespaces cannot be made or no PostgreSQL server is given.
 #
 # Every program runs inside the network namespaces this script makes (`ip netns exec` through
-# in_teacher and in_pupil_n), never in the machine's own network; the namespaces go at the end.
+# TEACHER and on_pupil_n), never in the machine's own network; the namespaces go at the end.
 set -uo pipefail
 
 MARKLO=$(realpath "$1")
@@ -19,7 +19,7 @@ SENDER=$(realpath "$3")
 PUPILS=${4:-10}
 REPORTS=${5:-10}
 if [ -z "${MARKLO_TEST_POSTGRES:-}" ]; then
-    echo "SKIP: no PostgreSQL server given (run under tests/marklo/with-postgres.sh)"
+    echo "SKIP: no PostgreSQL server given (run under tests/support/with-postgres.sh)"
     exit 77
 fi
 source "$(dirname "$0")/../lib/marklo-classroom.sh"
@@ -46,13 +46,16 @@ printf 'Marklo\n%s\n' "$ID" >"$WORK/MarkloKeyFile"
 
 start_marklo in_teacher "$WORK/MarkloKeyFile" "$MARKLO_TEST_POSTGRES" || fail "the first Marklo"
 mkdir -p "$WORK/second-home"
-in_pupil_n "$SECOND_MARKLO" env HOME="$WORK/second-home" \
+on_pupil_n "$SECOND_MARKLO"
+"${PUPIL_N[@]}" env HOME="$WORK/second-home" \
     XDG_CONFIG_HOME="$WORK/second-home/config" XDG_DATA_HOME="$WORK/second-home/data" \
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$MARKLO" --key-file "$WORK/MarkloKeyFile" \
+    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LOGGING_RULES="marklo.board.debug=true" \
+    "$MARKLO" --key-file "$WORK/MarkloKeyFile" \
     --database "$MARKLO_TEST_POSTGRES" --classroom "Room 5" >"$WORK/second.log" 2>&1 &
 SECOND_PID=$!
 STARTED_PIDS+=("$SECOND_PID")
-in_pupil_n "$COLLECTOR_HOST" "$COLLECTOR" --count "$TOTAL" --timeout 120 \
+on_pupil_n "$COLLECTOR_HOST"
+"${PUPIL_N[@]}" "$COLLECTOR" --count "$TOTAL" --timeout 120 \
     --database "$MARKLO_TEST_POSTGRES" --classroom "Collector" "$ID" \
     >"$WORK/collector.out" 2>"$WORK/collector.err" &
 COLLECTOR_PID=$!
@@ -68,7 +71,8 @@ grep -q "Waiting for results" "$WORK/collector.err" || fail "the collector did n
 started=$(($(now_ms) + 2000))
 senders=()
 for ((i = 3; i < PUPILS + 3; i++)); do
-    in_pupil_n "$i" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" 1000 \
+    on_pupil_n "$i"
+    "${PUPIL_N[@]}" "$SENDER" burst "$ID" "Pupil $(printf %02d "$i")" "$REPORTS" 1000 \
         "$started" >/dev/null &
     senders+=($!)
 done

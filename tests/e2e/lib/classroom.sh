@@ -7,8 +7,11 @@
 #   classroom_check_isolated     true when every namespace holds exactly lo and its own link
 #   in_teacher CMD...            runs CMD on the teacher's machine
 #   in_pupil_n I CMD...          runs CMD on pupil I's machine (TALLIMO_SENDER_NETNS names it)
+#   "${TEACHER[@]}" CMD... &     the same in the background, with $! the program itself
+#   on_pupil_n I                 sets PUPIL_N to the same for pupil I: "${PUPIL_N[@]}" CMD... &
 #   classroom_udp_sent I         UDP datagrams sent so far on pupil I's machine
-#   classroom_remove             deletes every namespace made (safe to call twice)
+#   classroom_remove             ends every process left in the namespaces, then deletes every
+#                                namespace made (safe to call twice)
 #
 # Addresses: the teacher is 10.214.0.2/16, pupil I is 10.214.(I / 200 + 1).(I % 200 + 10).
 # Every machine routes 224.0.0.0/4 through its link, the way a classroom's hosts reach the group.
@@ -18,12 +21,15 @@ if [ "$(id -u)" != 0 ] || ! command -v ip >/dev/null; then
     exit 77
 fi
 
-CLASSROOM_ID=${CLASSROOM_ID:-$$}
-CLASSROOM_HUB="tallimo-hub-$CLASSROOM_ID"
-CLASSROOM_TEACHER="tallimo-teacher-$CLASSROOM_ID"
-CLASSROOM_PUPILS=()
+source "$(dirname "${BASH_SOURCE[0]}")/started.sh"
 
-classroom_pupil_ns() { echo "tallimo-pupil$1-$CLASSROOM_ID"; }
+CLASSROOM_ID=${CLASSROOM_ID:-$$}
+CLASSROOM_HUB="${TEST_NETNS_PREFIX}hub-$CLASSROOM_ID"
+CLASSROOM_TEACHER="${TEST_NETNS_PREFIX}teacher-$CLASSROOM_ID"
+CLASSROOM_PUPILS=()
+TEACHER=(ip netns exec "$CLASSROOM_TEACHER")
+
+classroom_pupil_ns() { echo "${TEST_NETNS_PREFIX}pupil$1-$CLASSROOM_ID"; }
 
 # _classroom_host NS ADDRESS: sets up a machine's own end of its link (run with ip -n NS -batch).
 _classroom_host() {
@@ -85,11 +91,16 @@ classroom_check_isolated() {
 
 in_teacher() { ip netns exec "$CLASSROOM_TEACHER" "$@"; }
 
-in_pupil_n() {
+on_pupil_n() {
     local ns
     ns=$(classroom_pupil_ns "$1")
+    PUPIL_N=(ip netns exec "$ns" env TALLIMO_SENDER_NETNS="$ns")
+}
+
+in_pupil_n() {
+    on_pupil_n "$1"
     shift
-    ip netns exec "$ns" env TALLIMO_SENDER_NETNS="$ns" "$@"
+    "${PUPIL_N[@]}" "$@"
 }
 
 classroom_udp_sent() {
@@ -100,6 +111,7 @@ classroom_udp_sent() {
 
 classroom_remove() {
     local ns
+    end_namespace_processes "${CLASSROOM_PUPILS[@]}" "$CLASSROOM_TEACHER" "$CLASSROOM_HUB"
     for ns in "${CLASSROOM_PUPILS[@]}" "$CLASSROOM_TEACHER" "$CLASSROOM_HUB"; do
         ip netns del "$ns" 2>/dev/null
     done

@@ -1,6 +1,7 @@
 # Shared by the scripts in which a classroom (tests/e2e/lib/classroom.sh) sends a burst of score
 # reports to the collector on the teacher's machine. Source it after classroom.sh, with WORK set
-# to the run's folder; cleanup runs on exit.
+# to the run's folder; cleanup runs on exit. Start the collector as a plain command,
+# "${TEACHER[@]}" "$COLLECTOR" … &, so that COLLECTOR_PID is the collector itself.
 #
 #   wait_until_collecting PID      true once the collector PID says it waits for results
 #   send_burst ID PUPILS REPORTS SPREAD-MS START-MS
@@ -21,12 +22,9 @@ fail() {
 
 cleanup() {
     [ "$BASHPID" = "$$" ] || return 0
-    local pid
     $CLEANUP_FIRST
-    for pid in "${SENDER_PIDS[@]}" $COLLECTOR_PID; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
+    # shellcheck disable=SC2086
+    end_processes "${SENDER_PIDS[@]}" $COLLECTOR_PID
     classroom_remove
     rm -rf "$WORK"
 }
@@ -48,7 +46,8 @@ wait_until_collecting() {
 send_burst() {
     local id=$1 pupils=$2 reports=$3 spread=$4 start=$5 i
     for ((i = 1; i <= pupils; i++)); do
-        in_pupil_n "$i" "$SENDER" burst "$id" "Pupil $(printf %02d "$i")" "$reports" "$spread" \
+        on_pupil_n "$i"
+        "${PUPIL_N[@]}" "$SENDER" burst "$id" "Pupil $(printf %02d "$i")" "$reports" "$spread" \
             "$start" >"$WORK/pupil$i.out" 2>"$WORK/pupil$i.err" &
         SENDER_PIDS+=($!)
     done

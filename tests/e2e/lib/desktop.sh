@@ -34,6 +34,8 @@ start_desktop() {
     pulseaudio -D --system=false --exit-idle-time=-1 -n --load=module-null-sink \
         --load=module-native-protocol-unix >/dev/null 2>&1 || fail "pulseaudio did not start"
     trap stop_desktop EXIT
+    # Ended by a signal, bash would skip its exit trap and leave the servers running.
+    trap 'exit 130' INT TERM
 }
 
 stop_desktop() {

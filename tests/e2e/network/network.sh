@@ -11,16 +11,16 @@ if [ "$(id -u)" != 0 ] || ! command -v ip >/dev/null; then
     exit 77
 fi
 
-PUPIL_NS="tallimo-pupil-$$"
-TEACHER_NS="tallimo-teacher-$$"
+# shellcheck source=../lib/started.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/started.sh"
+PUPIL_NS="${TEST_NETNS_PREFIX}pupil-$$"
+TEACHER_NS="${TEST_NETNS_PREFIX}teacher-$$"
 PUPIL_IF=vp
 TEACHER_IF=vt
 PUPIL_ADDRESS=10.213.7.1/24
 TEACHER_ADDRESS=10.213.7.2/24
 WORK=$(mktemp -d)
 FAILURES=0
-# shellcheck source=../lib/started.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/started.sh"
 
 cleanup() {
     # A subshell killed just after it was forked may still run this trap; only the script cleans up.
@@ -29,6 +29,7 @@ cleanup() {
     if declare -F stop_desktop >/dev/null; then
         stop_desktop
     fi
+    end_namespace_processes "$PUPIL_NS" "$TEACHER_NS"
     ip netns del "$PUPIL_NS" 2>/dev/null
     ip netns del "$TEACHER_NS" 2>/dev/null
     rm -rf "$WORK"
