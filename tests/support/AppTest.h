@@ -122,13 +122,18 @@ inline void closeEveryWindow()
 
 } // namespace tallimo::test
 
-// Runs a Qt Test object inside the program's own application object.
-#define TALLIMO_APP_TEST_MAIN(TestObject)                                                          \
+// Runs a Qt Test object inside the program's own application object, with the services that
+// makeServices() returns.
+#define TALLIMO_APP_TEST_MAIN_WITH(TestObject, makeServices)                                       \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        tallimo::App app(argc, argv, tallimo::test::testServices());                               \
+        tallimo::App app(argc, argv, makeServices());                                              \
         tallimo::test::prepareApp(app);                                                            \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The same with the test services.
+#define TALLIMO_APP_TEST_MAIN(TestObject)                                                          \
+    TALLIMO_APP_TEST_MAIN_WITH(TestObject, tallimo::test::testServices)
