@@ -88,179 +88,179 @@
     <name>ExchangeText</name>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>усі дні</translation>
     </message>
     <message>
         <source>%1 (not on the class list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (немає в списку класу)</translation>
     </message>
     <message>
         <source>%1 (no school id)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (без шкільного ID)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати %1</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Клас</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished">Учень</translation>
+        <translation>Учень</translation>
     </message>
     <message>
         <source>School id</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкільний ID</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished">Раунди</translation>
+        <translation>Раунди</translation>
     </message>
     <message>
         <source>%1: average %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: середній, %</translation>
     </message>
     <message>
         <source>%1: last %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: останній, %</translation>
     </message>
     <message>
         <source>%1: best %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: найкращий, %</translation>
     </message>
     <message>
         <source>%1: struggling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: має труднощі</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished">Отримано</translation>
+        <translation>Отримано</translation>
     </message>
     <message>
         <source>Pupil&apos;s time</source>
-        <translation type="unfinished">Час учня</translation>
+        <translation>Час учня</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished">Бали</translation>
+        <translation>Бали</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Усього</translation>
+        <translation>Усього</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток</translation>
     </message>
     <message>
         <source>Class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список класу</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронна пошта</translation>
     </message>
     <message>
         <source>Other spellings</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші написання</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished">Не вдалося записати %1: %2</translation>
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>Name the file to write with --output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкажіть файл для запису параметром --output</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це файл, а не тека</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це тека, а не файл</translation>
     </message>
     <message>
         <source>There is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки %1 не існує</translation>
     </message>
     <message>
         <source>Class list of %1: %2 pupils added, %3 updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Список класу кабінету %1 — додано учнів: %2; оновлено: %3</translation>
     </message>
     <message>
         <source>Wrote %1 results to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано результатів у %2: %1</translation>
     </message>
     <message>
         <source>No pupil named %1 is in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>У базі даних немає учня з ім’ям %1</translation>
     </message>
     <message>
         <source>Wrote %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано в %2: %1</translation>
     </message>
     <message>
         <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирання даних учня %1 видалить: %2. Нічого не стерто: додайте --yes, щоб стерти.</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерто дані учня %1: %2</translation>
     </message>
     <message>
         <source>Wrote the grades of %1 for %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцінки кабінету %1 (%2) записано в %3</translation>
     </message>
     <message>
         <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден список OneRoster не вказав ID цього класу; замість нього використано назву кабінету, тож імпортуйте список раніше за оцінки</translation>
     </message>
     <message>
         <source>Left out, as the school&apos;s systems would not know them: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено, бо шкільні системи їх не знають: %1</translation>
     </message>
     <message>
         <source>Name the classroom with --classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкажіть кабінет параметром --classroom</translation>
     </message>
     <message>
         <source>There is no database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Бази даних %1 не існує</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку %1</translation>
     </message>
     <message>
         <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є списком OneRoster: у ньому немає manifest.csv</translation>
     </message>
     <message>
         <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
-        <translation type="unfinished"></translation>
+        <translation>Маніфест списку не вказує версії OneRoster 1.x</translation>
     </message>
     <message>
         <source>The roster needs users.csv and enrollments.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Списку потрібні файли users.csv і enrollments.csv</translation>
     </message>
     <message>
         <source>The roster enrols no student in any class</source>
-        <translation type="unfinished"></translation>
+        <translation>У списку жоден учень не зарахований до жодного класу</translation>
     </message>
     <message>
         <source>The roster has several classes (%1); name one with the classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>У списку кілька класів (%1); вкажіть один із них як кабінет</translation>
     </message>
     <message>
         <source>There is no file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлу %1 не існує</translation>
     </message>
     <message>
         <source>%1 is not a class list: it names no pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є списком класу: у ньому немає жодного учня</translation>
     </message>
 </context>
 <context>
@@ -328,31 +328,31 @@
     <name>PupilRecordsText</name>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n результат</numerusform>
+            <numerusform>%n результати</numerusform>
+            <numerusform>%n результатів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n removed result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n вилучений результат</numerusform>
+            <numerusform>%n вилучені результати</numerusform>
+            <numerusform>%n вилучених результатів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n spelling(s) of the name</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n написання імені</numerusform>
+            <numerusform>%n написання імені</numerusform>
+            <numerusform>%n написань імені</numerusform>
         </translation>
     </message>
     <message>
         <source>the class-list entry in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запис у списку класу кабінету %1</translation>
     </message>
 </context>
 <context>
@@ -609,15 +609,15 @@
     </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>перший рядок не закінчується в межах перших %1 МіБ</translation>
     </message>
     <message>
         <source>its second line does not end within %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>другий рядок не закінчується в межах %1 КіБ</translation>
     </message>
     <message>
         <source>its second line holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>другий рядок містить байт NUL</translation>
     </message>
 </context>
 <context>
@@ -783,150 +783,150 @@
     </message>
     <message>
         <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати список класу кабінету: список OneRoster (його теку або manifest.csv), експорт учасників Moodle або список імен; потім завершити роботу.</translation>
     </message>
     <message>
         <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати результати кабінету у форматі csv, xlsx, moodle (імпорт оцінок) або oneroster (тека журналу оцінок) у --output; потім завершити роботу.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ФОРМАТ</translation>
     </message>
     <message>
         <source>The file or folder an export writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл або тека, куди записує експорт.</translation>
     </message>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>ШЛЯХ</translation>
     </message>
     <message>
         <source>Export from this day on (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати, починаючи з цього дня (РРРР-ММ-ДД).</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ДАТА</translation>
     </message>
     <message>
         <source>Export up to this day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати до цього дня включно (РРРР-ММ-ДД).</translation>
     </message>
     <message>
         <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцінка за режим в експорті moodle і oneroster: latest (останній раунд), best (найкращий) або average (середній результат, типово).</translation>
     </message>
     <message>
         <source>CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>ВИБІР</translation>
     </message>
     <message>
         <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати все, що збережено про цього учня, у --output у форматі JSON; потім завершити роботу.</translation>
     </message>
     <message>
         <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти всі результати, написання імені та записи в списку класу цього учня (з --yes); потім завершити роботу.</translation>
     </message>
     <message>
         <source>Confirm an erasure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердити стирання.</translation>
     </message>
     <message>
         <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 використовується лише з --export, --export-pupil або --erase-pupil</translation>
     </message>
     <message>
         <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкажіть за раз лише один із параметрів --import-class-list, --export, --export-pupil і --erase-pupil</translation>
     </message>
     <message>
         <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий формат експорту %1: виберіть csv, xlsx, moodle або oneroster</translation>
     </message>
     <message>
         <source>Unknown grade %1: choose latest, best or average</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий спосіб оцінки %1: виберіть latest, best або average</translation>
     </message>
     <message>
         <source>%1 is not a day: write it as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є датою: запишіть її як РРРР-ММ-ДД</translation>
     </message>
     <message>
         <source>--from is after --to</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата --from пізніша за --to</translation>
     </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassBoard</name>
     <message>
         <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation type="unfinished">%1 відсутній, не читається або не містить ID програми в рядку 2.</translation>
+        <translation>%1 відсутній, не читається або не містить ID програми в рядку 2.</translation>
     </message>
     <message>
         <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation type="unfinished">Пропущено пошкоджену датаграму від %1: %2.</translation>
+        <translation>Пропущено пошкоджену датаграму від %1: %2.</translation>
     </message>
     <message>
         <source>opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриття %1</translation>
     </message>
     <message>
         <source>reading the older results</source>
-        <translation type="unfinished"></translation>
+        <translation>читання старіших результатів</translation>
     </message>
     <message>
         <source>copying the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>копіювання списку класу</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Скопійовано %n результат із %1 разом зі списком класу (учнів: %2) та іншими написаннями їхніх імен.</numerusform>
+            <numerusform>Скопійовано %n результати з %1 разом зі списком класу (учнів: %2) та іншими написаннями їхніх імен.</numerusform>
+            <numerusform>Скопійовано %n результатів з %1 разом зі списком класу (учнів: %2) та іншими написаннями їхніх імен.</numerusform>
         </translation>
     </message>
     <message>
         <source>moving the results to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>переміщення результатів до %1</translation>
     </message>
     <message>
         <source>starting the lesson %1</source>
-        <translation type="unfinished"></translation>
+        <translation>початок уроку %1</translation>
     </message>
     <message>
         <source>ending the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>завершення уроку</translation>
     </message>
     <message>
         <source>reading the lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>читання уроків</translation>
     </message>
     <message>
         <source>removing a result</source>
-        <translation type="unfinished"></translation>
+        <translation>вилучення результату</translation>
     </message>
     <message>
         <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation type="unfinished">Результат вилучено; його можна повернути через «Вигляд › Вилучені результати».</translation>
+        <translation>Результат вилучено; його можна повернути через «Вигляд › Вилучені результати».</translation>
     </message>
     <message>
         <source>putting a result back</source>
-        <translation type="unfinished"></translation>
+        <translation>повернення результату</translation>
     </message>
     <message>
         <source>reading the removed results</source>
-        <translation type="unfinished"></translation>
+        <translation>читання вилучених результатів</translation>
     </message>
     <message>
         <source>adding %1 to the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>додавання %1 до списку класу</translation>
     </message>
     <message>
         <source>reading the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>читання списку класу</translation>
     </message>
 </context>
 <context>
@@ -997,23 +997,23 @@
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування на базу даних: %1...</translation>
     </message>
     <message>
         <source>adding a pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>додавання учня</translation>
     </message>
     <message>
         <source>adding a spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>додавання написання</translation>
     </message>
     <message>
         <source>removing from the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>вилучення зі списку класу</translation>
     </message>
     <message>
         <source>importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>імпорт %1</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Режим</translation>
+        <translation>Режим</translation>
     </message>
 </context>
 <context>
@@ -1477,143 +1477,143 @@ They are kept in %1 and stored when Marklo next starts and reaches the database.
     </message>
     <message numerus="yes">
         <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Копіювати %n результат із %1 до %2 разом зі списком класу кабінету %3 та іншими написаннями імен? Результат чи ім’я, що вже є в %2, повторно не копіюється.</numerusform>
+            <numerusform>Копіювати %n результати з %1 до %2 разом зі списком класу кабінету %3 та іншими написаннями імен? Результат чи ім’я, що вже є в %2, повторно не копіюється.</numerusform>
+            <numerusform>Копіювати %n результатів з %1 до %2 разом зі списком класу кабінету %3 та іншими написаннями імен? Результат чи ім’я, що вже є в %2, повторно не копіюється.</numerusform>
         </translation>
     </message>
     <message>
         <source>Waiting for the database: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування на базу даних: %1...</translation>
     </message>
     <message>
         <source>S&amp;chool&apos;s Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шкільні системи</translation>
     </message>
     <message>
         <source>&amp;Import a Class List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпорт списку класу...</translation>
     </message>
     <message>
         <source>Export a &amp;Workbook (.xlsx)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у &amp;книгу (.xlsx)...</translation>
     </message>
     <message>
         <source>Export Grades for &amp;Moodle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт оцінок для &amp;Moodle...</translation>
     </message>
     <message>
         <source>Export a &amp;OneRoster Gradebook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у журнал оцінок &amp;OneRoster...</translation>
     </message>
     <message>
         <source>Export a &amp;Pupil&apos;s Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт &amp;даних учня...</translation>
     </message>
     <message>
         <source>&amp;Erase a Pupil...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стерти дані учня...</translation>
     </message>
     <message>
         <source>Import a Class List</source>
-        <translation type="unfinished">Імпорт списку класу</translation>
+        <translation>Імпорт списку класу</translation>
     </message>
     <message>
         <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки класу (*.csv *.txt);;Маніфест OneRoster (manifest.csv);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Importing the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт списку класу</translation>
     </message>
     <message>
         <source>The latest round</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній раунд</translation>
     </message>
     <message>
         <source>The best round</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкращий раунд</translation>
     </message>
     <message>
         <source>The average of the rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній результат раундів</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцінки</translation>
     </message>
     <message>
         <source>Each practice mode&apos;s grade is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцінка за кожен режим — це:</translation>
     </message>
     <message>
         <source>Export a Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у книгу</translation>
     </message>
     <message>
         <source>Workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Книги (*.xlsx)</translation>
     </message>
     <message>
         <source>Export Grades for Moodle</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт оцінок для Moodle</translation>
     </message>
     <message>
         <source>Export a OneRoster Gradebook (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у журнал оцінок OneRoster (теку)</translation>
     </message>
     <message>
         <source>Exporting the grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт оцінок</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень:</translation>
     </message>
     <message>
         <source>Export a Pupil&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт даних учня</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли JSON (*.json)</translation>
     </message>
     <message>
         <source>Exporting the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт даних учня</translation>
     </message>
     <message>
         <source>Erase a Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти дані учня</translation>
     </message>
     <message>
         <source>Finding the pupil&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук даних учня</translation>
     </message>
     <message>
         <source>No pupil named %1 is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У кабінеті %2 немає учня з ім’ям %1.</translation>
     </message>
     <message>
         <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти все, що збережено про учня %1 у кабінеті %2: %3? Це не можна скасувати. Після цього залишаться лише дата й кількість стертих рядків.</translation>
     </message>
     <message>
         <source>Erasing the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирання даних учня</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерто дані учня %1: %2</translation>
     </message>
     <message>
         <source>Removing old results</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення старих результатів</translation>
     </message>
 </context>
 <context>
@@ -1727,100 +1727,100 @@ Not on the class list of %2</source>
     </message>
     <message>
         <source>Keep every result</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати всі результати</translation>
     </message>
     <message>
         <source> months</source>
-        <translation type="unfinished"></translation>
+        <translation> міс.</translation>
     </message>
     <message>
         <source>Results older than this are removed at start and once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Старіші результати вилучаються під час запуску й раз на день.</translation>
     </message>
     <message>
         <source>Keep results for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк зберігання результатів:</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store</name>
     <message>
         <source>Cannot read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати файл черги %1</translation>
     </message>
     <message>
         <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущений Marklo ще тримає результати цього учня у своєму файлі черги %1; спробуйте ще раз, коли їх буде збережено або Marklo буде закрито</translation>
     </message>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Не вдається записати файл черги %1</translation>
+        <translation>Не вдається записати файл черги %1</translation>
     </message>
     <message>
         <source>Cannot update the class list</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається оновити список класу</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Не вдається почати транзакцію</translation>
+        <translation>Не вдається почати транзакцію</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::ClassListStore</name>
     <message>
         <source>Cannot read the class list</source>
-        <translation type="unfinished">Не вдається прочитати список класу</translation>
+        <translation>Не вдається прочитати список класу</translation>
     </message>
     <message>
         <source>Cannot add the pupil</source>
-        <translation type="unfinished">Не вдається додати учня</translation>
+        <translation>Не вдається додати учня</translation>
     </message>
     <message>
         <source>A pupil needs a name</source>
-        <translation type="unfinished">Учневі потрібне ім’я</translation>
+        <translation>Учневі потрібне ім’я</translation>
     </message>
     <message>
         <source>Cannot start a transaction</source>
-        <translation type="unfinished">Не вдається почати транзакцію</translation>
+        <translation>Не вдається почати транзакцію</translation>
     </message>
     <message>
         <source>Cannot add the pupils</source>
-        <translation type="unfinished">Не вдається додати учнів</translation>
+        <translation>Не вдається додати учнів</translation>
     </message>
     <message>
         <source>Cannot remove the pupil</source>
-        <translation type="unfinished">Не вдається вилучити учня</translation>
+        <translation>Не вдається вилучити учня</translation>
     </message>
     <message>
         <source>An empty name cannot be an alias</source>
-        <translation type="unfinished">Порожнє ім’я не може бути іншим написанням</translation>
+        <translation>Порожнє ім’я не може бути іншим написанням</translation>
     </message>
     <message>
         <source>Cannot add the alias</source>
-        <translation type="unfinished">Не вдається додати інше написання</translation>
+        <translation>Не вдається додати інше написання</translation>
     </message>
     <message>
         <source>The pupil is no longer on the class list</source>
-        <translation type="unfinished">Учня вже немає в списку класу</translation>
+        <translation>Учня вже немає в списку класу</translation>
     </message>
     <message>
         <source>Cannot remove the alias</source>
-        <translation type="unfinished">Не вдається вилучити інше написання</translation>
+        <translation>Не вдається вилучити інше написання</translation>
     </message>
 </context>
 <context>
     <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
-        <translation type="unfinished">Не вдається записати файл черги %1</translation>
+        <translation>Не вдається записати файл черги %1</translation>
     </message>
     <message>
         <source>Every journal next to %1 is in use by another program.</source>
-        <translation type="unfinished">Усі файли черги поруч із %1 використовує інша програма.</translation>
+        <translation>Усі файли черги поруч із %1 використовують інші програми.</translation>
     </message>
     <message>
         <source>no answer for %1 s</source>
-        <translation type="unfinished">немає відповіді %1 с</translation>
+        <translation>немає відповіді %1 с</translation>
     </message>
 </context>
 </TS>

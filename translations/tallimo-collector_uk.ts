@@ -253,15 +253,15 @@ Try &apos;tallimo-collector --help&apos;.</source>
     </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>перший рядок не закінчується в межах перших %1 МіБ</translation>
     </message>
     <message>
         <source>its second line does not end within %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>другий рядок не закінчується в межах %1 КіБ</translation>
     </message>
     <message>
         <source>its second line holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>другий рядок містить байт NUL</translation>
     </message>
 </context>
 <context>

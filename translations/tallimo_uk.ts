@@ -1242,15 +1242,15 @@ Vumo Tallimo — вільна програма: її можна поширюва
     </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>перший рядок не закінчується в межах перших %1 МіБ</translation>
     </message>
     <message>
         <source>its second line does not end within %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>другий рядок не закінчується в межах %1 КіБ</translation>
     </message>
     <message>
         <source>its second line holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>другий рядок містить байт NUL</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -192,6 +193,35 @@ QString keyName(Colour colour)
 {
     return QCoreApplication::translate("Colour", std::string(colourName(colour)).c_str());
 }
+
+constexpr QChar kSoftHyphen(0x00AD);
+
+// A key name as its lines: one, or, split at the catalogue's soft hyphen, two.
+QStringList keyLines(const QString& name, bool split)
+{
+    const qsizetype cut = name.indexOf(kSoftHyphen);
+    if (!split || cut < 0)
+        return {QString(name).remove(kSoftHyphen)};
+    return {name.left(cut) + QLatin1Char('-'), name.mid(cut + 1).remove(kSoftHyphen)};
+}
+
+// Every line of the names of `colours` in the key.
+QStringList keyTexts(const std::vector<Colour>& colours, bool split)
+{
+    QStringList texts;
+    for (const Colour colour : colours)
+        texts << keyLines(keyName(colour), split);
+    return texts;
+}
+
+qreal widest(const QFont& type, const QStringList& texts)
+{
+    const QFontMetricsF metrics(type);
+    qreal widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
 } // namespace
 
 void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
@@ -200,10 +230,15 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
     constexpr qreal swatch = 22.0;
     constexpr qreal gap = 7.0;
     constexpr qreal rowHeight = 31.0;
-    QStringList names;
-    for (const Colour colour : colours)
-        names << keyName(colour);
-    const QFont type = fittingFont(names, width - swatch - gap, 16.0);
+    const qreal room = width - swatch - gap;
+    // The names stay on one line while some size fits them; a name too long for that is split
+    // where its translator put a soft hyphen, and the search runs again.
+    bool split = false;
+    QFont type = fittingFont(keyTexts(colours, false), room, 16.0);
+    if (widest(type, keyTexts(colours, false)) > room) {
+        split = true;
+        type = fittingFont(keyTexts(colours, true), room, 16.0);
+    }
     const QFontMetricsF metrics(type);
     qreal y = centreY - rowHeight * colours.size() / 2;
     for (const Colour colour : colours) {
@@ -216,9 +251,13 @@ void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
         painter.drawPath(area);
         painter.setFont(type);
         painter.setPen(kInk);
-        painter.drawText(
-            QPointF(box.right() + gap, box.center().y() + metrics.capHeight() / 2 - 0.5),
-            keyName(colour));
+        const QStringList lines = keyLines(keyName(colour), split);
+        qreal baseline = box.center().y() + metrics.capHeight() / 2 - 0.5 -
+                         metrics.lineSpacing() * (lines.size() - 1) / 2;
+        for (const QString& line : lines) {
+            painter.drawText(QPointF(box.right() + gap, baseline), line);
+            baseline += metrics.lineSpacing();
+        }
         y += rowHeight;
     }
 }

@@ -46,7 +46,8 @@ qreal drawStackedFraction(QPainter& painter, QPointF centre, Fraction fraction, 
 void drawCentredText(QPainter& painter, QPointF centre, const QString& text, const QFont& font);
 
 // A column of colour swatches with their names, centred on `centre` vertically and starting at
-// `left`; the type shrinks until the names fit in `width`.
+// `left`; the type shrinks until the names fit in `width`. A name that does not fit even in the
+// smallest type is split over two lines where its translation holds a soft hyphen (U+00AD).
 void drawColourKey(QPainter& painter, qreal left, qreal centreY, qreal width,
                    const std::vector<Colour>& colours);
 

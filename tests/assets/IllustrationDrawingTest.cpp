@@ -6,6 +6,7 @@
 #include "illustrations/IllustrationRenderer.h"
 #include "illustrations/Painters.h"
 
+#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -79,6 +80,33 @@ template <typename Picture> void addRowsFor(const char* kind)
         if (std::holds_alternative<Picture>(illustration.model))
             QTest::addRow("%s #%d", kind, int(illustration.id)) << int(illustration.id);
     }
+}
+
+// Names the colours as a catalogue would: `name` for orange, the English names for the rest.
+class OrangeNamed : public QTranslator {
+public:
+    explicit OrangeNamed(QString name) : m_name(std::move(name)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("Colour") &&
+                       QLatin1String(source) == QLatin1String("orange")
+                   ? m_name
+                   : QString();
+    }
+
+private:
+    QString m_name;
+};
+
+// Whether any pixel in the columns from `left` to the right edge is as dark as text.
+bool inkFrom(const QImage& image, int left)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = left; x < image.width(); ++x)
+            if (QColor::fromRgb(image.pixel(x, y)).lightness() < 120)
+                return true;
+    return false;
 }
 
 template <typename Picture> const Picture& modelOf(int id)
@@ -249,6 +277,41 @@ private slots:
                          qPrintable(QStringLiteral("#%1 at %2°").arg(illustration.id).arg(degree)));
             }
         }
+    }
+
+    // The key beside a single pie is narrow: a name that does not fit on one line even in the
+    // smallest type is split at its soft hyphen, and stays inside the picture.
+    void aLongKeyNameIsSplitAtItsSoftHyphen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("drawnAsInEnglish");
+        QTest::newRow("Polish") << QStringLiteral("pomarań\u00ADczowy") << false;
+        QTest::newRow("Ukrainian") << QStringLiteral("помаран\u00ADчевий") << false;
+        QTest::newRow("fits on one line") << QStringLiteral("oran\u00ADge") << true;
+    }
+
+    void aLongKeyNameIsSplitAtItsSoftHyphen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, drawnAsInEnglish);
+        const Illustration* allOrange = nullptr;
+        for (const Illustration& illustration : illustrationCatalogue()) {
+            const auto* picture = std::get_if<PiePicture>(&illustration.model);
+            if (picture && picture->pies.size() == 1 &&
+                picture->pies[0].colours() == std::vector<Colour>{Colour::Orange})
+                allOrange = &illustration;
+        }
+        QVERIFY(allOrange);
+        const QImage english = renderIllustration(allOrange->model, 1.0);
+        OrangeNamed catalogue(name);
+        QCoreApplication::installTranslator(&catalogue);
+        const QImage named = renderIllustration(allOrange->model, 1.0);
+        QCoreApplication::removeTranslator(&catalogue);
+
+        const int keyText = 243 + 22 + 7;
+        QVERIFY(inkFrom(named, keyText));
+        QVERIFY(!inkFrom(named, named.width() - 3));
+        QCOMPARE(named == english, drawnAsInEnglish);
     }
 
     void theBlueBoxIsItsPartOfTheYellowBox()

@@ -88,6 +88,10 @@ void CollectorSetupTest::helpInTheUsersLanguage_data()
                              << "Recoge";
     QTest::newRow("Ukrainian") << "uk"
                                << "Збирає результати";
+    QTest::newRow("Italian") << "it"
+                             << "Raccoglie";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "Recolhe";
 }
 
 // The whole description is translated, and its example command keeps its line continuation.

@@ -42,6 +42,10 @@ private slots:
                                    << "Учень"
                                    << "Показати цю довідку."
                                    << "не вдається використати UDP-порт 5563: busy";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Aluno"
+                                              << "Mostra esta ajuda."
+                                              << "não é possível usar a porta UDP 5563: busy";
     }
 
     void textsOutsideTheWindowsAreTranslated()

@@ -1,6 +1,6 @@
 #!/bin/bash
-# A round in German and one in Ukrainian on the private network (see network.sh): the program's
-# real windows, started with LANGUAGE=de or uk, show the bank's questions as the language's
+# A round in each translated language on the private network (see network.sh): the program's
+# real windows, started with that LANGUAGE, show the bank's questions as the language's
 # catalogue translates them and the answers as the bank has them, and the teacher's collector
 # receives exactly the record that the same round sends in English. Only the time of closing may
 # differ, and it is written alike.
@@ -93,6 +93,14 @@ round_sends_the_english_record() {
 }
 
 case_german_round_sends_the_english_record() { round_sends_the_english_record german de; }
+case_french_round_sends_the_english_record() { round_sends_the_english_record french fr; }
+case_spanish_round_sends_the_english_record() { round_sends_the_english_record spanish es; }
+case_italian_round_sends_the_english_record() { round_sends_the_english_record italian it; }
+case_polish_round_sends_the_english_record() { round_sends_the_english_record polish pl; }
+case_portuguese_round_sends_the_english_record() { round_sends_the_english_record portuguese pt_BR; }
 case_ukrainian_round_sends_the_english_record() { round_sends_the_english_record ukrainian uk; }
 
-run_cases case_german_round_sends_the_english_record case_ukrainian_round_sends_the_english_record
+run_cases case_german_round_sends_the_english_record case_french_round_sends_the_english_record \
+    case_spanish_round_sends_the_english_record case_italian_round_sends_the_english_record \
+    case_polish_round_sends_the_english_record case_portuguese_round_sends_the_english_record \
+    case_ukrainian_round_sends_the_english_record
