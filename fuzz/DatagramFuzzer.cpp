@@ -8,7 +8,7 @@
 #include "protocol/ScoreReportDatagram.h"
 #include "protocol/WordReverse.h"
 #include "receiver/ScoreReport.h"
-#include "results/ResultsText.h"
+#include "report/ResultsText.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The help page reader given any file contents: it never crashes, and a page that is valid
 // UTF-8 comes back as that text, with every CR LF and lone CR read as LF.
 #include "FuzzFiles.h"
-#include "help/HelpPages.h"
+#include "pages/HelpPages.h"
 
 #include <QStringDecoder>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The picture loader given any bytes as the bundle's "ProgramResources": it answers with a
 // picture or one of its numbered errors, and never crashes or hangs.
 #include "FuzzFiles.h"
-#include "drill/IllustrationLoader.h"
+#include "pictures/IllustrationLoader.h"
 #include "platform/BundlePaths.h"
 
 #include <cstdlib>

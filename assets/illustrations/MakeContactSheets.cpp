@@ -6,7 +6,7 @@
 #include "illustrations/Drawing.h"
 #include "illustrations/IllustrationCatalogue.h"
 #include "illustrations/IllustrationRenderer.h"
-#include "platform/PictureStore.h"
+#include "pictures/PictureStore.h"
 
 #include <QDir>
 #include <QGuiApplication>

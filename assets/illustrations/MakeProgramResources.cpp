@@ -10,7 +10,7 @@
 #include "illustrations/IllustrationCatalogue.h"
 #include "illustrations/IllustrationDescription.h"
 #include "illustrations/IllustrationRenderer.h"
-#include "platform/PictureStore.h"
+#include "pictures/PictureStore.h"
 
 #include <QFile>
 #include <QFontInfo>

@@ -10,12 +10,13 @@
 #include "app/Services.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
+#include "banks/ProblemSelection.h"
 #include "drill/DrillWindow.h"
 #include "drill/DrillWindows.h"
-#include "drill/ProblemSelection.h"
+#include "pictures/PictureStore.h"
 #include "platform/BundlePaths.h"
 #include "platform/PictureScale.h"
-#include "platform/PictureStore.h"
+#include "program/ProgramServices.h"
 #include "support/RightAnswer.h"
 
 #include <QAbstractButton>
@@ -249,7 +250,7 @@ int main(int argc, char* argv[])
                                   QStringLiteral("/Contents/MacOS"));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    App app(qtArgc, argv);
+    App app(qtArgc, argv, programServices());
     if (!app.Event_Open())
         return 1;
     // First-time costs (glyph caches, the first paint of each window) belong to no one problem.

@@ -15,6 +15,7 @@
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
 #include "platform/BundlePaths.h"
+#include "program/ProgramServices.h"
 #include "program/ProgramWindows.h"
 #include "results/wResults.h"
 #include "support/RightAnswer.h"
@@ -163,7 +164,7 @@ int main(int argc, char* argv[])
     const quint32 seed = argc > 3 ? quint32(std::atol(argv[3])) : 1;
     // As the program's own main does.
     keepLargeBlocksOffTheHeap();
-    App app(argc, argv);
+    App app(argc, argv, programServices());
     installProgramWindows();
     if (!app.Event_Open())
         return 1;

@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #ifdef TALLIMO_FLOOR_OPENS_SOUND
-#include "platform/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <QTimer>
 #endif

@@ -8,11 +8,10 @@
 #include "app/TallimoWindow.h"
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
+#include "log/LogCategories.h"
 #include "platform/BundlePaths.h"
 #include "platform/Languages.h"
-#include "platform/LogCategories.h"
 #include "platform/ProductInfo.h"
-#include "platform/SoundPlayer.h"
 #include "protocol/MarkloKeyFile.h"
 
 #include <QAction>
@@ -30,30 +29,19 @@ namespace {
 // long lesson; the few windows open at a time need a small part of this.
 constexpr int kPixmapCacheKilobytes = 1024;
 
-// The smallest PNG: one white pixel.
-constexpr unsigned char kOnePixelPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
-    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00,
-    0x00, 0x3a, 0x7e, 0x9b, 0x55, 0x00, 0x00, 0x00, 0x0a, 0x49, 0x44, 0x41, 0x54, 0x78,
-    0x9c, 0x63, 0xf8, 0x0f, 0x00, 0x01, 0x01, 0x01, 0x00, 0xb1, 0x38, 0xf6, 0x14, 0x00,
-    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-
-bool soundAndPicturesAvailable()
-{
-    // Decoding a picture answers for pictures without loading every image plugin, as asking
-    // for the list of formats would; the sound library is found now and loaded after the first
-    // window is painted.
-    return SoundPlayer::libraryAvailable() &&
-           !decodePng(QByteArray::fromRawData(reinterpret_cast<const char*>(kOnePixelPng),
-                                              sizeof kOnePixelPng))
-                .isNull();
-}
-
 // Texts are translated as they are made, so the language is installed before the first menu.
 Menu* menuInTheUsersLanguage(App* app)
 {
     Languages::install(QStringLiteral("tallimo"), Languages::bundleFolder());
     return new Menu(app);
+}
+
+// A part left out would otherwise be found missing only when a window first wants it.
+void refuseMissingParts(const Services& services)
+{
+    if (!services.random || !services.sound || !services.reportSender ||
+        !services.multimediaAvailable)
+        qFatal("the application was given services with a part missing");
 }
 
 void showModalMessage(const QString& message)
@@ -67,9 +55,9 @@ void showModalMessage(const QString& message)
 App::App(int& argc, char** argv, std::unique_ptr<Services> services)
     : QApplication(argc, argv), m_services(std::move(services)),
       m_menu(menuInTheUsersLanguage(this)), m_versionQuery(&systemVersion),
-      m_multimediaCheck(&soundAndPicturesAvailable), m_presenter(&showModalMessage)
+      m_presenter(&showModalMessage)
 {
-    completeWithProgramServices(*m_services);
+    refuseMissingParts(*m_services);
     if (!m_services->fatalError)
         m_services->fatalError = [this](const QString& message) { showFatalAndQuit(message); };
 
@@ -109,7 +97,7 @@ bool App::mCheckForQuickTime()
 {
     // Without the means to play the program's sounds and show its pictures there is no program;
     // a machine without an audio device still runs it, silently.
-    return m_multimediaCheck();
+    return m_services->multimediaAvailable();
 }
 
 bool App::mCheckMacSystemRequirements()

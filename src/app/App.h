@@ -16,8 +16,9 @@ namespace tallimo {
 class App : public QApplication {
     Q_OBJECT
 public:
-    // The program's services, or those a test hands in; any part left empty is the program's.
-    App(int& argc, char** argv, std::unique_ptr<Services> services = programServices());
+    // The program's services, or those a test hands in: every part is given, none is filled in
+    // here, so a test never runs with the real sender or player by leaving one out.
+    App(int& argc, char** argv, std::unique_ptr<Services> services);
     ~App() override;
 
     static App* instance();
@@ -51,7 +52,10 @@ public:
     using FacilityCheck = std::function<bool()>;
     using MessagePresenter = std::function<void(const QString&)>;
     void setSystemVersionQuery(VersionQuery query) { m_versionQuery = std::move(query); }
-    void setMultimediaCheck(FacilityCheck check) { m_multimediaCheck = std::move(check); }
+    void setMultimediaCheck(FacilityCheck check)
+    {
+        m_services->multimediaAvailable = std::move(check);
+    }
     void setMessagePresenter(MessagePresenter presenter) { m_presenter = std::move(presenter); }
 
     // The oldest system the program runs on, in the version query's hexadecimal notation.
@@ -62,7 +66,6 @@ private:
     WindowHandOver::Routes m_windowRoutes;
     Menu* m_menu;
     VersionQuery m_versionQuery;
-    FacilityCheck m_multimediaCheck;
     MessagePresenter m_presenter;
 };
 

@@ -1,6 +1,6 @@
 #include "app/Canvas.h"
 
-#include "drill/PictureForScreen.h"
+#include "pictures/PictureForScreen.h"
 #include "platform/BitmapFile.h"
 #include "platform/BundlePaths.h"
 #include "platform/ResourceNames.h"

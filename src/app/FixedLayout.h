@@ -4,7 +4,10 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QTextEdit;
 class QWidget;
 
 namespace tallimo {
@@ -17,9 +20,19 @@ class Canvas;
 // Text from the top left of its box.
 QLabel* placeText(const QString& name, const QString& text, QRect geometry, int size,
                   QWidget* parent);
+// The same in a colour of its own, "#rrggbb".
+QLabel* placeText(const QString& name, const QString& text, QRect geometry, int size,
+                  const char* colour, QWidget* parent);
 
 QPushButton* placeButton(const QString& name, const QString& caption, QRect geometry, int size,
                          QWidget* parent);
+
+QRadioButton* placeRadioButton(const QString& name, const QString& caption, QRect geometry,
+                               int size, QWidget* parent);
+
+QLineEdit* placeLineEdit(const QString& name, QRect geometry, int size, QWidget* parent);
+
+QTextEdit* placeTextEdit(const QString& name, QRect geometry, int size, QWidget* parent);
 
 // A bundle picture.
 Canvas* placePicture(const QString& name, QRect geometry, const QString& fileName, QWidget* parent);

@@ -1,9 +1,9 @@
 #include "app/Services.h"
 
 #include "app/App.h"
-#include "drill/ProblemSelection.h"
-#include "platform/SoundPlayer.h"
-#include "results/ReportSender.h"
+#include "platform/RandomSource.h"
+#include "report/ReportSender.h"
+#include "sound/SoundOutput.h"
 
 #include <cstdlib>
 
@@ -13,28 +13,6 @@ Services::Services() = default;
 Services::~Services() = default;
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
-
-std::unique_ptr<Services> programServices()
-{
-    auto services = std::make_unique<Services>();
-    services->random = freshlySeededRandom();
-    services->sound = std::make_unique<SoundPlayer>();
-    services->reportSender = groupReportSender();
-    return services;
-}
-
-void completeWithProgramServices(Services& services)
-{
-    if (services.random && services.sound && services.reportSender)
-        return;
-    std::unique_ptr<Services> program = programServices();
-    if (!services.random)
-        services.random = std::move(program->random);
-    if (!services.sound)
-        services.sound = std::move(program->sound);
-    if (!services.reportSender)
-        services.reportSender = std::move(program->reportSender);
-}
 
 Services& services()
 {

@@ -10,8 +10,8 @@ class RandomSource;
 class ReportSender;
 class SoundOutput;
 
-// What the windows ask of the world outside them. App owns one: the program's own
-// (programServices), or one a test hands in with parts of its own.
+// What the windows ask of the world outside them. App owns one and fills in no part itself: the
+// program composes its own (program/ProgramServices), and a test hands in every part.
 struct Services {
     Services();
     ~Services();
@@ -26,16 +26,11 @@ struct Services {
     std::unique_ptr<ReportSender> reportSender; // the score report, when collection is on
     // Shows a message that ends the program, then quits; App supplies its own when none is set.
     std::function<void(const QString& message)> fatalError;
+    // Whether the program's sounds can be played and its pictures shown, asked at start.
+    std::function<bool()> multimediaAvailable;
     // Set once the program has begun to quit: every wait ends at once, no window opens.
     bool quitting = false;
 };
-
-// The program's services: a freshly seeded random source, the sound library's player, the
-// slides at their pace and the group socket's sender.
-std::unique_ptr<Services> programServices();
-
-// Fills in with the program's own whatever parts `services` leaves empty.
-void completeWithProgramServices(Services& services);
 
 // The services of the running App.
 Services& services();

@@ -2,8 +2,8 @@
 
 #include "app/Services.h"
 #include "app/TallimoWindow.h"
-#include "platform/SoundOutput.h"
 #include "platform/Wait.h"
+#include "sound/SoundOutput.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "app/mGlobals.h"
 
 #include "app/Services.h"
-#include "drill/IllustrationLoader.h"
-#include "platform/LogCategories.h"
+#include "log/LogCategories.h"
+#include "pictures/IllustrationLoader.h"
 #include "protocol/WordReverse.h"
 
 namespace tallimo::mGlobals {

@@ -39,29 +39,43 @@ wChooseLevel::wChooseLevel()
     placeDecoration(
         {.title = {58, 0, 281, 83}, .border = {-33, -37, 78, 394}, .pieChart = {334, 11, 86, 69}},
         content());
+    placeVersion();
+    placeModeButtons();
+    placeBegin();
+    setKeyboardOrder();
+}
 
+void wChooseLevel::placeVersion()
+{
     m_version = placeText(QStringLiteral("StaticText3"), tr("Version -.-"), {218, 77, 90, 20}, 10,
-                          content());
-    m_version->setStyleSheet(QStringLiteral("color: #6876E7;"));
+                          "#6876E7", content());
     m_version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
 
+void wChooseLevel::placeModeButtons()
+{
     // Created in mode order, which is the focus order.
     for (PracticeMode mode : kPracticeModes) {
-        auto* button = new QRadioButton(modeName(mode), content());
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(mode));
-        button->setGeometry(kModeButtonBoxes[mode - 1]);
-        button->setFont(layoutFont(14));
+        QRadioButton* button =
+            placeRadioButton(QStringLiteral("RadioButton%1").arg(mode), modeName(mode),
+                             kModeButtonBoxes[mode - 1], 14, content());
         m_modeGroup->addButton(button, mode);
         m_modeButtons[mode - 1] = button;
     }
     // A click counts even on the mode already chosen (say, the one kept from the last round).
     connect(m_modeGroup, &QButtonGroup::idClicked, this, &wChooseLevel::RadioButtonAction);
+}
 
+void wChooseLevel::placeBegin()
+{
     m_begin =
         placeButton(QStringLiteral("PushButton1"), tr("Begin"), {318, 211, 95, 29}, 14, content());
     connect(m_begin, &QPushButton::clicked, this, &wChooseLevel::PushButton1_Action);
     setDefaultButtons({m_begin});
+}
 
+void wChooseLevel::setKeyboardOrder()
+{
     QList<QWidget*> focusOrder(m_modeButtons.begin(), m_modeButtons.end());
     focusOrder.append(m_begin);
     setFocusOrder(focusOrder);

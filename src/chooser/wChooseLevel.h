@@ -24,6 +24,12 @@ public:
     void PushButton1_Action();        // Begin
 
 private:
+    // The constructor's steps, in the order the controls are made.
+    void placeVersion();
+    void placeModeButtons();
+    void placeBegin();
+    void setKeyboardOrder();
+
     QLabel* m_version = nullptr;
     std::array<QRadioButton*, 5> m_modeButtons{}; // index mode - 1
     QButtonGroup* m_modeGroup;

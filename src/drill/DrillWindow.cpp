@@ -33,82 +33,95 @@ constexpr int kSlideSteps = 100;
 constexpr std::chrono::microseconds kSlidePause{3500};
 
 constexpr int kAnswerLefts[] = {64, 156, 245, 334};
-
-QLabel* makeText(const QString& name, const QString& text, QRect geometry, int size,
-                 const char* colour, QWidget* parent)
-{
-    QLabel* label = placeText(name, text, geometry, size, parent);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
-    return label;
-}
-
-QPushButton* makeButton(const QString& name, const QString& caption, QRect geometry,
-                        QWidget* parent)
-{
-    return placeButton(name, caption, geometry, 18, parent);
-}
 } // namespace
 
 DrillWindow::DrillWindow(const DrillDesign& design)
     : TallimoWindow(QString::fromLatin1(design.windowClass), {design.layout.width, 400},
                     Frame::NoCloseBox, Placement::CentredOnScreen),
       m_mode(design.mode), m_layout(design.layout), m_selector(bankFor(design.mode).size()),
-      m_illustration(new Canvas(QStringLiteral("Canvas1"), {5, 59, 343, 272}, content())),
-      m_question(makeText(QStringLiteral("StaticText1"), tr("Question goes here."),
-                          {m_layout.questionLeft, m_layout.questionTop, 214, 174},
-                          m_layout.questionSize, "#000000", content())),
-      m_score(makeText(QStringLiteral("StaticText2"), tr("Score: -"), {55, 11, 200, 20}, 18,
-                       "#ED181E", content())),
-      m_remaining(makeText(QStringLiteral("StaticText3"), tr("Questions Remaining: -"),
-                           {337, 11, 225, 20}, 18, "#2F8B20", content())),
       m_answerGroup(new QButtonGroup(this))
 {
     setWindowTitle(QCoreApplication::translate("DrillWindow", design.windowTitle));
-    m_question->setWordWrap(true);
-    m_illustration->setAccessibleName(tr("Illustration"));
+    placeProblem();
+    placeScore();
+    placeAnswers();
+    placeEnterAndOk();
+    setKeyboardOrder();
+    placeDividers();
+    followEndThisRound();
+}
 
+void DrillWindow::placeProblem()
+{
+    m_illustration = new Canvas(QStringLiteral("Canvas1"), {5, 59, 343, 272}, content());
+    m_illustration->setAccessibleName(tr("Illustration"));
+    m_question = placeText(QStringLiteral("StaticText1"), tr("Question goes here."),
+                           {m_layout.questionLeft, m_layout.questionTop, 214, 174},
+                           m_layout.questionSize, "#000000", content());
+    m_question->setWordWrap(true);
+}
+
+void DrillWindow::placeScore()
+{
+    m_score = placeText(QStringLiteral("StaticText2"), tr("Score: -"), {55, 11, 200, 20}, 18,
+                        "#ED181E", content());
+    m_remaining = placeText(QStringLiteral("StaticText3"), tr("Questions Remaining: -"),
+                            {337, 11, 225, 20}, 18, "#2F8B20", content());
+}
+
+void DrillWindow::placeAnswers()
+{
     for (int i = 0; i < 4; ++i) {
-        auto* answer = new QRadioButton(QStringLiteral("-/-"), content());
-        answer->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-        answer->setGeometry(kAnswerLefts[i], m_layout.answersTop, 80, 20);
-        answer->setFont(layoutFont(18));
-        m_answerGroup->addButton(answer, i + 1);
-        m_answers[i] = answer;
+        m_answers[i] =
+            placeRadioButton(QStringLiteral("RadioButton%1").arg(i + 1), QStringLiteral("-/-"),
+                             {kAnswerLefts[i], m_layout.answersTop, 80, 20}, 18, content());
+        m_answerGroup->addButton(m_answers[i], i + 1);
     }
     connect(m_answerGroup, &QButtonGroup::idToggled, this, [this](int position, bool checked) {
         if (checked)
             RadioButtonAction(position);
     });
+}
 
-    m_enter = makeButton(QStringLiteral("PushButton1"), tr("Enter"),
-                         {429, m_layout.enterTop, 76, 24}, content());
-    m_feedback = makeText(QStringLiteral("StaticText4"), tr("The correct answer was -/-."),
-                          {55, m_layout.feedbackTop, 360, 20}, 18, "#000000", content());
+// Enter, then the line that tells the right answer and OK, both shown only after a wrong answer.
+void DrillWindow::placeEnterAndOk()
+{
+    m_enter = placeButton(QStringLiteral("PushButton1"), tr("Enter"),
+                          {429, m_layout.enterTop, 76, 24}, 18, content());
+    m_feedback = placeText(QStringLiteral("StaticText4"), tr("The correct answer was -/-."),
+                           {55, m_layout.feedbackTop, 360, 20}, 18, "#000000", content());
     m_feedback->hide();
-    m_ok = makeButton(QStringLiteral("PushButton2"), tr("OK"), {429, m_layout.okTop, 76, 24},
-                      content());
+    m_ok = placeButton(QStringLiteral("PushButton2"), tr("OK"), {429, m_layout.okTop, 76, 24}, 18,
+                       content());
     m_ok->hide();
     m_ok->setEnabled(false);
     connect(m_enter, &QPushButton::clicked, this, &DrillWindow::PushButton1_Action);
     connect(m_ok, &QPushButton::clicked, this, &DrillWindow::PushButton2_Action);
     setDefaultButtons({m_enter, m_ok});
+}
 
+void DrillWindow::setKeyboardOrder()
+{
     QList<QWidget*> focusOrder(m_answers.begin(), m_answers.end());
     focusOrder << m_enter << m_ok;
     setFocusOrder(focusOrder);
     new ArrowKeyChoice(QList<QAbstractButton*>(m_answers.begin(), m_answers.end()), this);
+}
 
-    const QPixmap divider = bundlePicture(QString::fromLatin1(ResourceNames::kDividerPicture));
-    m_topDivider = new Canvas(QStringLiteral("Canvas2"), {2, 37, 585, 15}, content());
-    m_topDivider->setBackdrop(divider);
-    m_bottomDivider =
-        new Canvas(QStringLiteral("Canvas3"), {2, m_layout.dividerHomeTop, 585, 15}, content());
-    m_bottomDivider->setBackdrop(divider);
+void DrillWindow::placeDividers()
+{
+    const QString divider = QString::fromLatin1(ResourceNames::kDividerPicture);
+    m_topDivider = placePicture(QStringLiteral("Canvas2"), {2, 37, 585, 15}, divider, content());
+    m_bottomDivider = placePicture(QStringLiteral("Canvas3"), {2, m_layout.dividerHomeTop, 585, 15},
+                                   divider, content());
     for (Canvas* strip : {m_topDivider, m_bottomDivider}) {
         strip->setAccessibleRole(QAccessible::Separator);
         strip->setAccessibleName(tr("Divider"));
     }
+}
 
+void DrillWindow::followEndThisRound()
+{
     if (App* app = App::instance()) {
         connect(app->menu().item(MenuItem::FileEndThisRound), &QAction::triggered, this, [this] {
             if (QApplication::activeWindow() == this)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/TallimoWindow.h"
-#include "drill/ProblemSelection.h"
+#include "banks/ProblemSelection.h"
 #include "protocol/PracticeModes.h"
 
 #include <QStringList>
@@ -69,6 +69,15 @@ public:
     bool _FileEndThisRound_Action();
 
 private:
+    // The constructor's steps, in the order the controls are made.
+    void placeProblem();
+    void placeScore();
+    void placeAnswers();
+    void placeEnterAndOk();
+    void setKeyboardOrder();
+    void placeDividers();
+    void followEndThisRound();
+
     int iCorrectAnswerIs = 0;
     std::array<QString, 4> sAns; // sAns1..sAns4
     int iMyAnswer = 0;
@@ -87,17 +96,17 @@ private:
     const PracticeMode m_mode;
     const DrillLayout& m_layout;
     ProblemSelector m_selector;
-    Canvas* m_illustration;
-    QLabel* m_question;
-    QLabel* m_score;
-    QLabel* m_remaining;
+    Canvas* m_illustration = nullptr;
+    QLabel* m_question = nullptr;
+    QLabel* m_score = nullptr;
+    QLabel* m_remaining = nullptr;
     std::array<QRadioButton*, 4> m_answers{};
     QButtonGroup* m_answerGroup;
-    QPushButton* m_enter;
-    QLabel* m_feedback;
-    QPushButton* m_ok;
-    Canvas* m_topDivider;
-    Canvas* m_bottomDivider;
+    QPushButton* m_enter = nullptr;
+    QLabel* m_feedback = nullptr;
+    QPushButton* m_ok = nullptr;
+    Canvas* m_topDivider = nullptr;
+    Canvas* m_bottomDivider = nullptr;
     bool m_busy = false; // a handler is inside a slide or a wait
 };
 

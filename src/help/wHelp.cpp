@@ -1,10 +1,11 @@
 #include "help/wHelp.h"
 
 #include "app/Appearance.h"
+#include "app/FixedLayout.h"
 #include "app/TextFit.h"
-#include "help/HelpPages.h"
 #include "help/LinkLabel.h"
 #include "help/ProductAddresses.h"
+#include "pages/HelpPages.h"
 #include "platform/ResourceNames.h"
 
 #include <QDesktopServices>
@@ -47,16 +48,17 @@ const QColor kTopicColour(0x00, 0x00, 0xFF);
 
 wHelp::wHelp()
     : TallimoWindow(QStringLiteral("wHelp"), {700, 500}, Frame::CloseBox,
-                    Placement::PlatformDefault),
-      m_page(new QTextEdit(content())),
-      m_webLink(new LinkLabel(QStringLiteral("StaticText1"), {201, 473, 493, 20}, kWebLinkColour,
-                              true, content()))
+                    Placement::PlatformDefault)
 {
     setWindowTitle(tr("Help"));
+    placePage();
+    placeWebLink();
+    placeTopics();
+}
 
-    m_page->setObjectName(QStringLiteral("EditField1"));
-    m_page->setGeometry(201, 8, 493, 461);
-    m_page->setFont(layoutFont(12));
+void wHelp::placePage()
+{
+    m_page = placeTextEdit(QStringLiteral("EditField1"), {201, 8, 493, 461}, 12, content());
     m_page->setReadOnly(true);
     m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -64,11 +66,19 @@ wHelp::wHelp()
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     m_page->setPalette(palette);
+}
 
+void wHelp::placeWebLink()
+{
+    m_webLink = new LinkLabel(QStringLiteral("StaticText1"), {201, 473, 493, 20}, kWebLinkColour,
+                              true, content());
     m_webLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_webLink->setText(ProductAddresses::productPage());
     connect(m_webLink, &LinkLabel::activated, this, &wHelp::StaticText1_Action);
+}
 
+void wHelp::placeTopics()
+{
     for (const Topic& topic : kTopics) {
         auto* link = new LinkLabel(QString::fromLatin1(topic.name), {20, topic.top, 175, 20},
                                    kTopicColour, true, content());

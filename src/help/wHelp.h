@@ -24,8 +24,13 @@ public:
     void showPage(const QString& fileName);
 
 private:
-    QTextEdit* m_page;
-    LinkLabel* m_webLink;
+    // The constructor's steps, in the order the controls are made.
+    void placePage();
+    void placeWebLink();
+    void placeTopics();
+
+    QTextEdit* m_page = nullptr;
+    LinkLabel* m_webLink = nullptr;
     QList<LinkLabel*> m_topics;
 };
 

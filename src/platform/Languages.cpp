@@ -1,7 +1,7 @@
 #include "platform/Languages.h"
 
+#include "log/LogCategories.h"
 #include "platform/BundlePaths.h"
-#include "platform/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>

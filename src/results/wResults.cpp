@@ -11,8 +11,8 @@
 #include "app/mGlobals.h"
 #include "platform/ResourceNames.h"
 #include "protocol/ScoreRecord.h"
-#include "results/ReportSender.h"
-#include "results/ResultsText.h"
+#include "report/ReportSender.h"
+#include "report/ResultsText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,34 +26,38 @@ const QString kContinue = QString::fromLatin1(ResourceNames::kContinueSound);
 
 wResults::wResults()
     : TallimoWindow(QStringLiteral("wResults"), {449, 249}, Frame::NoCloseBox,
-                    Placement::CentredOnScreen),
-      m_morePractice(placeButton(QStringLiteral("PushButton1"), tr("More Practice"),
-                                 {307, 177, 125, 20}, 12, content())),
-      m_quit(placeButton(QStringLiteral("PushButton2"), tr("Quit"), {307, 212, 125, 20}, 12,
-                         content())),
-      m_results(
-          placeText(QStringLiteral("StaticText1"), QString(), {37, 108, 400, 51}, 18, content())),
-      m_nameLabel(nullptr), m_name(nullptr)
+                    Placement::CentredOnScreen)
 {
     setWindowTitle(tr("Results"));
-    connect(m_morePractice, &QPushButton::clicked, this, &wResults::PushButton1_Action);
-    connect(m_quit, &QPushButton::clicked, this, &wResults::PushButton2_Action);
-    m_results->setWordWrap(true);
-
+    placeButtonsAndResults();
     placeDecoration(
         {.title = {32, 4, 280, 85}, .border = {-47, -25, 72, 306}, .pieChart = {337, 14, 86, 67}},
         content());
+    placeNameField();
+}
 
-    m_nameLabel = new QLabel(tr("Your Name"), content());
-    m_nameLabel->setObjectName(QStringLiteral("stName"));
-    m_nameLabel->setGeometry(37, 175, 231, 20);
-    m_nameLabel->setFont(layoutFont(18));
+void wResults::placeButtonsAndResults()
+{
+    m_morePractice = placeButton(QStringLiteral("PushButton1"), tr("More Practice"),
+                                 {307, 177, 125, 20}, 12, content());
+    m_quit =
+        placeButton(QStringLiteral("PushButton2"), tr("Quit"), {307, 212, 125, 20}, 12, content());
+    m_results =
+        placeText(QStringLiteral("StaticText1"), QString(), {37, 108, 400, 51}, 18, content());
+    m_results->setWordWrap(true);
+    connect(m_morePractice, &QPushButton::clicked, this, &wResults::PushButton1_Action);
+    connect(m_quit, &QPushButton::clicked, this, &wResults::PushButton2_Action);
+}
+
+// The pupil's name, when Marklo collects; otherwise the label shows the time and date.
+void wResults::placeNameField()
+{
+    m_nameLabel =
+        placeText(QStringLiteral("stName"), tr("Your Name"), {37, 175, 231, 20}, 18, content());
+    m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // a label's own, beside a field
     m_nameLabel->hide();
 
-    m_name = new QLineEdit(content());
-    m_name->setObjectName(QStringLiteral("efName"));
-    m_name->setGeometry(37, 204, 248, 31);
-    m_name->setFont(layoutFont(18));
+    m_name = placeLineEdit(QStringLiteral("efName"), {37, 204, 248, 31}, 18, content());
     m_name->setFrame(true);
     m_name->setMaxLength(32767); // as long as a line edit takes
     m_name->hide();

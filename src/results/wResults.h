@@ -24,12 +24,16 @@ protected:
     void Event_Close() override;
 
 private:
-    QPushButton* m_morePractice;
-    QPushButton* m_quit;
-    QLabel* m_results;
+    // The constructor's steps, in the order the controls are made.
+    void placeButtonsAndResults();
+    void placeNameField();
+
+    QPushButton* m_morePractice = nullptr;
+    QPushButton* m_quit = nullptr;
+    QLabel* m_results = nullptr;
     QString m_recordedResults; // the English lines that the score record carries
-    QLabel* m_nameLabel;
-    QLineEdit* m_name;
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_name = nullptr;
     bool m_leaving = false;
 };
 

@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "chooser/wChooseLevel.h"
 #include "platform/BundlePaths.h"
+#include "program/ProgramServices.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -151,5 +152,16 @@ private slots:
     }
 };
 
-TALLIMO_APP_TEST_MAIN(StartUpLoadTest)
+namespace {
+// What start-up loads is the program's own: SDL's player, the deferred report sender and the
+// multimedia check that finds the sound library without loading it.
+std::unique_ptr<tallimo::Services> programServicesAtFullSpeed()
+{
+    auto services = tallimo::programServices();
+    services->fullSpeedAnimations = true;
+    return services;
+}
+} // namespace
+
+TALLIMO_APP_TEST_MAIN_WITH(StartUpLoadTest, programServicesAtFullSpeed)
 #include "StartUpLoadTest.moc"

@@ -9,8 +9,8 @@
 #include "illustrations/IllustrationDescription.h"
 #include "illustrations/IllustrationRenderer.h"
 #include "illustrations/Painters.h"
-#include "platform/PictureStore.h"
-#include "platform/SqliteDatabase.h"
+#include "pictures/PictureStore.h"
+#include "pictures/SqliteDatabase.h"
 
 #include <QFontMetricsF>
 #include <QScopeGuard>

@@ -4,7 +4,7 @@
 #include "app/mGlobals.h"
 #include "chooser/wAlertPractMode.h"
 #include "chooser/wChooseLevel.h"
-#include "platform/SoundOutput.h"
+#include "sound/SoundOutput.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,13 +3,14 @@
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
-#include "platform/SoundOutput.h"
 #include "platform/Wait.h"
+#include "program/DeferredReportSender.h"
 #include "protocol/WordReverse.h"
-#include "results/ReportSender.h"
-#include "results/ResultsText.h"
-#include "results/ScoreReportSender.h"
+#include "report/ReportSender.h"
+#include "report/ResultsText.h"
 #include "results/wResults.h"
+#include "socket/ScoreReportSender.h"
+#include "sound/SoundOutput.h"
 
 #include <QAction>
 #include <QLabel>

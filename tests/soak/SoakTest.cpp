@@ -15,8 +15,8 @@
 #include "app/mGlobals.h"
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
-#include "platform/SilentSoundPlayer.h"
 #include "results/wResults.h"
+#include "sound/SilentSoundPlayer.h"
 
 #include <QAction>
 #include <QFile>

@@ -3,8 +3,10 @@
 #include "DataRows.h"
 #include "app/App.h"
 #include "app/Services.h"
+#include "platform/RandomSource.h"
 #include "program/ProgramWindows.h"
-#include "results/ReportSender.h"
+#include "report/ReportSender.h"
+#include "sound/SilentSoundPlayer.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -20,24 +22,15 @@ inline QStringList& shownMessages()
     return messages;
 }
 
-// The services the window tests hand in: the program's, except that the divider slides draw
-// every step without pausing.
-inline std::unique_ptr<Services> testServices()
+// Score reports a test's windows sent, in order, when the test has put no sender of its own.
+struct SentReport {
+    QString programId;
+    QString record;
+};
+inline QList<SentReport>& sentReports()
 {
-    auto services = std::make_unique<Services>();
-    services->fullSpeedAnimations = true;
-    return services;
-}
-
-// The application object as the program starts it, with message boxes recorded instead of
-// shown, and the platform font chosen.
-inline void prepareApp(App& app)
-{
-    installProgramWindows();
-    app.setMessagePresenter([](const QString& message) { shownMessages().append(message); });
-    app.setSystemVersionQuery([] { return std::nullopt; });
-    if (!app.mCheckMacSystemRequirements())
-        qFatal("the platform check failed");
+    static QList<SentReport> reports;
+    return reports;
 }
 
 // Sends each score report through `send` instead of the network.
@@ -53,6 +46,36 @@ public:
 private:
     Send m_send;
 };
+
+// The services the window tests hand in, every part given: a random source with a fixed seed,
+// the silent player (sounds keep their real lengths), a sender that records instead of sending,
+// sound and pictures taken as available, and divider slides that draw every step without
+// pausing.
+inline std::unique_ptr<Services> testServices()
+{
+    auto services = std::make_unique<Services>();
+    services->random = seededRandom(20261214);
+    services->sound = std::make_unique<SilentSoundPlayer>();
+    services->reportSender =
+        std::make_unique<ReportSenderFunction>([](const QString& programId, const QString& record) {
+            sentReports().append({programId, record});
+            return true;
+        });
+    services->multimediaAvailable = [] { return true; };
+    services->fullSpeedAnimations = true;
+    return services;
+}
+
+// The application object as the program starts it, with message boxes recorded instead of
+// shown, and the platform font chosen.
+inline void prepareApp(App& app)
+{
+    installProgramWindows();
+    app.setMessagePresenter([](const QString& message) { shownMessages().append(message); });
+    app.setSystemVersionQuery([] { return std::nullopt; });
+    if (!app.mCheckMacSystemRequirements())
+        qFatal("the platform check failed");
+}
 
 inline void sendReportsThrough(ReportSenderFunction::Send send)
 {
@@ -99,13 +122,18 @@ inline void closeEveryWindow()
 
 } // namespace tallimo::test
 
-// Runs a Qt Test object inside the program's own application object.
-#define TALLIMO_APP_TEST_MAIN(TestObject)                                                          \
+// Runs a Qt Test object inside the program's own application object, with the services that
+// makeServices() returns.
+#define TALLIMO_APP_TEST_MAIN_WITH(TestObject, makeServices)                                       \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        tallimo::App app(argc, argv, tallimo::test::testServices());                               \
+        tallimo::App app(argc, argv, makeServices());                                              \
         tallimo::test::prepareApp(app);                                                            \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The same with the test services.
+#define TALLIMO_APP_TEST_MAIN(TestObject)                                                          \
+    TALLIMO_APP_TEST_MAIN_WITH(TestObject, tallimo::test::testServices)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/ProblemSelection.h"
+#include "banks/ProblemSelection.h"
 
 #include <QtGlobal>
 #include <deque>

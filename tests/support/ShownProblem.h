@@ -3,7 +3,7 @@
 #include "AppTest.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
-#include "drill/IllustrationLoader.h"
+#include "pictures/IllustrationLoader.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -7,8 +7,8 @@
 // ends the program with its numbered message once the first problem needs a picture. Never a crash
 // or a hang: every tour has a time limit.
 #include "TestBundle.h"
+#include "pictures/SqliteDatabase.h"
 #include "platform/ResourceNames.h"
-#include "platform/SqliteDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -35,9 +35,10 @@
 #include "help/wHelp.h"
 #include "platform/BundlePaths.h"
 #include "platform/ResourceNames.h"
-#include "platform/SoundOutput.h"
+#include "program/ProgramServices.h"
 #include "program/ProgramWindows.h"
 #include "results/wResults.h"
+#include "sound/SoundOutput.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -314,7 +315,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    auto services = std::make_unique<Services>();
+    auto services = programServices();
     services->fullSpeedAnimations = true;
     App app(argc, argv, std::move(services));
     installProgramWindows();

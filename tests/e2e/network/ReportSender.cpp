@@ -21,8 +21,8 @@
 #include "protocol/MarkloKeyFile.h"
 #include "protocol/ScoreRecord.h"
 #include "protocol/WordReverse.h"
-#include "results/ResultsText.h"
-#include "results/ScoreReportSender.h"
+#include "report/ResultsText.h"
+#include "socket/ScoreReportSender.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

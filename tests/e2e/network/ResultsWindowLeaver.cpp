@@ -11,9 +11,10 @@
 #include "app/Services.h"
 #include "app/SingleInstance.h"
 #include "app/mGlobals.h"
-#include "platform/SilentSoundPlayer.h"
+#include "program/ProgramServices.h"
 #include "program/ProgramWindows.h"
 #include "results/wResults.h"
+#include "sound/SilentSoundPlayer.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ using namespace tallimo;
 int main(int argc, char* argv[])
 {
     // Silent: the waits keep their real length without an audio device.
-    auto services = std::make_unique<Services>();
+    auto services = programServices();
     services->sound = std::make_unique<SilentSoundPlayer>();
     App app(argc, argv, std::move(services));
     installProgramWindows();

@@ -17,12 +17,13 @@
 #include "app/WindowHandOver.h"
 #include "app/mGlobals.h"
 #include "banks/Banks.h"
+#include "banks/ProblemSelection.h"
 #include "chooser/wChooseLevel.h"
 #include "drill/DrillWindow.h"
-#include "drill/ProblemSelection.h"
-#include "platform/SilentSoundPlayer.h"
+#include "program/ProgramServices.h"
 #include "program/ProgramWindows.h"
 #include "results/wResults.h"
+#include "sound/SilentSoundPlayer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -113,7 +114,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const unsigned long long seed = args[2].toULongLong();
-    auto services = std::make_unique<Services>();
+    auto services = programServices();
     services->random = seededRandom(seed);
     services->sound = std::make_unique<SilentSoundPlayer>();
     services->fullSpeedAnimations = true;
