@@ -3,7 +3,7 @@
 # burst with the server left alone (the floor), in one run:
 #   sudo bench/database-away.sh [BUILD-FOLDER [PUPILS [REPORTS [AWAY-S]]]]
 # Uses tests/e2e/classroom/collector-database-away.sh, which runs every sender and the collector
-# in network namespaces of its own, and a server of its own (tests/marklo/with-postgres.sh).
+# in network namespaces of its own, and a server of its own (tests/support/with-postgres.sh).
 # Prints, per case, the datagrams the kernel dropped, how many were stored, and the time from the
 # server's return (the floor: from the last send) until all were stored.
 set -uo pipefail
@@ -17,7 +17,7 @@ for target in tallimo-collector report-sender; do
 done
 for mode in none freeze stop; do
     echo "== $mode"
-    bash "$top/tests/marklo/with-postgres.sh" bash "$top/tests/e2e/classroom/collector-database-away.sh" \
+    bash "$top/tests/support/with-postgres.sh" bash "$top/tests/e2e/classroom/collector-database-away.sh" \
         "$build/tools/collector/tallimo-collector" "$build/tests/e2e/network/report-sender" \
         "$mode" "$pupils" "$reports" 3000 "$away" | grep -v '^collector: '
 done

@@ -3,7 +3,7 @@
 # A <program>_en.ts holds only English plural forms (texts with %n).
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-set(TALLIMO_LANGUAGES de fr es)
+set(TALLIMO_LANGUAGES de fr es uk)
 set(TALLIMO_CATALOGUE_DIR "${PROJECT_SOURCE_DIR}/translations")
 # Texts that are not C++, written by the build as QT_TRANSLATE_NOOP lines for lupdate.
 set(TALLIMO_TEXTS_DIR "${CMAKE_BINARY_DIR}/translatable-texts")

@@ -66,6 +66,8 @@ packages=(
     libx11-dev
     libxcb1-dev
     dbus-daemon
+    libxlsxwriter-dev
+    python3-openpyxl
 )
 # Where the releases differ. Qt 6.8's qt6-base-dev holds the OpenGL module's files, which Qt 6.4
 # (Debian 12, Ubuntu 24.04) packages apart. The clang that "clang" installs there names the

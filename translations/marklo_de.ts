@@ -85,6 +85,185 @@
     </message>
 </context>
 <context>
+    <name>ExchangeText</name>
+    <message>
+        <source>every day</source>
+        <translation>jeder Tag</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <translation>%1 (nicht auf der Klassenliste)</translation>
+    </message>
+    <message>
+        <source>%1 (no school id)</source>
+        <translation>%1 (keine Schul-ID)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>School id</source>
+        <translation>Schul-ID</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>%1: average %</source>
+        <translation>%1: Durchschnitt %</translation>
+    </message>
+    <message>
+        <source>%1: last %</source>
+        <translation>%1: letzte %</translation>
+    </message>
+    <message>
+        <source>%1: best %</source>
+        <translation>%1: beste %</translation>
+    </message>
+    <message>
+        <source>%1: struggling</source>
+        <translation>%1: Schwierigkeiten</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s time</source>
+        <translation>Uhrzeit am Schülercomputer</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Class list</source>
+        <translation>Klassenliste</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Other spellings</source>
+        <translation>Andere Schreibweisen</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Name the file to write with --output</source>
+        <translation>Geben Sie die zu schreibende Datei mit --output an</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>There is no folder %1</source>
+        <translation>Den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Class list of %1: %2 pupils added, %3 updated</source>
+        <translation>Klassenliste von %1: %2 Kinder hinzugefügt, %3 aktualisiert</translation>
+    </message>
+    <message>
+        <source>Wrote %1 results to %2</source>
+        <translation>%1 Ergebnisse nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in the database</source>
+        <translation>Kein Kind namens %1 ist in der Datenbank</translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2</source>
+        <translation>%1 nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
+        <translation>Das Löschen von %1 entfernt %2. Es wurde nichts gelöscht: Fügen Sie --yes hinzu, um zu löschen.</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>Wrote the grades of %1 for %2 to %3</source>
+        <translation>Die Noten von %1 für %2 nach %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Keine OneRoster-Liste hat die ID dieser Klasse genannt; der Name des Klassenraums steht dafür, importieren Sie also die Liste vor den Noten</translation>
+    </message>
+    <message>
+        <source>Left out, as the school&apos;s systems would not know them: %1</source>
+        <translation>Ausgelassen, weil die Systeme der Schule sie nicht kennen würden: %1</translation>
+    </message>
+    <message>
+        <source>Name the classroom with --classroom</source>
+        <translation>Geben Sie den Klassenraum mit --classroom an</translation>
+    </message>
+    <message>
+        <source>There is no database %1</source>
+        <translation>Die Datenbank %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
+        <translation>%1 ist keine OneRoster-Liste: manifest.csv fehlt</translation>
+    </message>
+    <message>
+        <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
+        <translation>Das Manifest der Liste nennt keine OneRoster-Version 1.x</translation>
+    </message>
+    <message>
+        <source>The roster needs users.csv and enrollments.csv</source>
+        <translation>Die Liste braucht users.csv und enrollments.csv</translation>
+    </message>
+    <message>
+        <source>The roster enrols no student in any class</source>
+        <translation>Die Liste trägt in keine Klasse ein Kind ein</translation>
+    </message>
+    <message>
+        <source>The roster has several classes (%1); name one with the classroom</source>
+        <translation>Die Liste enthält mehrere Klassen (%1); nennen Sie eine als Klassenraum</translation>
+    </message>
+    <message>
+        <source>There is no file %1</source>
+        <translation>Die Datei %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a class list: it names no pupil</source>
+        <translation>%1 ist keine Klassenliste: Sie nennt kein Kind</translation>
+    </message>
+</context>
+<context>
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
@@ -108,10 +287,6 @@
     <message>
         <source>Lessons in %1</source>
         <translation>Stunden in %1</translation>
-    </message>
-    <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Stunde %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -147,6 +322,34 @@
     <message>
         <source>Unknown mode</source>
         <translation>Unbekannte Übungsart</translation>
+    </message>
+</context>
+<context>
+    <name>PupilRecordsText</name>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed result(s)</source>
+        <translation>
+            <numerusform>%n entferntes Ergebnis</numerusform>
+            <numerusform>%n entfernte Ergebnisse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spelling(s) of the name</source>
+        <translation>
+            <numerusform>%n Schreibweise des Namens</numerusform>
+            <numerusform>%n Schreibweisen des Namens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the class-list entry in %1</source>
+        <translation>den Eintrag auf der Klassenliste von %1</translation>
     </message>
 </context>
 <context>
@@ -573,6 +776,152 @@
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
+    <message>
+        <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
+        <translation>Die Klassenliste des Klassenraums importieren: eine OneRoster-Liste (ihr Ordner oder manifest.csv), einen Moodle-Teilnehmerexport oder eine Namensliste; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
+        <translation>Die Ergebnisse des Klassenraums als csv, xlsx, moodle (Notenimport) oder oneroster (Notenbuch-Ordner) nach --output schreiben; dann beenden.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>The file or folder an export writes.</source>
+        <translation>Die Datei oder der Ordner, den ein Export schreibt.</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>PFAD</translation>
+    </message>
+    <message>
+        <source>Export from this day on (YYYY-MM-DD).</source>
+        <translation>Ab diesem Tag exportieren (JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>Export up to this day (YYYY-MM-DD).</source>
+        <translation>Bis zu diesem Tag exportieren (JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
+        <translation>Die Note einer Übungsart in moodle- und oneroster-Exporten: latest (letzte), best (beste) oder average (Durchschnitt, Vorgabe).</translation>
+    </message>
+    <message>
+        <source>CHOICE</source>
+        <translation>WAHL</translation>
+    </message>
+    <message>
+        <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
+        <translation>Alles über dieses Kind Gespeicherte als JSON nach --output schreiben; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
+        <translation>Jedes Ergebnis, jede Schreibweise und den Klassenlisten-Eintrag dieses Kindes löschen (mit --yes); dann beenden.</translation>
+    </message>
+    <message>
+        <source>Confirm an erasure.</source>
+        <translation>Ein Löschen bestätigen.</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
+        <translation>--%1 gehört zu --export, --export-pupil oder --erase-pupil</translation>
+    </message>
+    <message>
+        <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
+        <translation>Geben Sie jeweils nur eines von --import-class-list, --export, --export-pupil und --erase-pupil an</translation>
+    </message>
+    <message>
+        <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
+        <translation>Unbekanntes Exportformat %1: Wählen Sie csv, xlsx, moodle oder oneroster</translation>
+    </message>
+    <message>
+        <source>Unknown grade %1: choose latest, best or average</source>
+        <translation>Unbekannte Note %1: Wählen Sie latest, best oder average</translation>
+    </message>
+    <message>
+        <source>%1 is not a day: write it as YYYY-MM-DD</source>
+        <translation>%1 ist kein Tag: Schreiben Sie ihn als JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from liegt nach --to</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Fehlerhaftes Datagramm von %1 ignoriert: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>die älteren Ergebnisse werden gelesen</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>die Klassenliste wird kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n Ergebnis aus %1 kopiert, mit der Klassenliste (%2 Kinder) und ihren anderen Schreibweisen.</numerusform>
+            <numerusform>%n Ergebnisse aus %1 kopiert, mit der Klassenliste (%2 Kinder) und ihren anderen Schreibweisen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>die Ergebnisse werden nach %1 verschoben</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>die Stunde %1 wird begonnen</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>die Stunde wird beendet</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>die Stunden werden gelesen</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>ein Ergebnis wird entfernt</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Ein Ergebnis entfernt; Ansicht, Entfernte Ergebnisse kann es zurückholen.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>ein Ergebnis wird zurückgeholt</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>die entfernten Ergebnisse werden gelesen</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>%1 wird zur Klassenliste hinzugefügt</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>die Klassenliste wird gelesen</translation>
+    </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListDialog</name>
@@ -640,48 +989,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>%1 von %2 Namen aus %3 hinzugefügt; die anderen standen schon auf der Liste.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>Die Klassenliste kann nicht gelesen werden</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>Warten auf die Datenbank: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>Das Kind kann nicht hinzugefügt werden</translation>
+        <source>adding a pupil</source>
+        <translation>ein Kind wird hinzugefügt</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Ein Kind braucht einen Namen</translation>
+        <source>adding a spelling</source>
+        <translation>eine Schreibweise wird hinzugefügt</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+        <source>removing from the class list</source>
+        <translation>es wird von der Klassenliste entfernt</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>Die Kinder können nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>Das Kind kann nicht entfernt werden</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Ein leerer Name kann keine Schreibweise sein</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>Die Schreibweise kann nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>Das Kind steht nicht mehr auf der Klassenliste</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>Die Schreibweise kann nicht entfernt werden</translation>
+        <source>importing %1</source>
+        <translation>%1 wird importiert</translation>
     </message>
 </context>
 <context>
@@ -790,6 +1116,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Übungsart</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1350,6 @@ Gruppe: %3, UDP-Port 5563</translation>
         <translation>Name der Stunde:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Ein Ergebnis wurde entfernt; über „Ansicht › Entfernte Ergebnisse“ lässt es sich zurückholen.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Ergebnis entfernen</translation>
     </message>
@@ -1054,13 +1380,6 @@ Gruppe: %3, UDP-Port 5563</translation>
         <source>Copy the Results?</source>
         <translation>Ergebnisse kopieren?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Das eine Ergebnis von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
-            <numerusform>Die %n Ergebnisse von %1 nach %2 kopieren? Ein Ergebnis, das %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
@@ -1068,21 +1387,6 @@ Gruppe: %3, UDP-Port 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>Nicht kopieren</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>%n Ergebnis wird aus %1 kopiert.</numerusform>
-            <numerusform>%n Ergebnisse werden aus %1 kopiert.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 fehlt, ist nicht lesbar oder hat in Zeile 2 keine Programm-ID.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Fehlerhaftes Datagramm von %1 ignoriert: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1160,6 +1464,145 @@ Sie werden in %1 aufbewahrt und gespeichert, wenn Marklo das nächste Mal starte
     <message>
         <source>Class report</source>
         <translation>Klassenbericht</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>%n Ergebnis aus %1 nach %2 kopieren, mit der Klassenliste von %3 und ihren anderen Schreibweisen? Ein Ergebnis oder Name, den %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+            <numerusform>%n Ergebnisse aus %1 nach %2 kopieren, mit der Klassenliste von %3 und ihren anderen Schreibweisen? Ein Ergebnis oder Name, den %2 schon enthält, wird nicht noch einmal kopiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>Warten auf die Datenbank: %1...</translation>
+    </message>
+    <message>
+        <source>S&amp;chool&apos;s Systems</source>
+        <translation>S&amp;ysteme der Schule</translation>
+    </message>
+    <message>
+        <source>&amp;Import a Class List...</source>
+        <translation>Klassenliste &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;Workbook (.xlsx)...</source>
+        <translation>&amp;Arbeitsmappe exportieren (.xlsx)...</translation>
+    </message>
+    <message>
+        <source>Export Grades for &amp;Moodle...</source>
+        <translation>Noten für &amp;Moodle exportieren...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;OneRoster Gradebook...</source>
+        <translation>&amp;OneRoster-Notenbuch exportieren...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;Pupil&apos;s Data...</source>
+        <translation>&amp;Daten eines Kindes exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Erase a Pupil...</source>
+        <translation>Kind &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Import a Class List</source>
+        <translation>Klassenliste importieren</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
+        <translation>Klassenlisten (*.csv *.txt);;OneRoster-Manifest (manifest.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Importing the class list</source>
+        <translation>Klassenliste wird importiert</translation>
+    </message>
+    <message>
+        <source>The latest round</source>
+        <translation>Die letzte Runde</translation>
+    </message>
+    <message>
+        <source>The best round</source>
+        <translation>Die beste Runde</translation>
+    </message>
+    <message>
+        <source>The average of the rounds</source>
+        <translation>Der Durchschnitt der Runden</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Each practice mode&apos;s grade is:</source>
+        <translation>Die Note jeder Übungsart ist:</translation>
+    </message>
+    <message>
+        <source>Export a Workbook</source>
+        <translation>Arbeitsmappe exportieren</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation>Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Grades for Moodle</source>
+        <translation>Noten für Moodle exportieren</translation>
+    </message>
+    <message>
+        <source>Export a OneRoster Gradebook (a folder)</source>
+        <translation>OneRoster-Notenbuch exportieren (ein Ordner)</translation>
+    </message>
+    <message>
+        <source>Exporting the grades</source>
+        <translation>Noten werden exportiert</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pupil:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Export a Pupil&apos;s Data</source>
+        <translation>Daten eines Kindes exportieren</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Exporting the pupil&apos;s data</source>
+        <translation>Daten des Kindes werden exportiert</translation>
+    </message>
+    <message>
+        <source>Erase a Pupil</source>
+        <translation>Kind löschen</translation>
+    </message>
+    <message>
+        <source>Finding the pupil&apos;s data</source>
+        <translation>Daten des Kindes werden gesucht</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in %2.</source>
+        <translation>Kein Kind namens %1 ist in %2.</translation>
+    </message>
+    <message>
+        <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
+        <translation>Alles über %1 in %2 Gespeicherte löschen: %3? Das lässt sich nicht rückgängig machen. Danach bleiben nur das Datum und die Zahl der gelöschten Zeilen.</translation>
+    </message>
+    <message>
+        <source>Erasing the pupil</source>
+        <translation>Kind wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>Removing old results</source>
+        <translation>Alte Ergebnisse werden entfernt</translation>
     </message>
 </context>
 <context>
@@ -1271,9 +1714,91 @@ Nicht auf der Klassenliste von %2</translation>
         <source>Database:</source>
         <translation>Datenbank:</translation>
     </message>
+    <message>
+        <source>Keep every result</source>
+        <translation>Alle Ergebnisse behalten</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>Results older than this are removed at start and once a day.</source>
+        <translation>Ältere Ergebnisse werden beim Start und einmal täglich entfernt.</translation>
+    </message>
+    <message>
+        <source>Keep results for:</source>
+        <translation>Ergebnisse aufbewahren für:</translation>
+    </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store</name>
+    <message>
+        <source>Cannot read the journal %1</source>
+        <translation>Das Journal %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
+        <translation>Ein laufendes Marklo hält noch Ergebnisse dieses Kindes in seinem Journal %1; versuchen Sie es erneut, sobald sie gespeichert sind oder Marklo geschlossen ist</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal %1</source>
+        <translation>Das Journal %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot update the class list</source>
+        <translation>Die Klassenliste kann nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>Die Klassenliste kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>Das Kind kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Ein Kind braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Eine Transaktion kann nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>Die Kinder können nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>Das Kind kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Ein leerer Name kann keine Schreibweise sein</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>Die Schreibweise kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>Das Kind steht nicht mehr auf der Klassenliste</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>Die Schreibweise kann nicht entfernt werden</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>Das Journal %1 kann nicht geschrieben werden</translation>

@@ -85,6 +85,185 @@
     </message>
 </context>
 <context>
+    <name>ExchangeText</name>
+    <message>
+        <source>every day</source>
+        <translation>todos los días</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <translation>%1 (no está en la lista de clase)</translation>
+    </message>
+    <message>
+        <source>%1 (no school id)</source>
+        <translation>%1 (sin identificador escolar)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>No se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>School id</source>
+        <translation>Identificador escolar</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <source>%1: average %</source>
+        <translation>%1: media %</translation>
+    </message>
+    <message>
+        <source>%1: last %</source>
+        <translation>%1: última %</translation>
+    </message>
+    <message>
+        <source>%1: best %</source>
+        <translation>%1: mejor %</translation>
+    </message>
+    <message>
+        <source>%1: struggling</source>
+        <translation>%1: con dificultades</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s time</source>
+        <translation>Hora del alumno</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Class list</source>
+        <translation>Lista de clase</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Other spellings</source>
+        <translation>Otras formas de escribir</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Name the file to write with --output</source>
+        <translation>Indique el archivo que se escribirá con --output</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>There is no folder %1</source>
+        <translation>No existe la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Class list of %1: %2 pupils added, %3 updated</source>
+        <translation>Lista de clase de %1: %2 alumnos añadidos, %3 actualizados</translation>
+    </message>
+    <message>
+        <source>Wrote %1 results to %2</source>
+        <translation>%1 resultados escritos en %2</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in the database</source>
+        <translation>No hay ningún alumno llamado %1 en la base de datos</translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2</source>
+        <translation>%1 escritos en %2</translation>
+    </message>
+    <message>
+        <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
+        <translation>Borrar a %1 elimina %2. No se ha borrado nada: añada --yes para borrarlo.</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 borrado: %2</translation>
+    </message>
+    <message>
+        <source>Wrote the grades of %1 for %2 to %3</source>
+        <translation>Calificaciones de %1 para %2 escritas en %3</translation>
+    </message>
+    <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Ninguna lista OneRoster ha indicado el identificador de esta clase; el nombre del aula lo sustituye, así que importe la lista antes de las calificaciones</translation>
+    </message>
+    <message>
+        <source>Left out, as the school&apos;s systems would not know them: %1</source>
+        <translation>Omitidos, porque los sistemas de la escuela no los conocerían: %1</translation>
+    </message>
+    <message>
+        <source>Name the classroom with --classroom</source>
+        <translation>Indique el aula con --classroom</translation>
+    </message>
+    <message>
+        <source>There is no database %1</source>
+        <translation>No existe la base de datos %1</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
+        <translation>%1 no es una lista OneRoster: no tiene manifest.csv</translation>
+    </message>
+    <message>
+        <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
+        <translation>El manifiesto de la lista no indica ninguna versión 1.x de OneRoster</translation>
+    </message>
+    <message>
+        <source>The roster needs users.csv and enrollments.csv</source>
+        <translation>La lista necesita users.csv y enrollments.csv</translation>
+    </message>
+    <message>
+        <source>The roster enrols no student in any class</source>
+        <translation>La lista no inscribe a ningún alumno en ninguna clase</translation>
+    </message>
+    <message>
+        <source>The roster has several classes (%1); name one with the classroom</source>
+        <translation>La lista tiene varias clases (%1); indique una como aula</translation>
+    </message>
+    <message>
+        <source>There is no file %1</source>
+        <translation>No existe el archivo %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a class list: it names no pupil</source>
+        <translation>%1 no es una lista de clase: no nombra a ningún alumno</translation>
+    </message>
+</context>
+<context>
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
@@ -108,10 +287,6 @@
     <message>
         <source>Lessons in %1</source>
         <translation>Sesiones en %1</translation>
-    </message>
-    <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Sesión %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -147,6 +322,34 @@
     <message>
         <source>Unknown mode</source>
         <translation>Modo desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PupilRecordsText</name>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed result(s)</source>
+        <translation>
+            <numerusform>%n resultado eliminado</numerusform>
+            <numerusform>%n resultados eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spelling(s) of the name</source>
+        <translation>
+            <numerusform>%n forma de escribir el nombre</numerusform>
+            <numerusform>%n formas de escribir el nombre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the class-list entry in %1</source>
+        <translation>la entrada en la lista de clase de %1</translation>
     </message>
 </context>
 <context>
@@ -573,6 +776,152 @@
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
+    <message>
+        <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
+        <translation>Importar la lista de clase del aula: una lista OneRoster (su carpeta o manifest.csv), una exportación de participantes de Moodle o una lista de nombres; después terminar.</translation>
+    </message>
+    <message>
+        <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
+        <translation>Escribir los resultados del aula como csv, xlsx, moodle (importación de calificaciones) u oneroster (carpeta de libro de calificaciones) en --output; después terminar.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>The file or folder an export writes.</source>
+        <translation>El archivo o la carpeta que escribe una exportación.</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>RUTA</translation>
+    </message>
+    <message>
+        <source>Export from this day on (YYYY-MM-DD).</source>
+        <translation>Exportar desde este día (AAAA-MM-DD).</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>Export up to this day (YYYY-MM-DD).</source>
+        <translation>Exportar hasta este día (AAAA-MM-DD).</translation>
+    </message>
+    <message>
+        <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
+        <translation>La calificación de un modo en las exportaciones moodle y oneroster: latest (última), best (mejor) o average (media, por defecto).</translation>
+    </message>
+    <message>
+        <source>CHOICE</source>
+        <translation>OPCIÓN</translation>
+    </message>
+    <message>
+        <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
+        <translation>Escribir todo lo guardado sobre este alumno en --output como JSON; después terminar.</translation>
+    </message>
+    <message>
+        <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
+        <translation>Borrar todos los resultados, formas de escribir y entradas de la lista de clase de este alumno (con --yes); después terminar.</translation>
+    </message>
+    <message>
+        <source>Confirm an erasure.</source>
+        <translation>Confirmar un borrado.</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
+        <translation>--%1 corresponde a --export, --export-pupil o --erase-pupil</translation>
+    </message>
+    <message>
+        <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
+        <translation>Indique solo uno de --import-class-list, --export, --export-pupil y --erase-pupil a la vez</translation>
+    </message>
+    <message>
+        <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
+        <translation>Formato de exportación desconocido %1: elija csv, xlsx, moodle u oneroster</translation>
+    </message>
+    <message>
+        <source>Unknown grade %1: choose latest, best or average</source>
+        <translation>Calificación desconocida %1: elija latest, best o average</translation>
+    </message>
+    <message>
+        <source>%1 is not a day: write it as YYYY-MM-DD</source>
+        <translation>%1 no es un día: escríbalo como AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from es posterior a --to</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 no existe, no se puede leer o no tiene un id de programa en su línea 2.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Se ignoró un datagrama mal formado de %1: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>abriendo %1</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>leyendo los resultados anteriores</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>copiando la lista de clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n resultado copiado de %1, con la lista de clase (%2 alumnos) y sus otras variantes.</numerusform>
+            <numerusform>%n resultados copiados de %1, con la lista de clase (%2 alumnos) y sus otras variantes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>moviendo los resultados a %1</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>iniciando la sesión %1</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>terminando la sesión</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>leyendo las sesiones</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>eliminando un resultado</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Se eliminó un resultado; Ver, Resultados eliminados puede recuperarlo.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>restaurando un resultado</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>leyendo los resultados eliminados</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>añadiendo %1 a la lista de clase</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>leyendo la lista de clase</translation>
+    </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListDialog</name>
@@ -640,48 +989,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>Nombres añadidos desde %3: %1 de %2; los demás ya estaban en la lista.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>No se puede leer la lista de clase</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>Esperando a la base de datos: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>No se puede añadir al alumno</translation>
+        <source>adding a pupil</source>
+        <translation>añadiendo un alumno</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Un alumno necesita un nombre</translation>
+        <source>adding a spelling</source>
+        <translation>añadiendo una variante</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>No se puede iniciar una transacción</translation>
+        <source>removing from the class list</source>
+        <translation>quitando de la lista de clase</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>No se puede añadir a los alumnos</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>No se puede quitar al alumno</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Un nombre vacío no puede ser una variante</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>No se puede añadir la variante</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>El alumno ya no está en la lista de clase</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>No se puede quitar la variante</translation>
+        <source>importing %1</source>
+        <translation>importando %1</translation>
     </message>
 </context>
 <context>
@@ -790,6 +1116,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1350,6 @@ Grupo: %3, puerto UDP 5563</translation>
         <translation>Nombre de la sesión:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Se eliminó un resultado; Ver, Resultados eliminados puede recuperarlo.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Eliminar resultado</translation>
     </message>
@@ -1054,13 +1380,6 @@ Grupo: %3, puerto UDP 5563</translation>
         <source>Copy the Results?</source>
         <translation>¿Copiar los resultados?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>¿Copiar %n resultado de %1 en %2? Un resultado que %2 ya contiene no se vuelve a copiar.</numerusform>
-            <numerusform>¿Copiar los %n resultados de %1 en %2? Un resultado que %2 ya contiene no se vuelve a copiar.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -1068,21 +1387,6 @@ Grupo: %3, puerto UDP 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>No copiar</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copiando %n resultado de %1.</numerusform>
-            <numerusform>Copiando %n resultados de %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 no existe, no se puede leer o no tiene un id de programa en su línea 2.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Se ignoró un datagrama mal formado de %1: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1160,6 +1464,145 @@ Se conservan en %1 y se guardarán cuando Marklo vuelva a iniciarse y llegue a l
     <message>
         <source>Class report</source>
         <translation>Informe de clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>¿Copiar el %n resultado de %1 en %2, con la lista de clase de %3 y sus otras variantes? Un resultado o un nombre que %2 ya contiene no se vuelve a copiar.</numerusform>
+            <numerusform>¿Copiar los %n resultados de %1 en %2, con la lista de clase de %3 y sus otras variantes? Un resultado o un nombre que %2 ya contiene no se vuelve a copiar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>Esperando a la base de datos: %1...</translation>
+    </message>
+    <message>
+        <source>S&amp;chool&apos;s Systems</source>
+        <translation>S&amp;istemas de la escuela</translation>
+    </message>
+    <message>
+        <source>&amp;Import a Class List...</source>
+        <translation>&amp;Importar una lista de clase...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;Workbook (.xlsx)...</source>
+        <translation>Exportar un &amp;libro (.xlsx)...</translation>
+    </message>
+    <message>
+        <source>Export Grades for &amp;Moodle...</source>
+        <translation>Exportar calificaciones para &amp;Moodle...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;OneRoster Gradebook...</source>
+        <translation>Exportar un libro de calificaciones &amp;OneRoster...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;Pupil&apos;s Data...</source>
+        <translation>Exportar los &amp;datos de un alumno...</translation>
+    </message>
+    <message>
+        <source>&amp;Erase a Pupil...</source>
+        <translation>&amp;Borrar un alumno...</translation>
+    </message>
+    <message>
+        <source>Import a Class List</source>
+        <translation>Importar una lista de clase</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
+        <translation>Listas de clase (*.csv *.txt);;Manifiesto OneRoster (manifest.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Importing the class list</source>
+        <translation>Importando la lista de clase</translation>
+    </message>
+    <message>
+        <source>The latest round</source>
+        <translation>La última ronda</translation>
+    </message>
+    <message>
+        <source>The best round</source>
+        <translation>La mejor ronda</translation>
+    </message>
+    <message>
+        <source>The average of the rounds</source>
+        <translation>La media de las rondas</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>Calificaciones</translation>
+    </message>
+    <message>
+        <source>Each practice mode&apos;s grade is:</source>
+        <translation>La calificación de cada modo de práctica es:</translation>
+    </message>
+    <message>
+        <source>Export a Workbook</source>
+        <translation>Exportar un libro</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation>Libros (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Grades for Moodle</source>
+        <translation>Exportar calificaciones para Moodle</translation>
+    </message>
+    <message>
+        <source>Export a OneRoster Gradebook (a folder)</source>
+        <translation>Exportar un libro de calificaciones OneRoster (una carpeta)</translation>
+    </message>
+    <message>
+        <source>Exporting the grades</source>
+        <translation>Exportando las calificaciones</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>Pupil:</source>
+        <translation>Alumno:</translation>
+    </message>
+    <message>
+        <source>Export a Pupil&apos;s Data</source>
+        <translation>Exportar los datos de un alumno</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Exporting the pupil&apos;s data</source>
+        <translation>Exportando los datos del alumno</translation>
+    </message>
+    <message>
+        <source>Erase a Pupil</source>
+        <translation>Borrar un alumno</translation>
+    </message>
+    <message>
+        <source>Finding the pupil&apos;s data</source>
+        <translation>Buscando los datos del alumno</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in %2.</source>
+        <translation>No hay ningún alumno llamado %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
+        <translation>¿Borrar todo lo guardado sobre %1 en %2: %3? No se puede deshacer. Después solo quedan la fecha y el número de filas borradas.</translation>
+    </message>
+    <message>
+        <source>Erasing the pupil</source>
+        <translation>Borrando al alumno</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 borrado: %2</translation>
+    </message>
+    <message>
+        <source>Removing old results</source>
+        <translation>Eliminando resultados antiguos</translation>
     </message>
 </context>
 <context>
@@ -1271,9 +1714,91 @@ No está en la lista de clase de %2</translation>
         <source>Database:</source>
         <translation>Base de datos:</translation>
     </message>
+    <message>
+        <source>Keep every result</source>
+        <translation>Conservar todos los resultados</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>Results older than this are removed at start and once a day.</source>
+        <translation>Los resultados más antiguos se eliminan al iniciar y una vez al día.</translation>
+    </message>
+    <message>
+        <source>Keep results for:</source>
+        <translation>Conservar los resultados durante:</translation>
+    </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store</name>
+    <message>
+        <source>Cannot read the journal %1</source>
+        <translation>No se puede leer el registro %1</translation>
+    </message>
+    <message>
+        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
+        <translation>Un Marklo en marcha aún guarda resultados de este alumno en su registro %1; inténtelo de nuevo cuando estén guardados o Marklo esté cerrado</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal %1</source>
+        <translation>No se puede escribir el registro %1</translation>
+    </message>
+    <message>
+        <source>Cannot update the class list</source>
+        <translation>No se puede actualizar la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>No se puede iniciar una transacción</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>No se puede leer la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>No se puede añadir al alumno</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Un alumno necesita un nombre</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>No se puede iniciar una transacción</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>No se puede añadir a los alumnos</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>No se puede quitar al alumno</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Un nombre vacío no puede ser una variante</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>No se puede añadir la variante</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>El alumno ya no está en la lista de clase</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>No se puede quitar la variante</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>No se puede escribir el registro %1</translation>

@@ -85,6 +85,185 @@
     </message>
 </context>
 <context>
+    <name>ExchangeText</name>
+    <message>
+        <source>every day</source>
+        <translation>tous les jours</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <translation>%1 (pas sur la liste de la classe)</translation>
+    </message>
+    <message>
+        <source>%1 (no school id)</source>
+        <translation>%1 (sans identifiant de l&apos;école)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>School id</source>
+        <translation>Identifiant de l&apos;école</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>%1: average %</source>
+        <translation>%1 : moyenne %</translation>
+    </message>
+    <message>
+        <source>%1: last %</source>
+        <translation>%1 : dernière %</translation>
+    </message>
+    <message>
+        <source>%1: best %</source>
+        <translation>%1 : meilleure %</translation>
+    </message>
+    <message>
+        <source>%1: struggling</source>
+        <translation>%1 : en difficulté</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s time</source>
+        <translation>Heure de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Class list</source>
+        <translation>Liste de la classe</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Other spellings</source>
+        <translation>Autres orthographes</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Name the file to write with --output</source>
+        <translation>Indiquez le fichier à écrire avec --output</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>There is no folder %1</source>
+        <translation>Le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Class list of %1: %2 pupils added, %3 updated</source>
+        <translation>Liste de la classe %1 : %2 élèves ajoutés, %3 mis à jour</translation>
+    </message>
+    <message>
+        <source>Wrote %1 results to %2</source>
+        <translation>%1 résultats écrits dans %2</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in the database</source>
+        <translation>Aucun élève nommé %1 n&apos;est dans la base de données</translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2</source>
+        <translation>%1 écrits dans %2</translation>
+    </message>
+    <message>
+        <source>Erasing %1 removes %2. Nothing was erased: add --yes to erase it.</source>
+        <translation>Effacer %1 supprime %2. Rien n&apos;a été effacé : ajoutez --yes pour l&apos;effacer.</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 effacé : %2</translation>
+    </message>
+    <message>
+        <source>Wrote the grades of %1 for %2 to %3</source>
+        <translation>Notes de %1 pour %2 écrites dans %3</translation>
+    </message>
+    <message>
+        <source>No OneRoster roster named this class&apos;s id; the classroom&apos;s name stands for it, so import the roster before the marks</source>
+        <translation>Aucune liste OneRoster n&apos;a donné l&apos;identifiant de cette classe ; le nom de la classe le remplace, importez donc la liste avant les notes</translation>
+    </message>
+    <message>
+        <source>Left out, as the school&apos;s systems would not know them: %1</source>
+        <translation>Laissés de côté, car les systèmes de l&apos;école ne les connaîtraient pas : %1</translation>
+    </message>
+    <message>
+        <source>Name the classroom with --classroom</source>
+        <translation>Indiquez la classe avec --classroom</translation>
+    </message>
+    <message>
+        <source>There is no database %1</source>
+        <translation>La base de données %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a OneRoster roster: it has no manifest.csv</source>
+        <translation>%1 n&apos;est pas une liste OneRoster : il n&apos;a pas de manifest.csv</translation>
+    </message>
+    <message>
+        <source>The roster&apos;s manifest names no OneRoster 1.x version</source>
+        <translation>Le manifeste de la liste ne nomme aucune version 1.x de OneRoster</translation>
+    </message>
+    <message>
+        <source>The roster needs users.csv and enrollments.csv</source>
+        <translation>La liste a besoin de users.csv et enrollments.csv</translation>
+    </message>
+    <message>
+        <source>The roster enrols no student in any class</source>
+        <translation>La liste n&apos;inscrit aucun élève dans aucune classe</translation>
+    </message>
+    <message>
+        <source>The roster has several classes (%1); name one with the classroom</source>
+        <translation>La liste contient plusieurs classes (%1) ; nommez-en une comme classe</translation>
+    </message>
+    <message>
+        <source>There is no file %1</source>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a class list: it names no pupil</source>
+        <translation>%1 n&apos;est pas une liste de la classe : elle ne nomme aucun élève</translation>
+    </message>
+</context>
+<context>
     <name>NewKeyFile</name>
     <message>
         <source>%1 already exists; a key file is never overwritten: use it as it is, or choose another name</source>
@@ -108,10 +287,6 @@
     <message>
         <source>Lessons in %1</source>
         <translation>Séances de %1</translation>
-    </message>
-    <message>
-        <source>Lesson %1 (%2)</source>
-        <translation>Séance %1 (%2)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -147,6 +322,34 @@
     <message>
         <source>Unknown mode</source>
         <translation>Mode inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>PupilRecordsText</name>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed result(s)</source>
+        <translation>
+            <numerusform>%n résultat supprimé</numerusform>
+            <numerusform>%n résultats supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spelling(s) of the name</source>
+        <translation>
+            <numerusform>%n orthographe du nom</numerusform>
+            <numerusform>%n orthographes du nom</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the class-list entry in %1</source>
+        <translation>l&apos;inscription sur la liste de la classe %1</translation>
     </message>
 </context>
 <context>
@@ -399,17 +602,6 @@
         <source>%1 is damaged: %2</source>
         <translation>%1 est endommagé&#xa0;: %2</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::ScoreReportReceiver</name>
-    <message>
-        <source>cannot use UDP port %1: %2</source>
-        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
-        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
-    </message>
     <message>
         <source>its first line does not end within its first %1 MiB</source>
         <translation>sa première ligne ne se termine pas dans ses premiers %1 Mio</translation>
@@ -421,6 +613,17 @@
     <message>
         <source>its second line holds a NUL byte</source>
         <translation>sa deuxième ligne contient un octet NUL</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::ScoreReportReceiver</name>
+    <message>
+        <source>cannot use UDP port %1: %2</source>
+        <translation>impossible d&apos;utiliser le port UDP %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot join the group %1 (is this computer connected to a network?): %2</source>
+        <translation>impossible de rejoindre le groupe %1 (cet ordinateur est-il connecté à un réseau&#xa0;?)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -573,6 +776,152 @@
         <source>Unexpected argument: %1</source>
         <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Import the classroom&apos;s class list: a OneRoster roster (its folder or manifest.csv), a Moodle participants export, or a list of names; then stop.</source>
+        <translation>Importer la liste de la classe : une liste OneRoster (son dossier ou manifest.csv), un export des participants Moodle ou une liste de noms ; puis s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Write the classroom&apos;s results as csv, xlsx, moodle (grade import) or oneroster (gradebook folder) to --output; then stop.</source>
+        <translation>Écrire les résultats de la classe en csv, xlsx, moodle (import de notes) ou oneroster (dossier de carnet de notes) dans --output ; puis s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>The file or folder an export writes.</source>
+        <translation>Le fichier ou le dossier qu&apos;écrit un export.</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>CHEMIN</translation>
+    </message>
+    <message>
+        <source>Export from this day on (YYYY-MM-DD).</source>
+        <translation>Exporter à partir de ce jour (AAAA-MM-JJ).</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Export up to this day (YYYY-MM-DD).</source>
+        <translation>Exporter jusqu&apos;à ce jour (AAAA-MM-JJ).</translation>
+    </message>
+    <message>
+        <source>The grade of a mode in moodle and oneroster exports: latest, best or average (the default).</source>
+        <translation>La note d&apos;un mode dans les exports moodle et oneroster : latest (dernière), best (meilleure) ou average (moyenne, par défaut).</translation>
+    </message>
+    <message>
+        <source>CHOICE</source>
+        <translation>CHOIX</translation>
+    </message>
+    <message>
+        <source>Write everything stored about this pupil to --output as JSON; then stop.</source>
+        <translation>Écrire tout ce qui est enregistré sur cet élève dans --output en JSON ; puis s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Erase every result, spelling and class-list entry of this pupil (with --yes); then stop.</source>
+        <translation>Effacer chaque résultat, orthographe et inscription sur la liste de la classe de cet élève (avec --yes) ; puis s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Confirm an erasure.</source>
+        <translation>Confirmer un effacement.</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to --export, --export-pupil or --erase-pupil</source>
+        <translation>--%1 va avec --export, --export-pupil ou --erase-pupil</translation>
+    </message>
+    <message>
+        <source>Give one of --import-class-list, --export, --export-pupil and --erase-pupil at a time</source>
+        <translation>Donnez un seul de --import-class-list, --export, --export-pupil et --erase-pupil à la fois</translation>
+    </message>
+    <message>
+        <source>Unknown export format %1: choose csv, xlsx, moodle or oneroster</source>
+        <translation>Format d&apos;export inconnu %1 : choisissez csv, xlsx, moodle ou oneroster</translation>
+    </message>
+    <message>
+        <source>Unknown grade %1: choose latest, best or average</source>
+        <translation>Note inconnue %1 : choisissez latest, best ou average</translation>
+    </message>
+    <message>
+        <source>%1 is not a day: write it as YYYY-MM-DD</source>
+        <translation>%1 n&apos;est pas un jour : écrivez-le AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from est après --to</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::marklo::ClassBoard</name>
+    <message>
+        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
+        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
+    </message>
+    <message>
+        <source>Ignored a malformed datagram from %1: %2.</source>
+        <translation>Datagramme mal formé venant de %1 ignoré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation>ouverture de %1</translation>
+    </message>
+    <message>
+        <source>reading the older results</source>
+        <translation>lecture des résultats plus anciens</translation>
+    </message>
+    <message>
+        <source>copying the class list</source>
+        <translation>copie de la liste de classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n result(s) from %1, with the class list of %2 pupil(s) and their other spellings.</source>
+        <translation>
+            <numerusform>%n résultat copié depuis %1, avec la liste de classe (%2 élèves) et leurs autres orthographes.</numerusform>
+            <numerusform>%n résultats copiés depuis %1, avec la liste de classe (%2 élèves) et leurs autres orthographes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moving the results to %1</source>
+        <translation>déplacement des résultats vers %1</translation>
+    </message>
+    <message>
+        <source>starting the lesson %1</source>
+        <translation>début de la séance %1</translation>
+    </message>
+    <message>
+        <source>ending the lesson</source>
+        <translation>fin de la séance</translation>
+    </message>
+    <message>
+        <source>reading the lessons</source>
+        <translation>lecture des séances</translation>
+    </message>
+    <message>
+        <source>removing a result</source>
+        <translation>suppression d&apos;un résultat</translation>
+    </message>
+    <message>
+        <source>Removed a result; View, Removed Results can put it back.</source>
+        <translation>Résultat supprimé&#xa0;; Affichage, Résultats supprimés permet de le remettre.</translation>
+    </message>
+    <message>
+        <source>putting a result back</source>
+        <translation>rétablissement d&apos;un résultat</translation>
+    </message>
+    <message>
+        <source>reading the removed results</source>
+        <translation>lecture des résultats supprimés</translation>
+    </message>
+    <message>
+        <source>adding %1 to the class list</source>
+        <translation>ajout de %1 à la liste de classe</translation>
+    </message>
+    <message>
+        <source>reading the class list</source>
+        <translation>lecture de la liste de classe</translation>
+    </message>
 </context>
 <context>
     <name>tallimo::marklo::ClassListDialog</name>
@@ -640,48 +989,25 @@
         <source>Added %1 of the %2 names in %3; the others were on the list already.</source>
         <translation>Noms ajoutés depuis %3&#xa0;: %1 sur %2&#xa0;; les autres étaient déjà sur la liste.</translation>
     </message>
-</context>
-<context>
-    <name>tallimo::marklo::ClassListStore</name>
     <message>
-        <source>Cannot read the class list</source>
-        <translation>Impossible de lire la liste de la classe</translation>
+        <source>Waiting for the database: %1...</source>
+        <translation>En attente de la base de données&#xa0;: %1...</translation>
     </message>
     <message>
-        <source>Cannot add the pupil</source>
-        <translation>Impossible d&apos;ajouter l&apos;élève</translation>
+        <source>adding a pupil</source>
+        <translation>ajout d&apos;un élève</translation>
     </message>
     <message>
-        <source>A pupil needs a name</source>
-        <translation>Un élève doit avoir un nom</translation>
+        <source>adding a spelling</source>
+        <translation>ajout d&apos;une orthographe</translation>
     </message>
     <message>
-        <source>Cannot start a transaction</source>
-        <translation>Impossible de démarrer une transaction</translation>
+        <source>removing from the class list</source>
+        <translation>retrait de la liste de classe</translation>
     </message>
     <message>
-        <source>Cannot add the pupils</source>
-        <translation>Impossible d&apos;ajouter les élèves</translation>
-    </message>
-    <message>
-        <source>Cannot remove the pupil</source>
-        <translation>Impossible de retirer l&apos;élève</translation>
-    </message>
-    <message>
-        <source>An empty name cannot be an alias</source>
-        <translation>Un nom vide ne peut pas être une autre orthographe</translation>
-    </message>
-    <message>
-        <source>Cannot add the alias</source>
-        <translation>Impossible d&apos;ajouter l&apos;autre orthographe</translation>
-    </message>
-    <message>
-        <source>The pupil is no longer on the class list</source>
-        <translation>L&apos;élève n&apos;est plus sur la liste de la classe</translation>
-    </message>
-    <message>
-        <source>Cannot remove the alias</source>
-        <translation>Impossible de retirer l&apos;autre orthographe</translation>
+        <source>importing %1</source>
+        <translation>importation de %1</translation>
     </message>
 </context>
 <context>
@@ -790,6 +1116,10 @@
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1350,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
         <translation>Nom de la séance&#xa0;:</translation>
     </message>
     <message>
-        <source>Removed a result; View, Removed Results can put it back.</source>
-        <translation>Résultat supprimé&#xa0;; Affichage, Résultats supprimés permet de le remettre.</translation>
-    </message>
-    <message>
         <source>Remove Result</source>
         <translation>Supprimer le résultat</translation>
     </message>
@@ -1054,13 +1380,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
         <source>Copy the Results?</source>
         <translation>Copier les résultats&#xa0;?</translation>
     </message>
-    <message numerus="yes">
-        <source>Copy the %n result(s) of %1 into %2? A result that %2 holds already is not copied again.</source>
-        <translation>
-            <numerusform>Copier %n résultat de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
-            <numerusform>Copier les %n résultats de %1 dans %2&#xa0;? Un résultat que %2 contient déjà n&apos;est pas copié une deuxième fois.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
@@ -1068,21 +1387,6 @@ Groupe&#xa0;: %3, port UDP 5563</translation>
     <message>
         <source>Do Not Copy</source>
         <translation>Ne pas copier</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copying %n result(s) from %1.</source>
-        <translation>
-            <numerusform>Copie de %n résultat depuis %1.</numerusform>
-            <numerusform>Copie de %n résultats depuis %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 is missing, unreadable or has no program id on its line 2.</source>
-        <translation>%1 est manquant, illisible ou n&apos;a pas d&apos;identifiant de programme sur sa ligne 2.</translation>
-    </message>
-    <message>
-        <source>Ignored a malformed datagram from %1: %2.</source>
-        <translation>Datagramme mal formé venant de %1 ignoré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not collecting: choose or make a key file (File, Key File...).</source>
@@ -1160,6 +1464,145 @@ Ils sont gardés dans %1 et seront enregistrés quand Marklo redémarrera et att
     <message>
         <source>Class report</source>
         <translation>Bilan de classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the %n result(s) of %1 into %2, with the class list of %3 and its other spellings? A result or a name that %2 holds already is not copied again.</source>
+        <translation>
+            <numerusform>Copier le %n résultat de %1 dans %2, avec la liste de classe de %3 et ses autres orthographes&#xa0;? Un résultat ou un nom que %2 contient déjà n&apos;est pas copié une seconde fois.</numerusform>
+            <numerusform>Copier les %n résultats de %1 dans %2, avec la liste de classe de %3 et ses autres orthographes&#xa0;? Un résultat ou un nom que %2 contient déjà n&apos;est pas copié une seconde fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for the database: %1...</source>
+        <translation>En attente de la base de données&#xa0;: %1...</translation>
+    </message>
+    <message>
+        <source>S&amp;chool&apos;s Systems</source>
+        <translation>S&amp;ystèmes de l&apos;école</translation>
+    </message>
+    <message>
+        <source>&amp;Import a Class List...</source>
+        <translation>&amp;Importer une liste de la classe...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;Workbook (.xlsx)...</source>
+        <translation>Exporter un &amp;classeur (.xlsx)...</translation>
+    </message>
+    <message>
+        <source>Export Grades for &amp;Moodle...</source>
+        <translation>Exporter les notes pour &amp;Moodle...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;OneRoster Gradebook...</source>
+        <translation>Exporter un carnet de notes &amp;OneRoster...</translation>
+    </message>
+    <message>
+        <source>Export a &amp;Pupil&apos;s Data...</source>
+        <translation>Exporter les &amp;données d&apos;un élève...</translation>
+    </message>
+    <message>
+        <source>&amp;Erase a Pupil...</source>
+        <translation>&amp;Effacer un élève...</translation>
+    </message>
+    <message>
+        <source>Import a Class List</source>
+        <translation>Importer une liste de la classe</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;OneRoster manifest (manifest.csv);;All files (*)</source>
+        <translation>Listes de la classe (*.csv *.txt);;Manifeste OneRoster (manifest.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Importing the class list</source>
+        <translation>Importation de la liste de la classe</translation>
+    </message>
+    <message>
+        <source>The latest round</source>
+        <translation>La dernière série</translation>
+    </message>
+    <message>
+        <source>The best round</source>
+        <translation>La meilleure série</translation>
+    </message>
+    <message>
+        <source>The average of the rounds</source>
+        <translation>La moyenne des séries</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Each practice mode&apos;s grade is:</source>
+        <translation>La note de chaque mode d&apos;entraînement est :</translation>
+    </message>
+    <message>
+        <source>Export a Workbook</source>
+        <translation>Exporter un classeur</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation>Classeurs (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Grades for Moodle</source>
+        <translation>Exporter les notes pour Moodle</translation>
+    </message>
+    <message>
+        <source>Export a OneRoster Gradebook (a folder)</source>
+        <translation>Exporter un carnet de notes OneRoster (un dossier)</translation>
+    </message>
+    <message>
+        <source>Exporting the grades</source>
+        <translation>Export des notes</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pupil:</source>
+        <translation>Élève :</translation>
+    </message>
+    <message>
+        <source>Export a Pupil&apos;s Data</source>
+        <translation>Exporter les données d&apos;un élève</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Exporting the pupil&apos;s data</source>
+        <translation>Export des données de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Erase a Pupil</source>
+        <translation>Effacer un élève</translation>
+    </message>
+    <message>
+        <source>Finding the pupil&apos;s data</source>
+        <translation>Recherche des données de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>No pupil named %1 is in %2.</source>
+        <translation>Aucun élève nommé %1 n&apos;est dans %2.</translation>
+    </message>
+    <message>
+        <source>Erase everything stored about %1 in %2: %3? This cannot be undone. Afterwards only the date and the number of rows erased remain.</source>
+        <translation>Effacer tout ce qui est enregistré sur %1 dans %2 : %3 ? C&apos;est définitif. Il ne restera que la date et le nombre de lignes effacées.</translation>
+    </message>
+    <message>
+        <source>Erasing the pupil</source>
+        <translation>Effacement de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <translation>%1 effacé : %2</translation>
+    </message>
+    <message>
+        <source>Removing old results</source>
+        <translation>Suppression des anciens résultats</translation>
     </message>
 </context>
 <context>
@@ -1271,9 +1714,91 @@ Pas sur la liste de la classe de %2</translation>
         <source>Database:</source>
         <translation>Base de données&#xa0;:</translation>
     </message>
+    <message>
+        <source>Keep every result</source>
+        <translation>Garder tous les résultats</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source>Results older than this are removed at start and once a day.</source>
+        <translation>Les résultats plus anciens sont supprimés au démarrage et une fois par jour.</translation>
+    </message>
+    <message>
+        <source>Keep results for:</source>
+        <translation>Garder les résultats pendant :</translation>
+    </message>
 </context>
 <context>
-    <name>tallimo::marklo::StoreQueue</name>
+    <name>tallimo::store</name>
+    <message>
+        <source>Cannot read the journal %1</source>
+        <translation>Impossible de lire le journal %1</translation>
+    </message>
+    <message>
+        <source>A running Marklo still holds results of this pupil in its journal %1; try again once they are stored or Marklo is closed</source>
+        <translation>Un Marklo ouvert garde encore des résultats de cet élève dans son journal %1 ; réessayez une fois qu&apos;ils sont enregistrés ou que Marklo est fermé</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal %1</source>
+        <translation>Impossible d&apos;écrire le journal %1</translation>
+    </message>
+    <message>
+        <source>Cannot update the class list</source>
+        <translation>Impossible de mettre à jour la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Impossible de commencer une transaction</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::ClassListStore</name>
+    <message>
+        <source>Cannot read the class list</source>
+        <translation>Impossible de lire la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupil</source>
+        <translation>Impossible d&apos;ajouter l&apos;élève</translation>
+    </message>
+    <message>
+        <source>A pupil needs a name</source>
+        <translation>Un élève doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction</source>
+        <translation>Impossible de démarrer une transaction</translation>
+    </message>
+    <message>
+        <source>Cannot add the pupils</source>
+        <translation>Impossible d&apos;ajouter les élèves</translation>
+    </message>
+    <message>
+        <source>Cannot remove the pupil</source>
+        <translation>Impossible de retirer l&apos;élève</translation>
+    </message>
+    <message>
+        <source>An empty name cannot be an alias</source>
+        <translation>Un nom vide ne peut pas être une autre orthographe</translation>
+    </message>
+    <message>
+        <source>Cannot add the alias</source>
+        <translation>Impossible d&apos;ajouter l&apos;autre orthographe</translation>
+    </message>
+    <message>
+        <source>The pupil is no longer on the class list</source>
+        <translation>L&apos;élève n&apos;est plus sur la liste de la classe</translation>
+    </message>
+    <message>
+        <source>Cannot remove the alias</source>
+        <translation>Impossible de retirer l&apos;autre orthographe</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::store::StoreQueue</name>
     <message>
         <source>Cannot write the journal %1</source>
         <translation>Impossible d&apos;écrire le journal %1</translation>

@@ -1,4 +1,5 @@
-// A burst of 600 live results stored and shown by Marklo's class board, with 0, 10,000 and
+// Opening a database of 100,000 results until its newest rows show. A burst of 600 live results
+// stored and shown by Marklo's class board, with 0, 10,000 and
 // 100,000 results already in its database. The board with an empty database is the floor: each
 // figure is a ratio against it, measured in the same run.
 //
@@ -105,8 +106,10 @@ void storeAndShowBurst(benchmark::State& state)
             folder().filePath(QStringLiteral("run-%1-%2.sqlite").arg(stored).arg(run++));
         QFile::copy(templatePath, target.sqlitePath);
         auto window = std::make_unique<MarkloWindow>();
-        if (!window->openDatabase(target))
-            qFatal("cannot open the database");
+        window->openDatabase(target);
+        // Every page read, not only the newest rows.
+        while (window->model()->rowCount() < stored || !window->board()->waitingFor().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         window->setClassroom(QStringLiteral("Room 9"));
         window->show();
         QCoreApplication::processEvents();
@@ -130,7 +133,54 @@ void storeAndShowBurst(benchmark::State& state)
                                                benchmark::Counter::kInvert);
 }
 
+// Opening a database until its newest rows are in the table, and until every row is. The empty
+// database is the floor.
+void openUntilNewestRowsShow(benchmark::State& state)
+{
+    const int stored = static_cast<int>(state.range(0));
+    const QString templatePath = databaseWith(stored);
+    int run = 0;
+    double allRowsMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DatabaseTarget target;
+        target.sqlitePath =
+            folder().filePath(QStringLiteral("open-%1-%2.sqlite").arg(stored).arg(run++));
+        QFile::copy(templatePath, target.sqlitePath);
+        auto window = std::make_unique<MarkloWindow>();
+        window->show();
+        QCoreApplication::processEvents();
+        bool loaded = false;
+        QObject::connect(window->board(), &ClassBoard::loaded, [&loaded] { loaded = true; });
+        QElapsedTimer clock;
+        clock.start();
+        state.ResumeTiming();
+
+        window->openDatabase(target);
+        while (!loaded)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+        state.PauseTiming();
+        while (window->model()->rowCount() < stored)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        allRowsMs += double(clock.elapsed());
+        window.reset();
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(target.sqlitePath + suffix);
+        state.ResumeTiming();
+    }
+    state.counters["every_row_ms"] =
+        benchmark::Counter(allRowsMs, benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
+
+BENCHMARK(openUntilNewestRowsShow)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 BENCHMARK(storeAndShowBurst)
     ->Arg(0)
@@ -146,7 +196,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QLoggingCategory::setFilterRules(QStringLiteral("marklo.info=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("marklo.board.info=false"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

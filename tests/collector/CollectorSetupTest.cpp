@@ -86,6 +86,8 @@ void CollectorSetupTest::helpInTheUsersLanguage_data()
                             << "Recueille";
     QTest::newRow("Spanish") << "es"
                              << "Recoge";
+    QTest::newRow("Ukrainian") << "uk"
+                               << "Збирає результати";
 }
 
 // The whole description is translated, and its example command keeps its line continuation.

@@ -65,7 +65,7 @@ private:
 
     QSqlDatabase rawConnection(const QString& name)
     {
-        return tallimo::marklo::addDatabaseConnection(m_target, name);
+        return tallimo::store::addDatabaseConnection(m_target, name);
     }
     void execute(const QString& sql)
     {
@@ -109,18 +109,18 @@ void ReportRecorderTest::initTestCase()
     QVERIFY(tallimo::collector::installCollectorTranslations()); // "1 result", "2 results"
     QVERIFY(m_dir.isValid());
     QString error;
-    const auto target = tallimo::marklo::test::storeTestTarget(
+    const auto target = tallimo::store::test::storeTestTarget(
         QDir(m_dir.path()), QStringLiteral("results.sqlite"), &error);
     QVERIFY2(target, qPrintable(error));
     m_target = *target;
-    m_postgres = m_target.kind == tallimo::marklo::DatabaseTarget::Kind::PostgreSQL;
+    m_postgres = m_target.kind == tallimo::store::DatabaseTarget::Kind::PostgreSQL;
 }
 
 void ReportRecorderTest::init()
 {
     QFile::remove(journalPath());
     if (m_postgres) {
-        execute(QString::fromLatin1(marklo::test::kDropEveryTable));
+        execute(QString::fromLatin1(store::test::kDropEveryTable));
         return;
     }
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -237,7 +237,7 @@ void ReportRecorderTest::threeProgramsStoreEachReportOnce()
         }
         for (const ScoreReport& received : receivedBy(program)) {
             StoredResult result =
-                marklo::resultFromReport(received, QStringLiteral("Room %1").arg(program));
+                store::resultFromReport(received, QStringLiteral("Room %1").arg(program));
             if (!store.addResult(result) || result.id == 0) {
                 *error = store.lastError();
                 return;

@@ -7,8 +7,8 @@
 
 using namespace tallimo;
 
-// A folder of catalogues: probe_de.qm and probe_en.qm as built, probe_fr.qm, the first half of a
-// catalogue, and probe_pt_BR.qm, the German one under a region's name.
+// A folder of catalogues: probe_de.qm, probe_en.qm and probe_uk.qm as built, probe_fr.qm, the
+// first half of a catalogue, and probe_pt_BR.qm, the German one under a region's name.
 class LanguagesTest : public QObject {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        for (const char* name : {"probe_de.qm", "probe_en.qm"}) {
+        for (const char* name : {"probe_de.qm", "probe_en.qm", "probe_uk.qm"}) {
             QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUES "/") + QLatin1String(name),
                                 m_folder.filePath(QLatin1String(name))));
         }
@@ -97,6 +97,30 @@ private slots:
         QTEST(reduce(), "reduce");
         QTEST(pieces(1), "onePiece");
         QTEST(pieces(2), "twoPieces");
+    }
+
+    // Ukrainian counts with three forms, chosen by the last digits: 1 and 21 take the first, 2 to 4
+    // and 22 the second, 5 to 20 and 0 the third.
+    void countsWithEveryPluralFormOfTheLanguage_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << QStringLiteral("1 шматок");
+        QTest::newRow("3") << 3 << QStringLiteral("3 шматки");
+        QTest::newRow("5") << 5 << QStringLiteral("5 шматків");
+        QTest::newRow("11") << 11 << QStringLiteral("11 шматків");
+        QTest::newRow("12") << 12 << QStringLiteral("12 шматків");
+        QTest::newRow("21") << 21 << QStringLiteral("21 шматок");
+        QTest::newRow("22") << 22 << QStringLiteral("22 шматки");
+        QTest::newRow("0") << 0 << QStringLiteral("0 шматків");
+    }
+    void countsWithEveryPluralFormOfTheLanguage()
+    {
+        QFETCH(int, count);
+        const Languages::Installed installed =
+            Languages::install(QStringLiteral("probe"), m_folder.path(), {QStringLiteral("uk-UA")});
+        QCOMPARE(installed.language, QStringLiteral("uk"));
+        QTEST(pieces(count), "text");
     }
 
     // A program with no English plural forms speaks its source texts; one installed language

@@ -38,6 +38,10 @@ private slots:
                                  << "Alumno"
                                  << "Muestra esta ayuda."
                                  << "no se puede usar el puerto UDP 5563: busy";
+        QTest::newRow("Ukrainian") << "uk"
+                                   << "Учень"
+                                   << "Показати цю довідку."
+                                   << "не вдається використати UDP-порт 5563: busy";
     }
 
     void textsOutsideTheWindowsAreTranslated()

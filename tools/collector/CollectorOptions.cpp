@@ -127,7 +127,7 @@ ParsedOptions parseCollectorOptions(const QStringList& arguments)
         return usageError(Text::tr("the program id is empty"));
     if (parser.isSet(database)) {
         QString error;
-        options.database = marklo::parseDatabaseTarget(parser.value(database), &error);
+        options.database = store::parseDatabaseTarget(parser.value(database), &error);
         if (!options.database)
             return usageError(error);
         options.classroom =

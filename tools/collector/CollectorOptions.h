@@ -13,10 +13,10 @@ struct CollectorOptions {
     QString keyFile;    // read the program id from this key file
     QString newKeyFile; // write a new key file with a fresh program id here
     QString appendTo;   // also append the records to this CSV file
-    std::optional<marklo::DatabaseTarget> database; // store the results here first
-    QString classroom;                              // the stored results' classroom
-    std::optional<qint64> count;                    // stop after this many reports
-    std::optional<qint64> timeoutMs;                // stop after this long
+    std::optional<store::DatabaseTarget> database; // store the results here first
+    QString classroom;                             // the stored results' classroom
+    std::optional<qint64> count;                   // stop after this many reports
+    std::optional<qint64> timeoutMs;               // stop after this long
 };
 
 struct ParsedOptions {

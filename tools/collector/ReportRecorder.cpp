@@ -66,7 +66,7 @@ bool ReportRecorder::openDatabase(const DatabaseTarget& target, const QString& c
             return false;
         }
     }
-    auto queue = std::make_unique<marklo::StoreQueue>();
+    auto queue = std::make_unique<store::StoreQueue>();
     if (!queue->openJournal(journalPath)) {
         printError(queue->lastError());
         return false;
@@ -78,8 +78,8 @@ bool ReportRecorder::openDatabase(const DatabaseTarget& target, const QString& c
     if (m_fromEarlierRun > 0)
         printError(tr("storing the %1 that waited in %2 when it last stopped.")
                        .arg(results(m_fromEarlierRun), m_queue->journalPath()));
-    connect(m_queue.get(), &marklo::StoreQueue::stored, this, &ReportRecorder::takeStored);
-    connect(m_queue.get(), &marklo::StoreQueue::statusChanged, this, &ReportRecorder::takeStatus);
+    connect(m_queue.get(), &store::StoreQueue::stored, this, &ReportRecorder::takeStored);
+    connect(m_queue.get(), &store::StoreQueue::statusChanged, this, &ReportRecorder::takeStatus);
     m_queue->start(target);
     return true;
 }
@@ -90,12 +90,12 @@ void ReportRecorder::record(const ScoreReport& report)
         print(report);
         return;
     }
-    m_queue->enqueue(marklo::resultFromReport(report, m_classroom));
+    m_queue->enqueue(store::resultFromReport(report, m_classroom));
     m_pending.push_back({report});
     // While the database is away the reports are printed at once; they wait in the journal.
-    if (m_state == marklo::StoreStatus::State::Reconnecting ||
-        m_state == marklo::StoreStatus::State::Refused ||
-        m_state == marklo::StoreStatus::State::Unanswered)
+    if (m_state == store::StoreStatus::State::Reconnecting ||
+        m_state == store::StoreStatus::State::Refused ||
+        m_state == store::StoreStatus::State::Unanswered)
         printUnprinted();
 }
 
@@ -113,9 +113,9 @@ void ReportRecorder::takeStored()
         print(pending.report);
 }
 
-void ReportRecorder::takeStatus(const marklo::StoreStatus& status)
+void ReportRecorder::takeStatus(const store::StoreStatus& status)
 {
-    using State = marklo::StoreStatus::State;
+    using State = store::StoreStatus::State;
     const State before = m_state;
     m_state = status.state;
     // Counts what waits from the moment the database failed until it took everything.
@@ -165,7 +165,7 @@ void ReportRecorder::finish()
     QElapsedTimer waited;
     waited.start();
     while (m_queue->waitingCount() > 0 && waited.elapsed() < kFinishMs &&
-           m_queue->status().state == marklo::StoreStatus::State::Waiting)
+           m_queue->status().state == store::StoreStatus::State::Waiting)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     printUnprinted();
 }

@@ -15,9 +15,9 @@
 
 namespace tallimo::collector {
 
-using marklo::DatabaseTarget;
-using marklo::ResultStore;
-using marklo::StoredResult;
+using store::DatabaseTarget;
+using store::ResultStore;
+using store::StoredResult;
 
 // What the collector does with each report: stores it in the database (when one is given)
 // through the store queue, in its own transaction, and only then prints it as a CSV line and
@@ -37,7 +37,7 @@ public:
     // wait in the journal at journalPath. False, with the reason on the error stream, when the
     // database cannot be opened or brought up to date, or the journal cannot be written.
     bool openDatabase(const DatabaseTarget& target, const QString& classroom,
-                      const QString& journalPath = marklo::defaultJournalPath());
+                      const QString& journalPath = store::defaultJournalPath());
 
     void record(const ScoreReport& report);
     // Gives the database a few seconds to take what waits while it answers, then prints every
@@ -58,7 +58,7 @@ private:
         bool printed = false;
     };
     void takeStored();
-    void takeStatus(const marklo::StoreStatus& status);
+    void takeStatus(const store::StoreStatus& status);
     void printUnprinted();
     void print(const ScoreReport& report);
     void printError(const QString& message) const;
@@ -66,13 +66,13 @@ private:
     std::FILE* m_out;
     std::FILE* m_err;
     QFile m_csvFile;
-    std::unique_ptr<marklo::StoreQueue> m_queue;
+    std::unique_ptr<store::StoreQueue> m_queue;
     DatabaseTarget m_target;
     QString m_classroom;
     // Reports in the queue, oldest first; those from an earlier run were printed by it.
     std::deque<Pending> m_pending;
     qint64 m_fromEarlierRun = 0;
-    marklo::StoreStatus::State m_state = marklo::StoreStatus::State::Stored;
+    store::StoreStatus::State m_state = store::StoreStatus::State::Stored;
     qint64 m_mostWaiting = 0;
     qint64 m_printed = 0;
 };

@@ -3,6 +3,7 @@
 #include "protocol/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "protocol/ScoreReportDatagram.h"
+#include "receiver/ReceiverLog.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -31,6 +32,7 @@ bool ScoreReportReceiver::start(const QString& programId)
                        QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
         const QString error = m_socket.errorString();
         m_socket.close();
+        qCWarning(lcReceiver).noquote() << "cannot bind UDP port" << kScoreReportPort << error;
         emit failed(tr("cannot use UDP port %1: %2").arg(kScoreReportPort).arg(error));
         return false;
     }
@@ -38,6 +40,7 @@ bool ScoreReportReceiver::start(const QString& programId)
     if (!m_socket.joinMulticastGroup(m_group)) {
         const QString error = m_socket.errorString();
         m_socket.close();
+        qCWarning(lcReceiver).noquote() << "cannot join the group" << m_group.toString() << error;
         emit failed(tr("cannot join the group %1 (is this computer connected to a network?): %2")
                         .arg(m_group.toString(), error));
         return false;
@@ -84,6 +87,9 @@ void ScoreReportReceiver::handleDatagram(const QNetworkDatagram& datagram)
     const DecodedScoreReport decoded = decodeScoreReport(datagram.data());
     if (decoded.fault != DatagramFault::None) {
         ++m_rejected;
+        qCWarning(lcReceiver).noquote()
+            << "dropped a datagram of" << datagram.data().size() << "bytes from"
+            << sender.toString() << "-" << describeFault(decoded.fault);
         emit datagramRejected(describeFault(decoded.fault), sender, datagram.data().size());
         return;
     }

@@ -3,7 +3,7 @@
 # (tests/e2e/lib/classroom.sh). Each pupil sends REPORTS score reports within a few seconds
 # through the program's own sending code; the collector must record every one exactly once, on
 # its output, in its CSV file and in its database (SQLite, or the PostgreSQL server that
-# MARKLO_TEST_POSTGRES names, as tests/marklo/with-postgres.sh sets it). Prints the time from
+# MARKLO_TEST_POSTGRES names, as tests/support/with-postgres.sh sets it). Prints the time from
 # the first send to the last record.
 #
 # Usage (as root): classroom-burst.sh COLLECTOR REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]

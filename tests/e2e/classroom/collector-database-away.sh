@@ -1,7 +1,7 @@
 #!/bin/bash
 # A classroom's burst while the school's PostgreSQL server is away: PUPILS pupils' machines and the
 # teacher's on one bridge (tests/e2e/lib/classroom.sh), the collector storing into the server that
-# tests/marklo/with-postgres.sh started. Just before the first send the server is frozen (SIGSTOP,
+# tests/support/with-postgres.sh started. Just before the first send the server is frozen (SIGSTOP,
 # a hung server) or stopped, and it comes back AWAY-S seconds later. Every report must be received
 # (the kernel drops none: UdpRcvbufErrors stays 0 in the teacher's namespace), told on the
 # collector's error stream while the server is away, and stored exactly once after it returns,
@@ -28,7 +28,7 @@ AWAY_S=${7:-10}
 source "$(dirname "$0")/../lib/classroom.sh"
 
 if [ -z "${MARKLO_TEST_POSTGRES_CONTROL:-}" ]; then
-    echo "SKIP: needs the PostgreSQL server that tests/marklo/with-postgres.sh starts"
+    echo "SKIP: needs the PostgreSQL server that tests/support/with-postgres.sh starts"
     exit 77
 fi
 case "$MODE" in

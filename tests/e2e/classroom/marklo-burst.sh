@@ -3,7 +3,7 @@
 # bridge (tests/e2e/lib/classroom.sh), Marklo under a private X server on the teacher's. Each
 # pupil sends REPORTS score reports within the same few seconds through the program's own
 # sending code; Marklo must show and store every one exactly once, in SQLite and, when
-# MARKLO_TEST_POSTGRES names a server (tests/marklo/with-postgres.sh starts one), in PostgreSQL.
+# MARKLO_TEST_POSTGRES names a server (tests/support/with-postgres.sh starts one), in PostgreSQL.
 # Prints, for each database, the time from the first send to the last row on screen.
 #
 # Usage (as root): marklo-burst.sh MARKLO REPORT-SENDER [PUPILS [REPORTS [SPREAD-MS]]]

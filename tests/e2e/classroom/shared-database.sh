@@ -5,7 +5,7 @@
 # (tests/e2e/lib/classroom.sh); the second Marklo and the collector are on two more machines of
 # the same bridge; the remaining machines are the pupils'.
 #
-# Usage (as root, under tests/marklo/with-postgres.sh):
+# Usage (as root, under tests/support/with-postgres.sh):
 #   shared-database.sh MARKLO COLLECTOR REPORT-SENDER [PUPILS [REPORTS]]
 # Exits 77 (skipped) when network namespaces cannot be made or no PostgreSQL server is given.
 #
@@ -19,7 +19,7 @@ SENDER=$(realpath "$3")
 PUPILS=${4:-10}
 REPORTS=${5:-10}
 if [ -z "${MARKLO_TEST_POSTGRES:-}" ]; then
-    echo "SKIP: no PostgreSQL server given (run under tests/marklo/with-postgres.sh)"
+    echo "SKIP: no PostgreSQL server given (run under tests/support/with-postgres.sh)"
     exit 77
 fi
 source "$(dirname "$0")/../lib/marklo-classroom.sh"
@@ -49,7 +49,8 @@ mkdir -p "$WORK/second-home"
 on_pupil_n "$SECOND_MARKLO"
 "${PUPIL_N[@]}" env HOME="$WORK/second-home" \
     XDG_CONFIG_HOME="$WORK/second-home/config" XDG_DATA_HOME="$WORK/second-home/data" \
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$MARKLO" --key-file "$WORK/MarkloKeyFile" \
+    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LOGGING_RULES="marklo.board.debug=true" \
+    "$MARKLO" --key-file "$WORK/MarkloKeyFile" \
     --database "$MARKLO_TEST_POSTGRES" --classroom "Room 5" >"$WORK/second.log" 2>&1 &
 SECOND_PID=$!
 STARTED_PIDS+=("$SECOND_PID")

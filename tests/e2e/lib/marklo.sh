@@ -22,6 +22,7 @@ start_marklo() {
     : >"$WORK/marklo.log"
     "${machine[@]}" env HOME="$WORK/teacher-home" XDG_CONFIG_HOME="$WORK/teacher-home/config" \
         XDG_DATA_HOME="$WORK/teacher-home/data" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+        QT_LOGGING_RULES="marklo.board.debug=true" \
         "$MARKLO" --key-file "$key" --database "$db" --classroom "Room 4" "$@" \
         >>"$WORK/marklo.log" 2>&1 &
     MARKLO_PID=$!

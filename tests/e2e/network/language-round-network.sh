@@ -1,8 +1,9 @@
 #!/bin/bash
-# A round in German on the private network (see network.sh): the program's real windows, started
-# with LANGUAGE=de, show the bank's questions as the German catalogue translates them and the
-# answers as the bank has them, and the teacher's collector receives exactly the record that the
-# same round sends in English. Only the time of closing may differ, and it is written alike.
+# A round in German and one in Ukrainian on the private network (see network.sh): the program's
+# real windows, started with LANGUAGE=de or uk, show the bank's questions as the language's
+# catalogue translates them and the answers as the bank has them, and the teacher's collector
+# receives exactly the record that the same round sends in English. Only the time of closing may
+# differ, and it is written alike.
 #
 # Usage (as root): language-round-network.sh COLLECTOR ROUND-PLAYER BUNDLE
 # Exits 77 (skipped) when network namespaces cannot be made or the German catalogue is not built.
@@ -10,9 +11,9 @@ set -uo pipefail
 
 COLLECTOR=$(realpath "$1")
 PLAYER=$(realpath "$2")
-CATALOGUE="$3/Contents/Resources/translations/tallimo_de.qm"
-if [ ! -f "$CATALOGUE" ]; then
-    echo "SKIP: no German catalogue at $CATALOGUE"
+CATALOGUES="$3/Contents/Resources/translations"
+if [ ! -f "$CATALOGUES/tallimo_de.qm" ]; then
+    echo "SKIP: no German catalogue in $CATALOGUES"
     exit 77
 fi
 source "$(dirname "$0")/network.sh"
@@ -64,27 +65,34 @@ closed_within() {
     return 1
 }
 
-case_german_round_sends_the_english_record() {
-    play_round_in english "" && play_round_in german de "$CATALOGUE" || return 1
-    closed_within english && closed_within german || return 1
-    local english german
+# round_sends_the_english_record LABEL LANGUAGE: a round in LANGUAGE sends what the English one
+# sends, and shows its questions translated.
+round_sends_the_english_record() {
+    local label=$1 language=$2
+    play_round_in english "" || return 1
+    play_round_in "$label" "$language" "$CATALOGUES/tallimo_$language.qm" || return 1
+    closed_within english && closed_within "$label" || return 1
+    local english translated
     english=$(head -n 1 "$WORK/english.out")
-    german=$(head -n 1 "$WORK/german.out")
-    if [ "${english%,*}" != "${german%,*}" ]; then
-        echo "the record of the round in German differs from the English one:"
-        cat -A "$WORK/english.out" "$WORK/german.out"
+    translated=$(head -n 1 "$WORK/$label.out")
+    if [ "${english%,*}" != "${translated%,*}" ]; then
+        echo "the record of the round in $label differs from the English one:"
+        cat -A "$WORK/english.out" "$WORK/$label.out"
         return 1
     fi
-    if ! diff <(grep '^answers:' "$WORK/english.round") <(grep '^answers:' "$WORK/german.round"); then
-        echo "the answers shown in German differ from the English ones"
+    if ! diff <(grep '^answers:' "$WORK/english.round") <(grep '^answers:' "$WORK/$label.round"); then
+        echo "the answers shown in $label differ from the English ones"
         return 1
     fi
-    if [ "$(grep '^question' "$WORK/english.round")" = "$(grep '^question' "$WORK/german.round")" ]; then
-        echo "the round in German showed the English questions"
+    if [ "$(grep '^question' "$WORK/english.round")" = "$(grep '^question' "$WORK/$label.round")" ]; then
+        echo "the round in $label showed the English questions"
         return 1
     fi
-    grep '^question' "$WORK/german.round" | head -n 3
-    echo "received in both languages: ${german%,*},..."
+    grep '^question' "$WORK/$label.round" | head -n 3
+    echo "received in English and $label: ${translated%,*},..."
 }
 
-run_cases case_german_round_sends_the_english_record
+case_german_round_sends_the_english_record() { round_sends_the_english_record german de; }
+case_ukrainian_round_sends_the_english_record() { round_sends_the_english_record ukrainian uk; }
+
+run_cases case_german_round_sends_the_english_record case_ukrainian_round_sends_the_english_record

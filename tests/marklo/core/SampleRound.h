@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredResult.h"
+#include "StoreNames.h"
 
 namespace tallimo::marklo::test {
 

@@ -2,12 +2,14 @@
 // following new results, and the class report as a reader gets it: the text that pdftotext
 // finds in the PDF and in a printer's output, and every chart's labels whole.
 #include "../core/SampleRound.h"
+#include "BoardWaits.h"
 #include "ClassListDialog.h"
 #include "ClassListStore.h"
 #include "ClassOverviewChart.h"
 #include "ClassReportPdf.h"
 #include "ClassView.h"
 #include "ClassViewModel.h"
+#include "DisplayText.h"
 #include "MarkloTranslations.h"
 #include "MarkloWindow.h"
 #include "PupilPage.h"
@@ -16,12 +18,19 @@
 #include "receiver/ScoreReport.h"
 
 #include <QChart>
+#include <QComboBox>
+#include <QDialog>
 #include <QGraphicsScene>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -129,6 +138,43 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
+// Every label under the widget shows its text as written: as plain text, or with nothing in it
+// that could be read as markup.
+void verifyLabelsArePlain(const QWidget* widget)
+{
+    for (const QLabel* label : widget->findChildren<QLabel*>()) {
+        if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+            QFAIL(qPrintable(QStringLiteral("%1 reads its text as markup: %2")
+                                 .arg(label->objectName(), label->text())));
+    }
+}
+
+// What a tool tip draws: the text as written, no picture, no link.
+void verifyToolTipShows(const QVariant& toolTip, const QString& expected)
+{
+    QTextDocument drawn;
+    drawn.setHtml(toolTip.toString());
+    QVERIFY2(drawn.toPlainText().contains(expected), qPrintable(drawn.toPlainText()));
+    QVERIFY(!drawn.toHtml().contains(QStringLiteral("<img")));
+    QVERIFY(!drawn.toHtml().contains(QStringLiteral("<a ")));
+}
+
+// Checks the labels of the modal dialog the next event loop turn opens, then closes it.
+void checkNextModal(bool* checked)
+{
+    QTimer::singleShot(0, [checked] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            checkNextModal(checked);
+            return;
+        }
+        verifyLabelsArePlain(modal);
+        *checked = !QTest::currentTestFailed();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+}
+
 } // namespace
 
 class ClassBoardTest : public QObject {
@@ -149,6 +195,9 @@ private slots:
     void reportHoldsEverySummaryLineAndPageNumber();
     void reportChartsShowEveryTextWhole();
     void tableFlagsUnmatchedNamesAndMergesThem();
+    void reportLeavesTheWindowsFontsAlone();
+    void namesAreShownAsText_data();
+    void namesAreShownAsText();
     // Last: it leaves Marklo speaking French.
     void reportInFrenchKeepsItsAccents();
 };
@@ -232,7 +281,7 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     MarkloWindow window;
     DatabaseTarget target;
     target.sqlitePath = m_dir.filePath(QStringLiteral("class.sqlite"));
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     window.setClassroom(kRoom);
     // The school's export, imported in the class list dialog.
     QFile csv(m_dir.filePath(QStringLiteral("class.csv")));
@@ -240,11 +289,9 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
     csv.write("Forename;Surname;Class\r\nAisha;Rahman;4B\r\nBen;Okafor;4B\r\n"
               "Chlo\xC3\xA9;Martin;4B\r\n");
     csv.close();
-    ClassListStore lists(*window.store());
-    ClassListDialog dialog(lists, kRoom);
-    connect(&dialog, &ClassListDialog::changed, &window, &MarkloWindow::reloadClassList);
+    ClassListDialog dialog(window.board());
     QVERIFY(dialog.importFile(csv.fileName()));
-    QCOMPARE(dialog.tree()->topLevelItemCount(), 3);
+    QTRY_COMPARE(dialog.tree()->topLevelItemCount(), 3);
     QCOMPARE(dialog.tree()->topLevelItem(2)->text(0), QStringLiteral("Chloé Martin"));
     window.acceptReport(report(QStringLiteral(" aisha  RAHMAN"), kAddition, 3));
     window.acceptReport(report(QStringLiteral("Benji"), kAddition, 9));
@@ -272,7 +319,9 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
 
     // Benji is Ben: his round is Ben's now, and the table no longer flags it.
     const qint64 ben = classView->classList().pupils()[1].id;
-    QVERIFY(window.addNameToClassList(QStringLiteral("Benji"), ben));
+    QVERIFY(test::answered([&](auto done) {
+        window.board()->addNameToClassList(QStringLiteral("Benji"), ben, done);
+    }));
     QCOMPARE(unmatchedNames(), QStringList{});
     QCOMPARE(classView->rowCount(), 3);
     QCOMPARE(classView->notPlayed(), QStringList{"Chloé Martin"});
@@ -290,9 +339,9 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
              QStringLiteral("80%"));
     // The same list the next time Marklo opens the database.
     MarkloWindow again;
-    QVERIFY(again.openDatabase(target));
+    QVERIFY(test::opened(again, target));
     again.setClassroom(kRoom);
-    QCOMPARE(again.classViewModel()->rowCount(), 3);
+    QTRY_COMPARE(again.classViewModel()->rowCount(), 3);
 
     if (qEnvironmentVariableIsSet("MARKLO_SCREENSHOT_DIR")) {
         const QDir folder(qEnvironmentVariable("MARKLO_SCREENSHOT_DIR"));
@@ -323,6 +372,111 @@ void ClassBoardTest::tableFlagsUnmatchedNamesAndMergesThem()
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
         overview.grab().save(folder.filePath(QStringLiteral("class-overview.png")));
     }
+}
+
+void ClassBoardTest::reportLeavesTheWindowsFontsAlone()
+{
+    MarkloWindow window;
+    DatabaseTarget target;
+    target.sqlitePath = m_dir.filePath(QStringLiteral("fonts.sqlite"));
+    QVERIFY(test::opened(window, target));
+    window.setClassroom(kRoom);
+    // Enough rounds in two modes for the report's charts.
+    for (int n = 0; n < 12; ++n)
+        window.acceptReport(
+            report(QStringLiteral("Pupil %1").arg(n % 4), n % 2 ? kAddition : kReduce, n % 11));
+    QTRY_COMPARE(window.model()->rowCount(), 12);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // What a drop-down and a context menu draw their entries with.
+    const auto entryHeights = [&window] {
+        auto* classrooms = window.findChild<QComboBox*>(QStringLiteral("classroomFilter"));
+        classrooms->showPopup();
+        const int popup = classrooms->view()->sizeHintForRow(0);
+        classrooms->hidePopup();
+        QMenu menu;
+        menu.addAction(QStringLiteral("Remove Result..."));
+        menu.popup(QPoint(10, 10));
+        const int shown = menu.actionGeometry(menu.actions().first()).height();
+        menu.hide();
+        return QList<int>{popup,
+                          QFontInfo(classrooms->view()->font()).pixelSize(),
+                          menu.sizeHint().height(),
+                          shown,
+                          QFontInfo(menu.font()).pixelSize(),
+                          QFontInfo(QApplication::font()).pixelSize()};
+    };
+    const QList<int> before = entryHeights();
+    window.exportPdf(m_dir.filePath(QStringLiteral("fonts.pdf")));
+    QCOMPARE(entryHeights(), before);
+}
+
+void ClassBoardTest::namesAreShownAsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("heading") << QStringLiteral("<h1><font color=red>HUGE RED</font></h1>");
+    QTest::newRow("picture") << QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\">");
+    QTest::newRow("link") << QStringLiteral("<a href=\"file:///etc/passwd\">Open me</a>");
+    QTest::newRow("bold") << QStringLiteral("<b>bold</b> & <i>co</i>");
+    QTest::newRow("bidi controls") << QStringLiteral("\u202Egnp.exe\u202C <b>Pupil</b>");
+    QTest::newRow("very long") << QStringLiteral("<u>%1</u>").arg(QString(3000, QChar('W')));
+}
+
+void ClassBoardTest::namesAreShownAsText()
+{
+    QFETCH(QString, name);
+    MarkloWindow window;
+    DatabaseTarget target;
+    target.sqlitePath =
+        m_dir.filePath(QStringLiteral("names-%1.sqlite").arg(QTest::currentDataTag()));
+    QVERIFY(test::opened(window, target));
+    window.setClassroom(kRoom);
+    for (int score : {0, 0, 0})
+        window.acceptReport(report(name, kAddition, score));
+    QTRY_COMPARE(window.model()->rowCount(), 3);
+    const QString shown = visibleText(name, 60);
+
+    // The window, its class view with the "Struggling:" line, and the table's tool tips.
+    const QStringList struggling = window.classViewModel()->struggling();
+    QCOMPARE(struggling.size(), 1);
+    QVERIFY(struggling.first().startsWith(name.left(40)));
+    auto* strugglingLine = window.findChild<QLabel*>(QStringLiteral("strugglingLine"));
+    QVERIFY(strugglingLine->text().contains(shown));
+    verifyLabelsArePlain(&window);
+    const QModelIndex pupil = window.model()->index(0, ResultTableModel::Pupil);
+    verifyToolTipShows(pupil.data(Qt::ToolTipRole), visibleText(name, 2000));
+    verifyToolTipShows(window.classViewModel()->index(0, 0).data(Qt::ToolTipRole),
+                       visibleText(name, 2000));
+
+    // The pupil's page.
+    PupilPage* page = window.showPupilPage(name);
+    verifyLabelsArePlain(page);
+    QVERIFY(page->findChild<QLabel*>(QStringLiteral("pupilName"))
+                ->text()
+                .startsWith(visibleText(name, 40).chopped(1)));
+    page->close();
+
+    // The dialogs that name the pupil: removing the result, putting the name on the list.
+    auto* table = window.findChild<QTableView*>(QStringLiteral("resultsTable"));
+    table->setCurrentIndex(table->model()->index(0, 0));
+    bool checked = false;
+    checkNextModal(&checked);
+    window.removeSelectedResult();
+    QVERIFY(checked);
+    QCOMPARE(window.model()->rowCount(), 3);
+    checked = false;
+    checkNextModal(&checked);
+    QVERIFY(!askPupilForName(&window, name, window.classViewModel()->classList()));
+    QVERIFY(checked);
+
+    // The report prints the name as written.
+    const QString path =
+        m_dir.filePath(QStringLiteral("names-%1.pdf").arg(QTest::currentDataTag()));
+    window.exportPdf(path);
+    // Compatibility forms undo the ligatures ("fi") that pdftotext reads back.
+    const QString printed =
+        pdfPages(path).join(QChar('\n')).normalized(QString::NormalizationForm_KC);
+    QVERIFY2(printed.contains(shown.left(12)), qPrintable(printed.left(2000)));
 }
 
 void ClassBoardTest::reportInFrenchKeepsItsAccents()

@@ -4,6 +4,7 @@
 #include "MarkloWindow.h"
 
 #include "../core/SampleRound.h"
+#include "BoardWaits.h"
 #include "ClassOverviewChart.h"
 #include "DeletedResultsDialog.h"
 #include "FileDialog.h"
@@ -139,7 +140,6 @@ private slots:
     void everyLessonAndDayClearsTheDateRange();
     void switchingDatabaseRefillsTheFilters();
     void switchingDatabaseCopiesTheResultsOnce();
-    void resultsBeforeTheClassroomIsNamedMoveToIt();
     void closedDatabaseWarnsNothing();
     void helpMenuOpensTheGuideAndAbout();
     void savingACopyWithoutAKeyFileSaysWhy();
@@ -157,7 +157,7 @@ void MarkloWindowTest::storesEachResultBeforeShowingIt()
 {
     const DatabaseTarget target = sqlite(QStringLiteral("stored.sqlite"));
     MarkloWindow window;
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     window.setClassroom(QStringLiteral("Room 4"));
     auto* table = window.findChild<QTableView*>(QStringLiteral("resultsTable"));
     QVERIFY(table);
@@ -180,7 +180,7 @@ void MarkloWindowTest::storesEachResultBeforeShowingIt()
              QStringLiteral("Room 4"));
 
     MarkloWindow reopened;
-    QVERIFY(reopened.openDatabase(target));
+    QVERIFY(test::opened(reopened, target));
     QCOMPARE(reopened.model()->rowCount(), 1);
     QVERIFY(!reopened.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
 }
@@ -192,7 +192,7 @@ void MarkloWindowTest::keepsResultsUntilTheDatabaseTakesThem()
     unreachable.kind = DatabaseTarget::Kind::PostgreSQL;
     unreachable.host = m_dir.filePath(QStringLiteral("no-server-here"));
     unreachable.database = QStringLiteral("marklo");
-    QVERIFY(!window.openDatabase(unreachable));
+    QVERIFY(!test::opened(window, unreachable));
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
     window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
     QTest::qWait(50);
@@ -202,7 +202,7 @@ void MarkloWindowTest::keepsResultsUntilTheDatabaseTakesThem()
              qPrintable(status->text()));
 
     const DatabaseTarget target = sqlite(QStringLiteral("late.sqlite"));
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 2, 5000);
     ResultStore reader;
     QVERIFY(reader.open(target));
@@ -221,7 +221,7 @@ void MarkloWindowTest::closingWhileResultsWaitAsksAndKeepsThem()
     {
         MarkloWindow window;
         window.show();
-        QVERIFY(!window.openDatabase(unreachable));
+        QVERIFY(!test::opened(window, unreachable));
         window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
         window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
         auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
@@ -248,7 +248,7 @@ void MarkloWindowTest::closingWhileResultsWaitAsksAndKeepsThem()
     // The next start stores them.
     const DatabaseTarget target = sqlite(QStringLiteral("after-close.sqlite"));
     MarkloWindow window;
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 2, 10000);
     // The rows may show through the first read before the storing thread's word arrives.
     QTRY_COMPARE(window.storeQueue()->waitingCount(), 0);
@@ -258,22 +258,24 @@ void MarkloWindowTest::countsMalformedDatagramsAndStoresNothing()
 {
     const DatabaseTarget target = sqlite(QStringLiteral("malformed.sqlite"));
     MarkloWindow window;
-    QVERIFY(window.openDatabase(target));
-    window.noteRejected(QStringLiteral("too short for a message header"), kPupil);
-    window.noteRejected(QStringLiteral("its text is not valid UTF-8"), kPupil);
+    QVERIFY(test::opened(window, target));
+    window.board()->noteRejected(QStringLiteral("too short for a message header"), kPupil);
+    window.board()->noteRejected(QStringLiteral("its text is not valid UTF-8"), kPupil);
     QCOMPARE(window.rejectedCount(), qint64(2));
     auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
     QVERIFY2(status->text().contains(QStringLiteral("2 malformed datagrams ignored")),
              qPrintable(status->text()));
     QVERIFY(status->text().contains(QStringLiteral("not valid UTF-8")));
-    QCOMPARE(window.store()->resultCount(), qint64(0));
+    ResultStore own;
+    QVERIFY(own.open(target));
+    QCOMPARE(own.resultCount(), qint64(0));
     QCOMPARE(window.model()->rowCount(), 0);
 }
 
 void MarkloWindowTest::exportsWhatTheFiltersShow()
 {
     MarkloWindow window;
-    QVERIFY(window.openDatabase(sqlite(QStringLiteral("export.sqlite"))));
+    QVERIFY(test::opened(window, sqlite(QStringLiteral("export.sqlite"))));
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
     window.acceptReport(report(QStringLiteral("=cmd|' /C calc'!A0"), kAddition, 6));
     window.acceptReport(report(QStringLiteral("Bob"), kReduce, 9));
@@ -437,7 +439,7 @@ void MarkloWindowTest::trendShowsRoundsOnWholeTicksAndASingleRoundWhole()
 void MarkloWindowTest::pupilPageAndOverviewFollowNewResults()
 {
     MarkloWindow window;
-    QVERIFY(window.openDatabase(sqlite(QStringLiteral("live.sqlite"))));
+    QVERIFY(test::opened(window, sqlite(QStringLiteral("live.sqlite"))));
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 4));
     QTRY_COMPARE(window.model()->rowCount(), 1);
     QPointer<PupilPage> page = window.showPupilPage(QStringLiteral("Ann"));
@@ -463,7 +465,7 @@ void MarkloWindowTest::pupilPageAndOverviewFollowNewResults()
 void MarkloWindowTest::statusLineCountsTheRowsShown()
 {
     MarkloWindow window;
-    QVERIFY(window.openDatabase(sqlite(QStringLiteral("status.sqlite"))));
+    QVERIFY(test::opened(window, sqlite(QStringLiteral("status.sqlite"))));
     for (const char* name : {"Ann", "Bob", "Ann"})
         window.acceptReport(report(QString::fromLatin1(name), kAddition, 5));
     QTRY_COMPARE(window.model()->rowCount(), 3);
@@ -490,7 +492,7 @@ void MarkloWindowTest::searchBoxKeepsAUsableWidth()
                                   QStringLiteral("Room 4"), QDateTime::currentDateTimeUtc()));
     }
     MarkloWindow window;
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* pupil = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
@@ -502,7 +504,7 @@ void MarkloWindowTest::searchBoxKeepsAUsableWidth()
 void MarkloWindowTest::everyLessonAndDayClearsTheDateRange()
 {
     MarkloWindow window;
-    QVERIFY(window.openDatabase(sqlite(QStringLiteral("every-day.sqlite"))));
+    QVERIFY(test::opened(window, sqlite(QStringLiteral("every-day.sqlite"))));
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
     QTRY_COMPARE(window.model()->rowCount(), 1);
     auto* lessons = window.findChild<QComboBox*>(QStringLiteral("lessonFilter"));
@@ -539,7 +541,7 @@ void MarkloWindowTest::switchingDatabaseRefillsTheFilters()
     fill(second, QStringLiteral("Room 2"), QStringLiteral("Thirds"), QDate(2026, 2, 3));
 
     MarkloWindow window;
-    QVERIFY(window.openDatabase(first));
+    QVERIFY(test::opened(window, first));
     auto* classrooms = window.findChild<QComboBox*>(QStringLiteral("classroomFilter"));
     auto* lessons = window.findChild<QComboBox*>(QStringLiteral("lessonFilter"));
     lessons->setCurrentIndex(lessons->findText(QStringLiteral("Halves"), Qt::MatchContains));
@@ -548,12 +550,8 @@ void MarkloWindowTest::switchingDatabaseRefillsTheFilters()
     // A read of the first database still on its way when the second one opens.
     window.storeQueue()->readAfter(0);
     QSignalSpy copyOffered(window.storeQueue(), &StoreQueue::stored);
-    QTimer::singleShot(0, this, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        box->findChild<QPushButton*>(QStringLiteral("skipCopyButton"))->click();
-    });
-    QVERIFY(window.switchDatabase(second));
+    test::clickInNextBox(QStringLiteral("skipCopyButton"));
+    QVERIFY(test::switched(window, second));
     QTest::qWait(300);
     QCOMPARE(comboEntries(classrooms), QStringList{QStringLiteral("Room 2")});
     const QStringList periods = comboEntries(lessons);
@@ -591,26 +589,19 @@ void MarkloWindowTest::switchingDatabaseCopiesTheResultsOnce()
         QVERIFY(store.open(first));
         QVERIFY(store.addResult(old));
     }
-    const auto answer = [this](const char* button) {
-        QTimer::singleShot(0, this, [button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->objectName(), QStringLiteral("copyResultsBox"));
-            box->findChild<QPushButton*>(QLatin1String(button))->click();
-        });
-    };
+    const auto answer = [](const char* button) { test::clickInNextBox(QLatin1String(button)); };
     MarkloWindow window;
-    QVERIFY(window.openDatabase(first));
+    QVERIFY(test::opened(window, first));
     answer("copyResultsButton");
-    QVERIFY(window.switchDatabase(second));
+    QVERIFY(test::switched(window, second));
     QTRY_COMPARE(window.model()->rowCount(), 2);
     QTRY_COMPARE(window.storeQueue()->waitingCount(), 0);
 
     // Copied once more: nothing is copied twice.
     answer("skipCopyButton");
-    QVERIFY(window.switchDatabase(first));
+    QVERIFY(test::switched(window, first));
     answer("copyResultsButton");
-    QVERIFY(window.switchDatabase(second));
+    QVERIFY(test::switched(window, second));
     QTRY_COMPARE(window.storeQueue()->waitingCount(), 0);
     QTest::qWait(100);
     ResultStore reader;
@@ -618,29 +609,6 @@ void MarkloWindowTest::switchingDatabaseCopiesTheResultsOnce()
     QCOMPARE(reader.resultCount(), qint64(2));
     QVERIFY(reader.open(first));
     QCOMPARE(reader.resultCount(), qint64(2));
-}
-
-void MarkloWindowTest::resultsBeforeTheClassroomIsNamedMoveToIt()
-{
-    QSettings().remove(QStringLiteral("classroom"));
-    const DatabaseTarget target = sqlite(QStringLiteral("unnamed.sqlite"));
-    MarkloWindow window;
-    QVERIFY(window.openDatabase(target));
-    window.acceptReport(report(QStringLiteral("Ann"), kAddition, 5));
-    QTRY_COMPARE(window.model()->rowCount(), 1);
-    QCOMPARE(window.model()->resultAt(0).classroom, QSysInfo::machineHostName());
-    window.setClassroom(QStringLiteral("Room 7"));
-    QCOMPARE(window.model()->rowCount(), 1);
-    QCOMPARE(window.model()->resultAt(0).classroom, QStringLiteral("Room 7"));
-    ResultStore reader;
-    QVERIFY(reader.open(target));
-    QCOMPARE(reader.results().at(0).classroom, QStringLiteral("Room 7"));
-
-    // Once named, renaming moves nothing: those results were received under the old name.
-    window.acceptReport(report(QStringLiteral("Bob"), kAddition, 6));
-    QTRY_COMPARE(window.model()->rowCount(), 2);
-    window.setClassroom(QStringLiteral("Room 8"));
-    QCOMPARE(reader.results().at(1).classroom, QStringLiteral("Room 7"));
 }
 
 void MarkloWindowTest::closedDatabaseWarnsNothing()
@@ -651,7 +619,7 @@ void MarkloWindowTest::closedDatabaseWarnsNothing()
     unreachable.host = m_dir.filePath(QStringLiteral("no-server-here"));
     unreachable.database = QStringLiteral("marklo");
     MarkloWindow window;
-    QVERIFY(!window.openDatabase(unreachable));
+    QVERIFY(!test::opened(window, unreachable));
     window.storeQueue()->readAfter(0);
     ResultStore closed;
     QVERIFY(closed.results().empty());
@@ -787,36 +755,41 @@ void MarkloWindowTest::removesOnlyThisClassroomsResultsAndRestoresThem()
     }
     MarkloWindow window;
     window.setClassroom(QStringLiteral("Room 4"));
-    QVERIFY(window.openDatabase(target));
+    QVERIFY(test::opened(window, target));
     window.acceptReport(report(QStringLiteral("Test round"), kAddition, 1));
     QTRY_COMPARE(window.model()->rowCount(), 2);
     const qint64 mine = window.model()->resultAt(1).id;
 
-    QVERIFY(!window.removeResult(theirs.id));
+    ClassBoard* board = window.board();
+    QVERIFY(!test::answered([&](auto done) { board->removeResult(theirs.id, done); }));
     QCOMPARE(window.model()->rowCount(), 2);
     auto* status = window.findChild<QLabel*>(QStringLiteral("statusLine"));
     QVERIFY2(status->text().contains(QStringLiteral("another classroom")),
              qPrintable(status->text()));
 
-    QVERIFY(window.removeResult(mine));
+    QVERIFY(test::answered([&](auto done) { board->removeResult(mine, done); }));
     QCOMPARE(window.model()->rowCount(), 1);
     QCOMPARE(window.model()->resultAt(0).id, theirs.id);
-    const std::vector<DeletedResult> deleted = window.store()->deletedResults();
+    ResultStore own;
+    QVERIFY(own.open(target));
+    const std::vector<DeletedResult> deleted = own.deletedResults();
     QCOMPARE(deleted.size(), size_t(1));
     QCOMPARE(deleted[0].deletedBy, osUserName());
     QVERIFY(!deleted[0].deletedBy.isEmpty());
 
     // Put back from the list of removed results.
-    DeletedResultsDialog dialog(deleted, [&](qint64 id) { return window.restoreResult(id); });
+    DeletedResultsDialog dialog(deleted, [&](qint64 id, std::function<void(bool)> done) {
+        board->restoreResult(id, done);
+    });
     auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("deletedResultsTable"));
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Test round"));
     list->selectRow(0);
     dialog.findChild<QPushButton*>(QStringLiteral("restoreButton"))->click();
-    QCOMPARE(list->rowCount(), 0);
+    QTRY_COMPARE(list->rowCount(), 0);
     QCOMPARE(window.model()->rowCount(), 2);
-    QCOMPARE(window.store()->resultCount(), qint64(2));
-    QVERIFY(window.store()->deletedResults().empty());
+    QCOMPARE(own.resultCount(), qint64(2));
+    QVERIFY(own.deletedResults().empty());
 }
 
 void MarkloWindowTest::deleteKeyRemovesOnlyWhenConfirmed_data()
@@ -833,7 +806,8 @@ void MarkloWindowTest::deleteKeyRemovesOnlyWhenConfirmed()
     QFETCH(int, rowsLeft);
     MarkloWindow window;
     window.setClassroom(QStringLiteral("Room 4"));
-    QVERIFY(window.openDatabase(sqlite(QStringLiteral("delete-key-%1.sqlite").arg(rowsLeft))));
+    const DatabaseTarget target = sqlite(QStringLiteral("delete-key-%1.sqlite").arg(rowsLeft));
+    QVERIFY(test::opened(window, target));
     window.acceptReport(report(QStringLiteral("Ann"), kAddition, 3));
     QTRY_COMPARE(window.model()->rowCount(), 1);
     window.show();
@@ -850,15 +824,18 @@ void MarkloWindowTest::deleteKeyRemovesOnlyWhenConfirmed()
     });
     QTest::keyClick(table, Qt::Key_Delete);
     QVERIFY2(question.contains(QStringLiteral("Remove the result of Ann")), qPrintable(question));
+    QVERIFY(test::settled(*window.board()));
     QCOMPARE(window.model()->rowCount(), rowsLeft);
-    QCOMPARE(window.store()->resultCount(), qint64(rowsLeft));
+    ResultStore own;
+    QVERIFY(own.open(target));
+    QCOMPARE(own.resultCount(), qint64(rowsLeft));
 }
 
 void MarkloWindowTest::filterChoicesGrowWithNewResults()
 {
     MarkloWindow window;
     window.setClassroom(QStringLiteral("Room 4"));
-    QVERIFY(window.openDatabase(sqlite(QStringLiteral("choices.sqlite"))));
+    QVERIFY(test::opened(window, sqlite(QStringLiteral("choices.sqlite"))));
     auto* classrooms = window.findChild<QComboBox*>(QStringLiteral("classroomFilter"));
     auto* lessons = window.findChild<QComboBox*>(QStringLiteral("lessonFilter"));
     QCOMPARE(classrooms->count(), 1);
@@ -886,12 +863,15 @@ void MarkloWindowTest::filterChoicesGrowWithNewResults()
     QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 3, 5000);
     QCOMPARE(classrooms->count(), 3);
     // The lessons by classroom, then the days, the latest first.
+    // The lessons are read again on the storing thread.
+    QTRY_COMPARE(lessons->count(), 6);
     QCOMPARE(comboEntries(lessons),
              (QStringList{QStringLiteral("Lessons in Room 5"), lessons->itemText(2),
                           QStringLiteral("Days"),
                           QStringLiteral("Day ") + QDate::currentDate().toString(Qt::ISODate),
                           QStringLiteral("Day 2026-01-05")}));
-    QVERIFY(lessons->itemText(2).startsWith(QStringLiteral("Lesson Fractions (")));
+    // Under its heading, the lesson's name as the teacher gave it.
+    QVERIFY(lessons->itemText(2).startsWith(QStringLiteral("Fractions (")));
     lessons->setCurrentIndex(2);
     QCOMPARE(window.proxy()->rowCount(), 1);
 }

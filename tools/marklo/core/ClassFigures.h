@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassList.h"
+#include "StoreNames.h"
 #include "StoredResult.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "ClassListImport.h"
 
 #include "ClassList.h"
+#include "StoreNames.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -174,6 +175,13 @@ QStringList pupilNamesFromFile(const QByteArray& bytes)
         names << name;
     }
     return names;
+}
+
+QList<QStringList> csvRecordsFromFile(const QByteArray& bytes)
+{
+    const QString text = decoded(bytes);
+    QChar separator = separatorOf(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+    return csvRows(text, separator.isNull() ? QLatin1Char(',') : separator);
 }
 
 } // namespace tallimo::marklo

@@ -13,4 +13,7 @@ namespace tallimo::marklo {
 // second spellings of a name already listed are left out.
 QStringList pupilNamesFromFile(const QByteArray& bytes);
 
+// The records of a CSV file read as above (encoding, separator and quoting), header included.
+QList<QStringList> csvRecordsFromFile(const QByteArray& bytes);
+
 } // namespace tallimo::marklo

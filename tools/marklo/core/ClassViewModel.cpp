@@ -4,6 +4,7 @@
 #include "ModeStatistics.h"
 #include "ResultFromRecord.h"
 #include "ResultTableModel.h"
+#include "StoreNames.h"
 
 #include <QBrush>
 #include <QColor>
@@ -16,7 +17,13 @@ ClassViewModel::ClassViewModel(const ResultTableModel* results, QObject* parent)
     : QAbstractTableModel(parent), m_results(results), m_day(QDate::currentDate())
 {
     connect(m_results, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { addRows(first, last); });
+            [this](const QModelIndex&, int first, int last) {
+                // Older rows put before the others change every pupil's order of rounds.
+                if (last + 1 < m_results->rowCount())
+                    rebuild();
+                else
+                    addRows(first, last);
+            });
     connect(m_results, &QAbstractItemModel::rowsRemoved, this, &ClassViewModel::rebuild);
     connect(m_results, &QAbstractItemModel::modelReset, this, &ClassViewModel::rebuild);
     rebuild();
@@ -73,6 +80,15 @@ QString ClassViewModel::stateText(const Row& row) const
 }
 
 QVariant ClassViewModel::data(const QModelIndex& index, int role) const
+{
+    // The texts come from the network: a tool tip shows them as written, never as markup.
+    const QVariant value = plainData(index, role);
+    if (role == Qt::ToolTipRole && value.isValid())
+        return toolTipText(value.toString());
+    return value;
+}
+
+QVariant ClassViewModel::plainData(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};

@@ -2,6 +2,7 @@
 
 #include "ClassFigures.h"
 #include "ClassList.h"
+#include "StoreNames.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -55,6 +56,7 @@ public:
     QStringList struggling() const;
 
 private:
+    QVariant plainData(const QModelIndex& index, int role) const;
     struct ModeCell {
         std::vector<double> percents; // oldest first
         bool struggling = false;

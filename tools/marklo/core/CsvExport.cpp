@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "ResultFromRecord.h"
+#include "StoreNames.h"
 #include "receiver/CsvLine.h"
 
 #include <QCoreApplication>

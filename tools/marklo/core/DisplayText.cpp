@@ -37,4 +37,9 @@ QString shownPupilName(const QString& name, qsizetype maxLength)
     return visibleText(name, maxLength);
 }
 
+QString toolTipText(const QString& plain)
+{
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(plain.toHtmlEscaped());
+}
+
 } // namespace tallimo::marklo

@@ -15,6 +15,10 @@ QString visibleText(const QString& text, qsizetype maxLength = 200);
 // A pupil's name as above; a name that is empty or only spaces says so instead of a blank.
 QString shownPupilName(const QString& name, qsizetype maxLength = 200);
 
+// A plain text as a tool tip: a tool tip that looks like markup is drawn as markup, so the text
+// goes in escaped, its line breaks kept.
+QString toolTipText(const QString& plain);
+
 struct DisplayText {
     Q_DECLARE_TR_FUNCTIONS(DisplayText)
 };

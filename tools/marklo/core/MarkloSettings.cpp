@@ -8,6 +8,7 @@ const QString kDatabase = QStringLiteral("database");
 const QString kKeyFile = QStringLiteral("keyFile");
 const QString kStrugglingBelow = QStringLiteral("classView/strugglingBelowPercent");
 const QString kStrugglingRounds = QStringLiteral("classView/strugglingLastRounds");
+const QString kRetentionMonths = QStringLiteral("retentionMonths");
 } // namespace
 
 QString MarkloSettings::classroom() const
@@ -52,6 +53,16 @@ void MarkloSettings::setStrugglingRule(const StrugglingRule& rule)
 {
     m_settings.setValue(kStrugglingBelow, rule.belowPercent);
     m_settings.setValue(kStrugglingRounds, rule.lastRounds);
+}
+
+int MarkloSettings::retentionMonths() const
+{
+    return qMax(0, m_settings.value(kRetentionMonths, 0).toInt());
+}
+
+void MarkloSettings::setRetentionMonths(int months)
+{
+    m_settings.setValue(kRetentionMonths, qMax(0, months));
 }
 
 } // namespace tallimo::marklo

@@ -20,6 +20,9 @@ public:
     // When the class view marks a pupil as struggling.
     StrugglingRule strugglingRule() const;
     void setStrugglingRule(const StrugglingRule& rule);
+    // How many months results are kept; 0 (the default) keeps them all.
+    int retentionMonths() const;
+    void setRetentionMonths(int months);
 
 private:
     QSettings m_settings;

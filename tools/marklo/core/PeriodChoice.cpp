@@ -42,12 +42,14 @@ std::vector<PeriodChoice> PeriodChoice::listFor(const std::vector<Lesson>& lesso
                            0,
                            tr("Lessons in %1").arg(visibleText(group.front().classroom, 40))});
         for (const Lesson& lesson : group)
-            choices.push_back({Kind::Lesson,
-                               {},
-                               lesson.id,
-                               tr("Lesson %1 (%2)")
-                                   .arg(visibleText(lesson.name, 40),
-                                        shownDateTime(lesson.startedUtc.toLocalTime()))});
+            choices.push_back(
+                {Kind::Lesson,
+                 {},
+                 lesson.id,
+                 // Under its heading; the teacher's name often says "Lesson"
+                 // itself.
+                 QStringLiteral("%1 (%2)").arg(visibleText(lesson.name, 40),
+                                               shownDateTime(lesson.startedUtc.toLocalTime()))});
     }
     if (!days.empty()) {
         choices.push_back({Kind::Heading, {}, 0, tr("Days")});

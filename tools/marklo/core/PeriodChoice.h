@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lesson.h"
+#include "StoreNames.h"
 
 #include <QCoreApplication>
 #include <QDate>

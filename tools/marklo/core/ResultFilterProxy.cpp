@@ -1,5 +1,6 @@
 #include "ResultFilterProxy.h"
 
+#include "ClassList.h"
 #include "ResultTableModel.h"
 
 namespace tallimo::marklo {
@@ -12,7 +13,7 @@ ResultFilterProxy::ResultFilterProxy(QObject* parent) : QSortFilterProxyModel(pa
 
 void ResultFilterProxy::setPupilFilter(const QString& text)
 {
-    m_pupil = text;
+    m_pupil = normalisedName(text);
     invalidateRowsFilter();
 }
 
@@ -41,6 +42,14 @@ void ResultFilterProxy::setDateRange(const QDate& from, const QDate& to)
     invalidateRowsFilter();
 }
 
+const QString& ResultFilterProxy::foldedName(const StoredResult& result) const
+{
+    auto folded = m_foldedNames.find(result.id);
+    if (folded == m_foldedNames.end())
+        folded = m_foldedNames.insert(result.id, normalisedName(result.pupilName));
+    return *folded;
+}
+
 bool ResultFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     if (sourceParent.isValid())
@@ -49,7 +58,8 @@ bool ResultFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourc
     if (!model)
         return true;
     const StoredResult& result = model->resultAt(sourceRow);
-    if (!m_pupil.isEmpty() && !result.pupilName.contains(m_pupil, Qt::CaseInsensitive))
+    // Folded as the class list folds names: case, spaces, full-width letters, bidi controls.
+    if (!m_pupil.isEmpty() && !foldedName(result).contains(m_pupil))
         return false;
     if (m_mode != 0 && result.mode != m_mode)
         return false;

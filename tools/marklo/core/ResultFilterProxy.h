@@ -1,6 +1,9 @@
 #pragma once
 
+#include "StoreNames.h"
+
 #include <QDate>
+#include <QHash>
 #include <QSortFilterProxyModel>
 
 namespace tallimo::marklo {
@@ -24,7 +27,11 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    const QString& foldedName(const StoredResult& result) const;
+
     QString m_pupil;
+    // The pupils' names folded once each, by result id.
+    mutable QHash<qint64, QString> m_foldedNames;
     int m_mode = 0;
     QString m_classroom;
     qint64 m_lessonId = 0;

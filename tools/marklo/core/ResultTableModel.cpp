@@ -3,11 +3,13 @@
 #include "DisplayText.h"
 #include "LocalDates.h"
 #include "ResultFromRecord.h"
+#include "StoreNames.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QTimer>
+#include <algorithm>
 
 namespace tallimo::marklo {
 
@@ -24,6 +26,15 @@ int ResultTableModel::columnCount(const QModelIndex& parent) const
 }
 
 QVariant ResultTableModel::data(const QModelIndex& index, int role) const
+{
+    // The texts come from the network: a tool tip shows them as written, never as markup.
+    const QVariant value = plainData(index, role);
+    if (role == Qt::ToolTipRole && value.isValid())
+        return toolTipText(value.toString());
+    return value;
+}
+
+QVariant ResultTableModel::plainData(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -127,6 +138,24 @@ void ResultTableModel::addResults(const std::vector<StoredResult>& results, bool
             QTimer::singleShot(m_highlightMs, this, [this, id] { endHighlight(id); });
         }
     }
+    endInsertRows();
+}
+
+void ResultTableModel::addOlderResults(std::vector<StoredResult> results)
+{
+    std::erase_if(results, [this](const StoredResult& r) { return m_rowOfId.contains(r.id); });
+    if (results.empty())
+        return;
+    std::sort(results.begin(), results.end(),
+              [](const StoredResult& a, const StoredResult& b) { return a.id < b.id; });
+    beginInsertRows({}, 0, static_cast<int>(results.size()) - 1);
+    for (const StoredResult& result : results)
+        m_highestId = qMax(m_highestId, result.id);
+    m_results.insert(m_results.begin(), std::make_move_iterator(results.begin()),
+                     std::make_move_iterator(results.end()));
+    m_rowOfId.clear();
+    for (int row = 0; row < static_cast<int>(m_results.size()); ++row)
+        m_rowOfId.insert(m_results[static_cast<size_t>(row)].id, row);
     endInsertRows();
 }
 

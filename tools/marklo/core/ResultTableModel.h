@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassList.h"
+#include "StoreNames.h"
 #include "StoredResult.h"
 
 #include <QAbstractTableModel>
@@ -9,8 +10,8 @@
 
 namespace tallimo::marklo {
 
-// The results Marklo has stored, one row each, oldest first. Rows added while Marklo runs are
-// marked fresh for a few seconds so the table can highlight them.
+// The results Marklo has stored, one row each, oldest first (by id). Rows added while Marklo runs
+// are marked fresh for a few seconds so the table can highlight them.
 class ResultTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
 
     // Appends the results not in the model yet; fresh ones are highlighted for a while.
     void addResults(const std::vector<StoredResult>& results, bool fresh);
+    // Puts results older than every row in the model before them, in id order: the pages a large
+    // database gives after its newest rows.
+    void addOlderResults(std::vector<StoredResult> results);
     // Takes the result with this id out of the table; false when it is not there.
     bool removeResult(qint64 id);
     void clear();
@@ -40,6 +44,7 @@ public:
     bool isUnmatched(const StoredResult& result) const;
 
 private:
+    QVariant plainData(const QModelIndex& index, int role) const;
     void endHighlight(qint64 id);
 
     std::vector<StoredResult> m_results;

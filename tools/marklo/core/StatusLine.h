@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreNames.h"
 #include "StoreQueue.h"
 
 #include <QCoreApplication>

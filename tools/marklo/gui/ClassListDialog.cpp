@@ -1,9 +1,12 @@
 #include "ClassListDialog.h"
 
+#include "ClassBoard.h"
 #include "ClassListImport.h"
 #include "ClassListStore.h"
 #include "DisplayText.h"
 #include "FileDialog.h"
+#include "StoreNames.h"
+#include "TextLabel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +15,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,12 +27,11 @@ constexpr int kPupilIdRole = Qt::UserRole + 1;
 constexpr int kAliasRole = Qt::UserRole + 2;
 } // namespace
 
-ClassListDialog::ClassListDialog(ClassListStore& store, const QString& classroom, QWidget* parent)
-    : QDialog(parent), m_store(store), m_classroom(classroom), m_tree(new QTreeWidget),
-      m_status(new QLabel)
+ClassListDialog::ClassListDialog(ClassBoard* board, QWidget* parent)
+    : QDialog(parent), m_board(board), m_tree(new QTreeWidget), m_status(textLabel())
 {
     setObjectName(QStringLiteral("classListDialog"));
-    setWindowTitle(tr("Class List: %1").arg(visibleText(classroom, 60)));
+    setWindowTitle(tr("Class List: %1").arg(visibleText(board->classroom(), 60)));
     m_tree->setObjectName(QStringLiteral("classListTree"));
     m_tree->setHeaderLabels({tr("Pupil and other spellings")});
     m_tree->header()->setStretchLastSection(true);
@@ -51,9 +54,9 @@ ClassListDialog::ClassListDialog(ClassListStore& store, const QString& classroom
     close->setObjectName(QStringLiteral("classListClose"));
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::accept);
 
-    auto* help = new QLabel(tr("A received name belongs to a pupil when it matches the pupil's "
-                               "name or another spelling, whatever its case and spaces. The "
-                               "results themselves are never changed."));
+    auto* help = textLabel(tr("A received name belongs to a pupil when it matches the pupil's "
+                              "name or another spelling, whatever its case and spaces. The "
+                              "results themselves are never changed."));
     help->setObjectName(QStringLiteral("classListHelp"));
     help->setWordWrap(true);
 
@@ -64,18 +67,14 @@ ClassListDialog::ClassListDialog(ClassListStore& store, const QString& classroom
     layout->addWidget(m_status);
     layout->addWidget(close);
     resize(480, 520);
+    connect(m_board, &ClassBoard::classListChanged, this, &ClassListDialog::reload);
     reload();
 }
 
 void ClassListDialog::reload()
 {
     m_tree->clear();
-    const std::optional<ClassList> list = m_store.classList(m_classroom);
-    if (!list) {
-        report(false);
-        return;
-    }
-    for (const ClassPupil& pupil : list->pupils()) {
+    for (const ClassPupil& pupil : m_board->classList().pupils()) {
         auto* item = new QTreeWidgetItem(m_tree, {visibleText(pupil.name, 80)});
         item->setData(0, kPupilIdRole, pupil.id);
         for (const QString& alias : pupil.aliases) {
@@ -87,14 +86,20 @@ void ClassListDialog::reload()
     m_tree->expandAll();
 }
 
-bool ClassListDialog::report(bool ok)
+void ClassListDialog::edit(const QString& what,
+                           std::function<QString(ClassListStore&, const QString&)> change,
+                           std::function<void()> done)
 {
-    m_status->setText(ok ? QString() : visibleText(m_store.lastError(), 300));
-    if (ok) {
-        reload();
-        emit changed();
-    }
-    return ok;
+    m_status->setText(tr("Waiting for the database: %1...").arg(what));
+    m_board->editClassList(
+        what, std::move(change),
+        [status = QPointer(m_status), done = std::move(done)](const QString& error) {
+            if (!status)
+                return;
+            status->setText(visibleText(error, 300));
+            if (error.isEmpty() && done)
+                done();
+        });
 }
 
 qint64 ClassListDialog::selectedPupil() const
@@ -109,7 +114,9 @@ void ClassListDialog::addPupil()
     const QString name =
         QInputDialog::getText(this, tr("Add a Pupil"), tr("Name:"), QLineEdit::Normal, {}, &ok);
     if (ok && !name.trimmed().isEmpty())
-        report(m_store.addPupil(m_classroom, name).has_value());
+        edit(tr("adding a pupil"), [name](ClassListStore& lists, const QString& classroom) {
+            return lists.addPupil(classroom, name) ? QString() : lists.lastError();
+        });
 }
 
 void ClassListDialog::addAlias()
@@ -124,7 +131,9 @@ void ClassListDialog::addAlias()
                                                 tr("Another spelling of this pupil's name:"),
                                                 QLineEdit::Normal, {}, &ok);
     if (ok && !alias.trimmed().isEmpty())
-        report(m_store.addAlias(pupil, alias));
+        edit(tr("adding a spelling"), [pupil, alias](ClassListStore& lists, const QString&) {
+            return lists.addAlias(pupil, alias) ? QString() : lists.lastError();
+        });
 }
 
 void ClassListDialog::removeSelected()
@@ -133,10 +142,12 @@ void ClassListDialog::removeSelected()
     if (!item)
         return;
     const qint64 pupil = item->data(0, kPupilIdRole).toLongLong();
-    if (item->data(0, kAliasRole).isValid())
-        report(m_store.removeAlias(pupil, item->data(0, kAliasRole).toString()));
-    else
-        report(m_store.removePupil(pupil));
+    const QVariant alias = item->data(0, kAliasRole);
+    edit(tr("removing from the class list"), [pupil, alias](ClassListStore& lists, const QString&) {
+        const bool removed =
+            alias.isValid() ? lists.removeAlias(pupil, alias.toString()) : lists.removePupil(pupil);
+        return removed ? QString() : lists.lastError();
+    });
 }
 
 void ClassListDialog::askAndImport()
@@ -155,13 +166,21 @@ bool ClassListDialog::importFile(const QString& path)
         return false;
     }
     const QStringList names = pupilNamesFromFile(file.read(1 << 20));
-    const std::optional<int> added = m_store.addPupils(m_classroom, names);
-    if (!report(added.has_value()))
-        return false;
-    m_status->setText(tr("Added %1 of the %2 names in %3; the others were on the list already.")
-                          .arg(*added)
-                          .arg(names.size())
-                          .arg(path));
+    auto added = std::make_shared<int>(0);
+    edit(
+        tr("importing %1").arg(path),
+        [names, added](ClassListStore& lists, const QString& classroom) {
+            const std::optional<int> count = lists.addPupils(classroom, names);
+            *added = count.value_or(0);
+            return count ? QString() : lists.lastError();
+        },
+        [this, added, names, path] {
+            m_status->setText(
+                tr("Added %1 of the %2 names in %3; the others were on the list already.")
+                    .arg(*added)
+                    .arg(names.size())
+                    .arg(path));
+        });
     return true;
 }
 
@@ -181,7 +200,7 @@ std::optional<qint64> askPupilForName(QWidget* parent, const QString& name, cons
     buttons->setObjectName(QStringLiteral("addNameButtons"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* text = new QLabel(
+    auto* text = textLabel(
         QDialog::tr("\"%1\" is on nobody's class list. It is:").arg(visibleText(name, 60)));
     text->setObjectName(QStringLiteral("addNameText"));
     auto* layout = new QVBoxLayout(&dialog);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ClassList.h"
+#include "ClassListStore.h"
+#include "StoreNames.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -10,33 +13,31 @@ class QTreeWidget;
 
 namespace tallimo::marklo {
 
-class ClassListStore;
+class ClassBoard;
 
-// The class list of one classroom: its pupils with their aliases, typed in or imported from a
-// school's export. Every change is stored at once; changed() tells the window to match again.
+// The class list of the board's classroom: its pupils with their aliases, typed in or imported
+// from a school's export. Every change is stored at once, on the storing thread; the list shown
+// follows the board's.
 class ClassListDialog : public QDialog {
     Q_OBJECT
 public:
-    ClassListDialog(ClassListStore& store, const QString& classroom, QWidget* parent = nullptr);
+    explicit ClassListDialog(ClassBoard* board, QWidget* parent = nullptr);
 
     QTreeWidget* tree() const { return m_tree; }
     // Adds the names read from this file; false, with the reason shown, when it cannot be read.
     bool importFile(const QString& path);
 
-signals:
-    void changed();
-
 private:
     void reload();
+    void edit(const QString& what, std::function<QString(ClassListStore&, const QString&)> change,
+              std::function<void()> done = {});
     void addPupil();
     void addAlias();
     void removeSelected();
     void askAndImport();
-    bool report(bool ok);
     qint64 selectedPupil() const;
 
-    ClassListStore& m_store;
-    QString m_classroom;
+    ClassBoard* m_board;
     QTreeWidget* m_tree;
     QLabel* m_status;
 };

@@ -1,6 +1,7 @@
 #include "ClassOverviewChart.h"
 
 #include "ResultFromRecord.h"
+#include "StoreNames.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

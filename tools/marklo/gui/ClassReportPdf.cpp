@@ -5,6 +5,7 @@
 #include "LocalDates.h"
 #include "ModeStatistics.h"
 #include "ResultFromRecord.h"
+#include "StoreNames.h"
 
 #include <QChart>
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "ClassFigures.h"
 #include "ClassList.h"
+#include "StoreNames.h"
 #include "StoredResult.h"
 
 #include <QSizeF>

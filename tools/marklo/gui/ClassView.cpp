@@ -2,6 +2,7 @@
 
 #include "ClassViewModel.h"
 #include "DisplayText.h"
+#include "TextLabel.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -69,8 +70,8 @@ public:
 } // namespace
 
 ClassView::ClassView(ClassViewModel* model, QWidget* parent)
-    : QWidget(parent), m_model(model), m_table(new QTableView), m_period(new QLabel),
-      m_rule(new QLabel), m_notPlayed(new QLabel), m_struggling(new QLabel)
+    : QWidget(parent), m_model(model), m_table(new QTableView), m_period(textLabel()),
+      m_rule(textLabel()), m_notPlayed(textLabel()), m_struggling(textLabel())
 {
     setObjectName(QStringLiteral("classView"));
     m_table->setObjectName(QStringLiteral("classViewTable"));

@@ -2,9 +2,11 @@
 
 #include "DisplayText.h"
 #include "LocalDates.h"
+#include "protocol/PracticeModes.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,7 +18,7 @@ constexpr int kIdRole = Qt::UserRole + 1;
 }
 
 DeletedResultsDialog::DeletedResultsDialog(const std::vector<DeletedResult>& deleted,
-                                           std::function<bool(qint64)> restore, QWidget* parent)
+                                           Restore restore, QWidget* parent)
     : QDialog(parent), m_restore(std::move(restore)), m_table(buildTable(deleted))
 {
     setObjectName(QStringLiteral("deletedResultsDialog"));
@@ -41,10 +43,10 @@ DeletedResultsDialog::DeletedResultsDialog(const std::vector<DeletedResult>& del
 
 QTableWidget* DeletedResultsDialog::buildTable(const std::vector<DeletedResult>& deleted)
 {
-    auto* table = new QTableWidget(static_cast<int>(deleted.size()), 5);
+    auto* table = new QTableWidget(static_cast<int>(deleted.size()), 6);
     table->setObjectName(QStringLiteral("deletedResultsTable"));
     table->setHorizontalHeaderLabels(
-        {tr("Pupil"), tr("Score"), tr("Classroom"), tr("Removed by"), tr("Removed")});
+        {tr("Pupil"), tr("Mode"), tr("Score"), tr("Classroom"), tr("Removed by"), tr("Removed")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -55,9 +57,12 @@ QTableWidget* DeletedResultsDialog::buildTable(const std::vector<DeletedResult>&
         const StoredResult& result = entry.result;
         const QString score = result.hasScore() ? tr("%1 / %2").arg(result.score).arg(result.total)
                                                 : visibleText(result.scoreLine, 60);
-        const QStringList cells = {
-            shownPupilName(result.pupilName, 60), score, visibleText(result.classroom, 60),
-            visibleText(entry.deletedBy, 40), shownDateTime(entry.deletedUtc.toLocalTime(), true)};
+        const QStringList cells = {shownPupilName(result.pupilName, 60),
+                                   modeName(result.mode),
+                                   score,
+                                   visibleText(result.classroom, 60),
+                                   visibleText(entry.deletedBy, 40),
+                                   shownDateTime(entry.deletedUtc.toLocalTime(), true)};
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
         table->item(row, 0)->setData(kIdRole, result.id);
@@ -69,8 +74,13 @@ void DeletedResultsDialog::restoreRow(int row)
 {
     if (row < 0 || row >= m_table->rowCount())
         return;
-    if (m_restore(m_table->item(row, 0)->data(kIdRole).toLongLong()))
-        m_table->removeRow(row);
+    const qint64 id = m_table->item(row, 0)->data(kIdRole).toLongLong();
+    m_restore(id, [table = QPointer(m_table), id](bool restored) {
+        for (int at = 0; restored && table && at < table->rowCount(); ++at) {
+            if (table->item(at, 0)->data(kIdRole).toLongLong() == id)
+                table->removeRow(at);
+        }
+    });
 }
 
 } // namespace tallimo::marklo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreNames.h"
 #include "StoredResult.h"
 
 #include <QDialog>
@@ -14,17 +15,18 @@ namespace tallimo::marklo {
 class DeletedResultsDialog : public QDialog {
     Q_OBJECT
 public:
-    // restore puts the result with this id back and says whether it could.
-    DeletedResultsDialog(const std::vector<DeletedResult>& deleted,
-                         std::function<bool(qint64)> restore, QWidget* parent = nullptr);
+    // restore puts the result with this id back and, then, says whether it could.
+    using Restore = std::function<void(qint64 id, std::function<void(bool)> done)>;
+    DeletedResultsDialog(const std::vector<DeletedResult>& deleted, Restore restore,
+                         QWidget* parent = nullptr);
 
-    // Puts back the result in this row of the list.
+    // Puts back the result in this row of the list; its row goes once it is back.
     void restoreRow(int row);
 
 private:
     QTableWidget* buildTable(const std::vector<DeletedResult>& deleted);
 
-    std::function<bool(qint64)> m_restore;
+    Restore m_restore;
     QTableWidget* m_table;
 };
 

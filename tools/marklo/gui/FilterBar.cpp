@@ -4,6 +4,8 @@
 #include "LocalDates.h"
 #include "ResultFilterProxy.h"
 #include "ResultFromRecord.h"
+#include "StoreNames.h"
+#include "TextLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,7 +100,7 @@ QWidget* FilterBar::makeDateRange()
         connect(edit, &QDateEdit::dateChanged, this, &FilterBar::applyDates);
     }
     connect(m_dateRangeBox, &QCheckBox::toggled, this, &FilterBar::applyDates);
-    auto* toLabel = new QLabel(tr("to"));
+    auto* toLabel = textLabel(tr("to"));
     toLabel->setObjectName(QStringLiteral("toLabel"));
     row->addWidget(m_dateRangeBox);
     row->addWidget(m_fromDate);

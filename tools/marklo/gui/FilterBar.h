@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 #include "PeriodChoice.h"
+#include "StoreNames.h"
 #include "StoredResult.h"
 
 #include <QSet>

@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "FileDialog.h"
+#include "TextLabel.h"
 #include "protocol/GroupAddress.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/NewKeyFile.h"
@@ -16,7 +17,7 @@
 namespace tallimo::marklo {
 
 KeyFileDialog::KeyFileDialog(const QString& currentPath, QWidget* parent)
-    : QDialog(parent), m_path(currentPath), m_keyLabel(new QLabel), m_messageLabel(new QLabel)
+    : QDialog(parent), m_path(currentPath), m_keyLabel(textLabel()), m_messageLabel(textLabel())
 {
     setObjectName(QStringLiteral("keyFileDialog"));
     setWindowTitle(tr("Key File"));
@@ -26,7 +27,7 @@ KeyFileDialog::KeyFileDialog(const QString& currentPath, QWidget* parent)
     m_messageLabel->setObjectName(QStringLiteral("keyFileMessage"));
     m_messageLabel->setWordWrap(true);
 
-    auto* where = new QLabel(
+    auto* where = textLabel(
         tr("Copy the key file, named exactly MarkloKeyFile, onto every pupil's computer: into "
            "the folder that holds Vumo Tallimo (next to \"Vumo Tallimo.app\"), or, where Vumo "
            "Tallimo was installed as a package, to /etc/vumo-tallimo/MarkloKeyFile. Vumo "

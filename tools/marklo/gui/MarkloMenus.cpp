@@ -14,6 +14,8 @@
 #include "OsUserName.h"
 #include "ResultFromRecord.h"
 #include "SettingsDialog.h"
+#include "StoreNames.h"
+#include "TextLabel.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -30,6 +32,7 @@ void MarkloWindow::buildMenus()
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
+    file->setToolTipsVisible(true);
     file->addAction(tr("&Key File..."), this, &MarkloWindow::showKeyFileDialog);
     file->addAction(tr("&Settings..."), this, &MarkloWindow::showSettingsDialog);
     file->addSeparator();
@@ -39,7 +42,8 @@ void MarkloWindow::buildMenus()
         if (!path.isEmpty())
             exportCsv(path);
     });
-    file->addAction(tr("Class &List..."), this, &MarkloWindow::showClassList);
+    m_databaseActions << file->addAction(tr("Class &List..."), this, &MarkloWindow::showClassList);
+    addSchoolActions(file);
     file->addAction(tr("&Print Class Report..."), QKeySequence::Print, this,
                     &MarkloWindow::printClassReport);
     m_reportRoundsAction = file->addAction(tr("Class Report with Every R&ound"));
@@ -56,8 +60,10 @@ void MarkloWindow::buildMenus()
 
     QMenu* lesson = menuBar()->addMenu(tr("&Lesson"));
     lesson->setObjectName(QStringLiteral("lessonMenu"));
-    lesson->addAction(tr("&Start a Lesson..."), this, &MarkloWindow::startLesson);
-    m_endLessonAction = lesson->addAction(tr("&End the Lesson"), this, &MarkloWindow::endLesson);
+    lesson->setToolTipsVisible(true);
+    m_databaseActions << lesson->addAction(tr("&Start a Lesson..."), this,
+                                           &MarkloWindow::startLesson);
+    m_endLessonAction = lesson->addAction(tr("&End the Lesson"), m_board, &ClassBoard::endLesson);
     m_endLessonAction->setEnabled(false);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
@@ -65,7 +71,9 @@ void MarkloWindow::buildMenus()
     view->addAction(tr("&Pupil's Page"), this, &MarkloWindow::openSelectedPupil);
     view->addAction(tr("Class &Overview"), this, &MarkloWindow::showClassOverview);
     view->addSeparator();
-    view->addAction(tr("&Removed Results..."), this, &MarkloWindow::showDeletedResults);
+    view->setToolTipsVisible(true);
+    m_databaseActions << view->addAction(tr("&Removed Results..."), this,
+                                         &MarkloWindow::showDeletedResults);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -80,6 +88,7 @@ void MarkloWindow::buildMenus()
     m_removeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_removeAction, &QAction::triggered, this, &MarkloWindow::removeSelectedResult);
     m_table->addAction(m_removeAction);
+    m_databaseActions << m_removeAction;
     auto* addName = new QAction(tr("&Add Name to the Class List..."), m_table);
     addName->setObjectName(QStringLiteral("addNameToClassListAction"));
     connect(addName, &QAction::triggered, this, &MarkloWindow::addSelectedNameToClassList);
@@ -88,52 +97,11 @@ void MarkloWindow::buildMenus()
 
 void MarkloWindow::startLesson()
 {
-    if (!m_store)
-        return;
     bool ok = false;
     const QString name = QInputDialog::getText(this, tr("Start a Lesson"), tr("Lesson name:"),
                                                QLineEdit::Normal, {}, &ok);
-    if (!ok || name.trimmed().isEmpty())
-        return;
-    if (m_lesson)
-        endLesson();
-    m_lesson = m_store->startLesson(name.trimmed(), m_classroom, QDateTime::currentDateTimeUtc());
-    if (!m_lesson)
-        m_lastError = m_store->lastError();
-    m_endLessonAction->setEnabled(m_lesson.has_value());
-    if (m_lesson)
-        m_filters->addLesson(*m_lesson);
-    updateClassPeriod();
-    updateCollectingLabel();
-    updateStatus();
-}
-
-void MarkloWindow::endLesson()
-{
-    if (!m_lesson || !m_store)
-        return;
-    if (!m_store->endLesson(m_lesson->id, QDateTime::currentDateTimeUtc()))
-        m_lastError = m_store->lastError();
-    m_lesson.reset();
-    m_endLessonAction->setEnabled(false);
-    updateClassPeriod();
-    updateCollectingLabel();
-    updateStatus();
-}
-
-bool MarkloWindow::removeResult(qint64 id)
-{
-    if (!m_store)
-        return false;
-    if (!m_store->deleteResult(id, m_classroom, osUserName(), QDateTime::currentDateTimeUtc())) {
-        m_lastError = m_store->lastError();
-        updateStatus();
-        return false;
-    }
-    m_model->removeResult(id);
-    m_lastError = tr("Removed a result; View, Removed Results can put it back.");
-    updateStatus();
-    return true;
+    if (ok && !name.trimmed().isEmpty())
+        m_board->startLesson(name.trimmed());
 }
 
 void MarkloWindow::removeSelectedResult()
@@ -142,39 +110,34 @@ void MarkloWindow::removeSelectedResult()
     if (!selected)
         return;
     const StoredResult& result = *selected;
-    const auto answer = QMessageBox::question(
-        this, tr("Remove Result"),
+    QMessageBox box(
+        QMessageBox::Question, tr("Remove Result"),
         tr("Remove the result of %1 (%2, received %3)? It can be put back from View, Removed "
            "Results.")
             .arg(shownPupilName(result.pupilName, 60), modeName(result.mode),
-                 shownDateTime(result.receivedUtc.toLocalTime(), true)));
-    if (answer == QMessageBox::Yes)
-        removeResult(result.id);
-}
-
-bool MarkloWindow::restoreResult(qint64 id)
-{
-    if (!m_store)
-        return false;
-    const std::optional<StoredResult> restored = m_store->restoreResult(id, m_classroom);
-    if (!restored) {
-        m_lastError = m_store->lastError();
-        updateStatus();
-        return false;
-    }
-    m_model->addResults({*restored}, true);
-    m_lastError.clear();
-    updateStatus();
-    return true;
+                 shownDateTime(result.receivedUtc.toLocalTime(), true)),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("removeResultBox"));
+    showAsPlainText(box);
+    if (box.exec() == QMessageBox::Yes)
+        m_board->removeResult(result.id);
 }
 
 void MarkloWindow::showDeletedResults()
 {
-    if (!m_store)
-        return;
-    DeletedResultsDialog dialog(
-        m_store->deletedResults(), [this](qint64 id) { return restoreResult(id); }, this);
-    dialog.exec();
+    m_board->readDeletedResults(
+        [this](const std::vector<DeletedResult>& removed, const QString& error) {
+            if (!error.isEmpty())
+                return;
+            auto* dialog = new DeletedResultsDialog(
+                removed,
+                [this](qint64 id, std::function<void(bool)> done) {
+                    m_board->restoreResult(id, std::move(done));
+                },
+                this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
 }
 
 void MarkloWindow::openSelectedPupil()
@@ -188,7 +151,7 @@ const StoredResult* MarkloWindow::selectedResult() const
     const QModelIndex current = m_table->currentIndex();
     if (!current.isValid())
         return nullptr;
-    return &m_model->resultAt(m_proxy->mapToSource(current).row());
+    return &m_board->model()->resultAt(m_proxy->mapToSource(current).row());
 }
 
 void MarkloWindow::exportCsv(const QString& path)
@@ -196,51 +159,55 @@ void MarkloWindow::exportCsv(const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !writeResultsCsv(file, shownResults()) ||
         !file.commit())
-        m_lastError = tr("Could not write %1: %2").arg(path, file.errorString());
+        m_board->showMessage(tr("Could not write %1: %2").arg(path, file.errorString()));
     else
-        m_lastError = tr("Exported %n result(s) to %1", nullptr, m_proxy->rowCount()).arg(path);
-    updateStatus();
+        m_board->showMessage(
+            tr("Exported %n result(s) to %1", nullptr, m_proxy->rowCount()).arg(path));
 }
 
 void MarkloWindow::exportPdf(const QString& path)
 {
     QString error;
     if (!writeClassReportPdf(path, classReportContent(), &error))
-        m_lastError = error;
+        m_board->showMessage(error);
     else
-        m_lastError = tr("Wrote the class report %1").arg(path);
-    updateStatus();
+        m_board->showMessage(tr("Wrote the class report %1").arg(path));
 }
 
 void MarkloWindow::showKeyFileDialog()
 {
-    KeyFileDialog dialog(m_keyFilePath, this);
+    KeyFileDialog dialog(m_board->keyFilePath(), this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // A key file made or opened is collected for, even when the dialog is then cancelled.
     const QString chosen = dialog.keyFilePath();
-    if (!chosen.isEmpty() && (accepted || chosen != m_keyFilePath))
+    if (!chosen.isEmpty() && (accepted || chosen != m_board->keyFilePath()))
         collectFor(chosen);
 }
 
 void MarkloWindow::showSettingsDialog()
 {
     MarkloSettings settings;
-    SettingsDialog dialog(m_classroomNamed ? m_classroom : QString(), settings.database(), this);
+    SettingsDialog dialog(m_board->classroomNamed() ? m_board->classroom() : QString(),
+                          settings.database(), this);
+    dialog.setRetentionMonths(settings.retentionMonths());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (dialog.retentionMonths() != settings.retentionMonths()) {
+        settings.setRetentionMonths(dialog.retentionMonths());
+        startRetention();
+    }
     const QString databaseBefore = settings.database();
     settings.setClassroom(dialog.classroom());
     settings.setDatabase(dialog.database());
     setClassroom(dialog.classroom());
-    if (dialog.database() == databaseBefore && m_store)
+    if (dialog.database() == databaseBefore && m_board->isLoaded())
         return;
     QString error;
     const std::optional<DatabaseTarget> target =
         dialog.database().isEmpty() ? defaultDatabaseTarget()
                                     : parseDatabaseTarget(dialog.database(), &error);
     if (!target) {
-        m_lastError = error;
-        updateStatus();
+        m_board->showMessage(error);
         return;
     }
     switchDatabase(*target);

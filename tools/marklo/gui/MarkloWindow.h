@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ClassBoard.h"
 #include "ClassFigures.h"
 #include "ClassReportPdf.h"
+#include "ExchangeCommand.h"
 #include "Lesson.h"
 #include "ResultFilterProxy.h"
-#include "ResultStore.h"
 #include "ResultTableModel.h"
-#include "StoreQueue.h"
+#include "StoreNames.h"
 
 #include <QHostAddress>
 #include <QMainWindow>
@@ -31,46 +32,37 @@ class ClassViewModel;
 class FilterBar;
 class PupilPage;
 
-// The class board: where Marklo collects, the live table of results with its filters, and the
-// menus to the key file, the settings, the pupil's page, the class overview and the exports.
+// The class board's window: the live table of results with its filters, the class view, and
+// the menus to the key file, the settings, the pupil's page, the class overview and the exports.
+// What it shows and every database action belong to its ClassBoard; the window asks, waits
+// without blocking and shows.
 class MarkloWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MarkloWindow(QWidget* parent = nullptr);
     ~MarkloWindow() override;
 
-    // Opens the database and shows what it holds. False, with the reason in the status line.
-    bool openDatabase(const DatabaseTarget& target);
-    // Opens another database and offers once to copy the results shown from the one before
-    // into it; a result the new one holds already is not copied again.
-    bool switchDatabase(const DatabaseTarget& target);
-    // Collects for the program id of this key file; Remember::Yes keeps it for the next start.
-    enum class Remember { Yes, No };
+    ClassBoard* board() const { return m_board; }
+    // Opens the database and shows what it holds (ClassBoard::loaded() tells when).
+    void openDatabase(const DatabaseTarget& target);
+    // Opens another database and, once it is read, offers once to copy the results shown from
+    // the one before into it, with the class list; what it holds already is not copied again.
+    void switchDatabase(const DatabaseTarget& target);
+    using Remember = ClassBoard::Remember;
     bool collectFor(const QString& keyFilePath, Remember remember = Remember::Yes);
-    // The classroom stored with each result. Naming it for the first time also moves the
-    // results this window stored under the computer's name to it.
-    void setClassroom(const QString& classroom);
+    void setClassroom(const QString& classroom) { m_board->setClassroom(classroom); }
+    void acceptReport(const ScoreReport& report) { m_board->acceptReport(report); }
 
-    // A report that arrived: journalled at once, stored in its own transaction on the storing
-    // thread, then shown.
-    void acceptReport(const ScoreReport& report);
-    void noteRejected(const QString& reason, const QHostAddress& sender);
-
-    // Moves a result of this classroom to the removed results, noting who removed it; the
-    // database refuses another classroom's. removeSelectedResult() asks first.
-    bool removeResult(qint64 id);
     void removeSelectedResult();
-    // Puts a removed result of this classroom back in the table.
-    bool restoreResult(qint64 id);
     void showDeletedResults();
 
-    ResultTableModel* model() const { return m_model; }
+    ResultTableModel* model() const;
     ResultFilterProxy* proxy() const { return m_proxy; }
-    ResultStore* store() const { return m_store.get(); }
-    StoreQueue* storeQueue() const { return m_queue; }
-    QString programId() const { return m_programId; }
-    qint64 rejectedCount() const { return m_rejected; }
-    QString lastError() const { return m_lastError; }
+    StoreQueue* storeQueue() const;
+    QString programId() const { return m_board->programId(); }
+    qint64 rejectedCount() const { return m_board->rejectedCount(); }
+    QString lastError() const { return m_board->message(); }
+    QString statusText() const;
 
     void showKeyFileDialog();
     void showSettingsDialog();
@@ -82,13 +74,9 @@ public:
     void exportPdf(const QString& path);
 
     // The class list (MarkloWindowClass.cpp): matched names, the class view and the report.
-    ClassViewModel* classViewModel() const { return m_classViewModel; }
+    ClassViewModel* classViewModel() const;
     ClassView* classView() const { return m_classView; }
-    // Reads this classroom's list again (one query on this thread) and matches with it.
-    void reloadClassList();
     void showClassList();
-    // Makes a name on nobody's list a new pupil (pupilId 0) or another spelling of a pupil.
-    bool addNameToClassList(const QString& name, qint64 pupilId);
     void addSelectedNameToClassList();
     void setStrugglingRule(const StrugglingRule& rule);
     ClassReportContent classReportContent() const;
@@ -100,60 +88,65 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // MarkloWindow.cpp: the table, the database and collecting.
+    // MarkloWindow.cpp: the table, the status line and the board's answers.
     QTableView* makeTable();
-    void connectQueue();
-    void refreshFromDatabase();
+    void connectBoard();
     void updateStatus();
     void updateCollectingLabel();
+    void updateWaiting();
     void rowsArrived(int firstRow, int lastRow);
     void resultsChanged();
     void updateOpenViews();
-    void offerToCopy(const std::vector<StoredResult>& results, const QString& from);
+    void offerToCopy(const std::vector<StoredResult>& results, const ClassList& list,
+                     const QString& from);
     std::vector<StoredResult> shownResults() const;
     bool confirmCloseWhileWaiting();
     // MarkloMenus.cpp: the menus and what they open.
     void buildMenus();
     void startLesson();
-    void endLesson();
     void openSelectedPupil();
     // The result of the table's current row, or nullptr when no row is current.
     const StoredResult* selectedResult() const;
     QWidget* buildTabs();
     void updateClassPeriod();
+    // SchoolExchangeActions.cpp: class lists from and grades to the school's systems, a pupil's
+    // data; each runs on a thread of its own with its own connection.
+    void addSchoolActions(QMenu* file);
+    void importSchoolClassList();
+    void exportForSchool(exchange::ExchangeCommand::Format format);
+    void exportPupilData();
+    void erasePupil();
+    void erasePupilConfirmed(const QString& pupil);
+    void startRetention();
+    void removeOldResults();
+    QStringList knownPupilNames() const;
+    // A pupil's name, chosen from those known or written; empty when the teacher cancels.
+    QString askForPupil(const QString& title);
 
-    std::unique_ptr<ResultStore> m_store;
-    StoreQueue* m_queue;
-    ResultTableModel* m_model;
+    ClassBoard* m_board;
+    QTimer* m_retentionTimer = nullptr;
     ResultFilterProxy* m_proxy;
-    ScoreReportReceiver* m_receiver;
     QTableView* m_table;
     FilterBar* m_filters;
     QLabel* m_collectingLabel;
     QLabel* m_statusLabel;
-    QTimer* m_refreshTimer;
     // Open pupil pages and the overview are redrawn once per burst of changes.
     QTimer* m_viewsTimer;
+    // A message is shown for a while, then the counts again.
+    QTimer* m_messageTimer;
+    QString m_shownMessage;
+    // The actions that wait while the database works on a job.
+    QList<QAction*> m_databaseActions;
     QAction* m_endLessonAction = nullptr;
     QAction* m_removeAction = nullptr;
     QList<QPointer<PupilPage>> m_pupilPages;
     QPointer<ClassOverviewWindow> m_overview;
-    ClassViewModel* m_classViewModel;
     ClassView* m_classView = nullptr;
     QAction* m_reportRoundsAction = nullptr;
-
-    QString m_keyFilePath;
-    QString m_programId;
-    QString m_classroom;
-    bool m_classroomNamed = false;
-    // Results stored while the classroom had no name yet, to move once it has one.
-    QList<qint64> m_storedUnnamed;
-    QString m_databaseText;
-    QString m_lastError;
-    std::optional<Lesson> m_lesson;
-    qint64 m_rejected = 0;
 };
 
 } // namespace tallimo::marklo

@@ -5,6 +5,8 @@
 #include "LocalDates.h"
 #include "ModeStatistics.h"
 #include "ResultFromRecord.h"
+#include "StoreNames.h"
+#include "TextLabel.h"
 
 #include <QChartView>
 #include <QHeaderView>
@@ -34,7 +36,7 @@ PupilPage::PupilPage(const QString& pupilName, const std::vector<StoredResult>& 
 {
     setObjectName(QStringLiteral("pupilPage"));
     setWindowTitle(tr("Pupil: %1").arg(shownPupilName(pupilName, 60)));
-    auto* title = new QLabel(shownPupilName(pupilName, 200));
+    auto* title = textLabel(shownPupilName(pupilName, 200));
     title->setObjectName(QStringLiteral("pupilName"));
     QFont big = title->font();
     big.setPixelSize(18);

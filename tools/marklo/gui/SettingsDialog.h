@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QSpinBox;
 
 namespace tallimo::marklo {
 
@@ -15,10 +16,14 @@ public:
 
     QString classroom() const;
     QString database() const;
+    // How many months results are kept; 0 keeps them all.
+    int retentionMonths() const;
+    void setRetentionMonths(int months);
 
 private:
     QLineEdit* m_classroom;
     QLineEdit* m_database;
+    QSpinBox* m_retention;
 };
 
 } // namespace tallimo::marklo

@@ -1,0 +1,7 @@
+#include "BoardLog.h"
+
+namespace tallimo::marklo {
+
+Q_LOGGING_CATEGORY(lcBoard, "marklo.board", QtInfoMsg)
+
+} // namespace tallimo::marklo
