@@ -9,16 +9,6 @@
 # clang stops on a macro defined differently. A target opts out with DISABLE_PRECOMPILE_HEADERS.
 option(TALLIMO_PRECOMPILE_QT "Precompile the Qt headers once per group of targets (GCC)" ON)
 
-function(_tallimo_targets_under directory variable)
-    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
-    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
-    foreach(subdirectory IN LISTS subdirectories)
-        _tallimo_targets_under("${subdirectory}" found)
-        list(APPEND targets ${found})
-    endforeach()
-    set(${variable} ${targets} PARENT_SCOPE)
-endfunction()
-
 # The Qt modules a target compiles with: those it links, directly or through the project's own
 # libraries and Qt's own targets.
 function(_tallimo_qt_modules target variable)
@@ -95,7 +85,7 @@ function(tallimo_precompile_qt)
     if(NOT TALLIMO_PRECOMPILE_QT OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         return()
     endif()
-    _tallimo_targets_under("${PROJECT_SOURCE_DIR}" targets)
+    tallimo_collect_under("${PROJECT_SOURCE_DIR}" BUILDSYSTEM_TARGETS targets)
     set(groups)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
