@@ -30,6 +30,7 @@ packages=(
     ninja-build
     pkg-config
     ccache
+    lld
     qt6-base-dev
     qt6-base-private-dev
     qt6-charts-dev

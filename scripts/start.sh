@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and the collector (not the tests) and starts it.
+# Installs what is missing, builds the program (not the teacher's tools, nor the tests) and starts
+# it. The collector and Marklo build on demand:
+#   TALLIMO_BUILD_TARGETS="tallimo-collector marklo" scripts/build.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-TALLIMO_BUILD_TARGETS="VumoTallimo tallimo-collector" "$top/scripts/build.sh" "$top/build"
+TALLIMO_BUILD_TARGETS=VumoTallimo "$top/scripts/build.sh" "$top/build"
 program="$top/build/Vumo Tallimo.app/Contents/MacOS/VumoTallimo"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -22,11 +22,19 @@ for stage in "${stages[@]}"; do
 done
 "$top/scripts/install-deps.sh"
 
+# The tests run side by side, one per core and at least two: most of them wait on windows, servers
+# and the network more than they compute (cmake/TestSchedule.cmake locks what they share).
+test_jobs() {
+    local cores
+    cores=$(nproc)
+    echo $((cores < 2 ? 2 : cores))
+}
+
 run_suite() {
     local build=$1
     shift
     "$top/scripts/build.sh" "$build" "$@"
-    (cd "$build" && ctest --output-on-failure --timeout 600)
+    (cd "$build" && ctest --output-on-failure --timeout 600 -j "$(test_jobs)")
 }
 
 copy_package() {
@@ -64,7 +72,7 @@ for name in "${stages[@]}"; do
         stage "The package, from a plain build of what it holds"
         TALLIMO_BUILD_TARGETS="VumoTallimo tallimo-collector marklo tallimo_resources tallimo_icon tallimo_package_documents" \
             "$top/scripts/build.sh" "$top/build"
-        (cd "$top/build" && ctest --output-on-failure --timeout 600 -R '^packaging_')
+        (cd "$top/build" && ctest --output-on-failure --timeout 600 -R '^packaging_' -j "$(test_jobs)")
         copy_package
         ;;
     esac
