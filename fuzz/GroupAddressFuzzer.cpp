@@ -1,6 +1,6 @@
 // The group address of any program id is an IPv4 multicast address; a dotted multicast id is
 // its own group; the address does not depend on letter case.
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 
 #include <cstdint>
 #include <cstdlib>

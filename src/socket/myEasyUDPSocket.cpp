@@ -1,6 +1,6 @@
 #include "socket/myEasyUDPSocket.h"
 
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/GroupRange.h"
 #include "receiver/NewKeyFile.h"

@@ -2,7 +2,7 @@
 // nothing but the loopback interface (see run-without-network.sh): nothing can leave the host.
 #include "socket/ScoreReportSender.h"
 
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "socket/myEasyUDPSocket.h"
 

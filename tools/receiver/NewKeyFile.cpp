@@ -1,6 +1,6 @@
 #include "receiver/NewKeyFile.h"
 
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "receiver/GroupRange.h"
 
 #include <QCoreApplication>

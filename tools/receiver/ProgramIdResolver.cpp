@@ -1,6 +1,6 @@
 #include "receiver/ProgramIdResolver.h"
 
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/GroupRange.h"
 #include "receiver/NewKeyFile.h"

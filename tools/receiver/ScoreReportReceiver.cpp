@@ -1,6 +1,6 @@
 #include "receiver/ScoreReportReceiver.h"
 
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "protocol/ScoreReportDatagram.h"
 #include "receiver/ReceiverLog.h"

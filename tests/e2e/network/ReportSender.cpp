@@ -16,7 +16,7 @@
 // report and send print the time-and-date text of the record on standard output and exit 0
 // when the report was sent, 1 when it was not, 3 when collection is off.
 #include "TestNamespace.h"
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "protocol/MarkloKeyFile.h"
 #include "protocol/ScoreRecord.h"

@@ -9,7 +9,7 @@
 #include "ResultFromRecord.h"
 #include "ResultJournal.h"
 #include "ResultTableModel.h"
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReportReceiver.h"
 

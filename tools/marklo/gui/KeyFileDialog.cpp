@@ -3,7 +3,7 @@
 #include "DisplayText.h"
 #include "FileDialog.h"
 #include "TextLabel.h"
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/NewKeyFile.h"
 

@@ -12,7 +12,7 @@
 #include "StatusLine.h"
 #include "StoreNames.h"
 #include "TextLabel.h"
-#include "protocol/GroupAddress.h"
+#include "address/GroupAddress.h"
 #include "protocol/GroupMessage.h"
 #include "protocol/MarkloKeyFile.h"
 #include "receiver/ScoreReportReceiver.h"
