@@ -183,7 +183,8 @@ done
 echo
 echo "== Marklo: 600 live results stored and shown, against an empty database (goal ≤ 1.5×) =="
 # name,iterations,real_time,cpu_time,…  (process CPU time, every thread)
-isolated "$build/bench/tallimo_marklo_live_benchmark" --benchmark_format=csv 2>/dev/null |
+isolated "$build/bench/tallimo_marklo_live_benchmark" --benchmark_filter=storeAndShowBurst \
+    --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /storeAndShowBurst/ {
         split($1, part, "/"); stored = part[2]; wall[stored] = $3; cpu[stored] = $4; order[++n] = stored }
         END { for (i = 1; i <= n; i++) { s = order[i]
